@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets everything up, builds, prepares the working directory run/ with the data files and
+# starts Kestrova there. The catalogue "Media.mdb" is created in run/ at the first start.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/setup.sh" "$here/build"
+mkdir -p "$here/run"
+# never overwrite a report file the user has changed
+cp -n "$here"/data/* "$here/run/" 2>/dev/null || true
+cd "$here/run"
+exec "$here/build/bin/kestrova"

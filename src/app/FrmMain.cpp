@@ -1,0 +1,109 @@
+#include "app/FrmMain.h"
+
+#include "app/FrmAbout.h"
+#include "app/Help.h"
+#include "app/RepairCatalog.h"
+#include "app/SharedState.h"
+#include "app/Startup.h"
+#include "toolkit/ListBox.h"
+
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace app {
+
+FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBox(true, this))
+{
+    setObjectName("FrmMain");
+    m_lstMedia->setObjectName("lstMedia");
+    m_lstMedia->setAccessibleName("Media types");
+
+    auto* bar = new QMenuBar(this);
+    QMenu* file = bar->addMenu("&File");
+    file->setObjectName("mnuFile");
+    connect(addCommand(file, "mnuRepair", "&Repair Database"), &QAction::triggered, this,
+            [] { repairCommand(); });
+    connect(addCommand(file, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
+    QMenu* tables = bar->addMenu("&Tables");
+    tables->setObjectName("mnuTables");
+    connect(addCommand(tables, "mnuNew", "&Media Types"), &QAction::triggered, this,
+            [this] { showChild(toolkit::Forms::get("frmAddMedia")); });
+    QMenu* help = bar->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    connect(addCommand(help, "mnuAbout", "&About"), &QAction::triggered, this,
+            [this] { FrmAbout::showModal(this); });
+    connect(addCommand(help, "mnuContents", "&Contents"), &QAction::triggered, this,
+            [] { showHelpContents(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(bar);
+    layout->addWidget(m_lstMedia);
+
+    connect(m_lstMedia, &toolkit::ListBox::doubleClicked, this, &FrmMain::openMediaType);
+    connect(m_lstMedia, &toolkit::ListBox::enterPressed, this, &FrmMain::openMediaType);
+    resize(360, 420);
+}
+
+QAction* FrmMain::addCommand(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    return a;
+}
+
+void FrmMain::onLoad()
+{
+    ShowMainWindow(this);
+    CreateCatalogIfMissing();
+    try {
+        OpenCatalog();
+        ReadKindIds();
+    } catch (const catalog::EngineError& e) {
+        m_startupFailed = true;
+        FatalError(e.text());
+        return;
+    }
+    BookListsDirty = MovieListsDirty = MusicListsDirty = true;
+}
+
+void FrmMain::onActivate()
+{
+    if (!m_startupFailed && CatalogDb && CatalogDb->isOpen())
+        Untrapped([this] { fillList(); });
+    m_lstMedia->setFocus();
+}
+
+void FrmMain::fillList()
+{
+    auto rs = CatalogDb->openRecordset("MediaType");
+    std::vector<toolkit::ListEntry> entries;
+    while (!rs.eof()) {
+        entries.push_back({rs.field("MediaType").toString(), rs.field("MediaID").toInt()});
+        rs.moveNext();
+    }
+    rs.close();
+    m_lstMedia->setItems(std::move(entries));
+    if (m_lstMedia->listCount() > 0)
+        m_lstMedia->setListIndex(0);
+}
+
+void FrmMain::openMediaType()
+{
+    const int i = m_lstMedia->listIndex();
+    if (i < 0)
+        return;
+    Untrapped([&] {
+        CurrentMediaName = m_lstMedia->itemText(i);
+        CurrentMediaId = m_lstMedia->itemData(i);
+        auto rs = CatalogDb->openRecordset("MediaType");
+        rs.setIndex("Primary");
+        rs.seek("=", CurrentMediaId);
+        CurrentTypeId = rs.field("TypeID").toInt();
+        rs.close();
+        showChild(toolkit::Forms::get("frmMediaList"));
+    });
+}
+
+void FrmMain::onUnload() { EndProgram(0); }
+
+} // namespace app

@@ -1,0 +1,122 @@
+#include "app/SharedState.h"
+
+#include "toolkit/Form.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/Twips.h"
+
+#include "Version.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+#include <QCoreApplication>
+
+namespace app {
+
+std::shared_ptr<catalog::Database> CatalogDb;
+bool BookListsDirty = false;
+bool MovieListsDirty = false;
+bool MusicListsDirty = false;
+std::int32_t CurrentItemId = 0;
+std::int32_t CurrentMediaId = 0;
+QString CurrentMediaName;
+QString CurrentAlbumName;
+std::int32_t CurrentTypeId = 0;
+std::int32_t BookTypeId = 0;
+std::int32_t MovieTypeId = 0;
+std::int32_t MusicTypeId = 0;
+QString AppTitle;
+reports::engine::ReportControl* ActiveReport = nullptr;
+bool ReportAllRecords = false;
+std::int32_t ScreenHeight = 0;
+std::int32_t ScreenWidth = 0;
+
+void ShowMainWindow(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(1024, 768);
+    ScreenHeight = std::int32_t(std::lround(toolkit::twipsFromPixels(size.height())));
+    ScreenWidth = std::int32_t(std::lround(toolkit::twipsFromPixels(size.width())));
+    AppTitle = QString::fromLatin1(kestrova::ProductName);
+    toolkit::setPromptTitle(AppTitle);
+    window->setWindowTitle(AppTitle);
+    CenterForm(window);
+    window->show();
+}
+
+void CenterForm(QWidget* window)
+{
+    const QSize frame = window->frameGeometry().size();
+    const double left = (ScreenWidth - toolkit::twipsFromPixels(frame.width())) / 2.0;
+    const double top = (ScreenHeight - toolkit::twipsFromPixels(frame.height())) / 2.0;
+    window->move(int(std::lround(toolkit::pixelsFromTwips(left))),
+                 int(std::lround(toolkit::pixelsFromTwips(top))));
+}
+
+void OpenCatalog() { CatalogDb = catalog::Database::open(CatalogFileName); }
+
+void ReadKindIds()
+{
+    auto rs = CatalogDb->openRecordset("TableType", catalog::RecordsetType::Dynaset);
+    auto idOf = [&rs](const char* name) {
+        rs.findFirst(QString("TypeName = '%1'").arg(name));
+        if (rs.noMatch())
+            throw catalog::EngineError(catalog::ErrNoCurrentRecord,
+                                       QString("The catalogue has no kind \"%1\" in its table "
+                                               "TableType; it is damaged.")
+                                           .arg(name));
+        return std::int32_t(rs.field("TypeID").toInt());
+    };
+    BookTypeId = idOf("Book");
+    MovieTypeId = idOf("Movie");
+    MusicTypeId = idOf("Music");
+    rs.close();
+}
+
+bool ProgramEnded = false;
+
+void EndProgram(int exitCode)
+{
+    if (CatalogDb)
+        CatalogDb->close();
+    toolkit::Forms::destroyAllQuietly();
+    ProgramEnded = true;
+    QCoreApplication::exit(exitCode);
+}
+
+void FatalError(const QString& text)
+{
+    toolkit::prompts().msgBox(text, toolkit::MsgCritical);
+    EndProgram(1);
+}
+
+bool Trapped(const std::function<void()>& fn)
+{
+    try {
+        fn();
+        return true;
+    } catch (const catalog::EngineError& e) {
+        toolkit::prompts().msgBox(e.text(), toolkit::MsgExclamation);
+        return false;
+    }
+}
+
+void ResetSharedState()
+{
+    if (CatalogDb)
+        CatalogDb->close();
+    CatalogDb.reset();
+    BookListsDirty = MovieListsDirty = MusicListsDirty = false;
+    CurrentItemId = CurrentMediaId = CurrentTypeId = 0;
+    BookTypeId = MovieTypeId = MusicTypeId = 0;
+    CurrentMediaName.clear();
+    CurrentAlbumName.clear();
+    AppTitle = QString::fromLatin1(kestrova::ProductName);
+    toolkit::setPromptTitle(AppTitle);
+    ActiveReport = nullptr;
+    ReportAllRecords = false;
+    ProgramEnded = false;
+}
+
+} // namespace app

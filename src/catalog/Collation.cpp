@@ -1,0 +1,97 @@
+#include "catalog/Collation.h"
+
+#include <QChar>
+
+namespace catalog {
+namespace {
+
+// Base letters without accents, case folded: the primary key of the order.
+QString primaryKey(QStringView s)
+{
+    const QString decomposed = s.toString().normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    for (QChar c : decomposed)
+        if (!c.isMark())
+            out.append(c);
+    return out.toCaseFolded();
+}
+
+// Accents kept, case folded: breaks ties between "Emile" and "Émile" without telling case apart.
+QString secondaryKey(QStringView s)
+{
+    return s.toString().normalized(QString::NormalizationForm_D).toCaseFolded();
+}
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+int compareSlow(QStringView a, QStringView b)
+{
+    if (int c = primaryKey(a).compare(primaryKey(b), Qt::CaseSensitive))
+        return sign(c);
+    return sign(secondaryKey(a).compare(secondaryKey(b), Qt::CaseSensitive));
+}
+
+inline unsigned char asciiFold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+
+} // namespace
+
+int compareNames(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return compareSlow(a, b);
+        const unsigned char fx = asciiFold(x), fy = asciiFold(y);
+        if (fx != fy) {
+            // the rest may hold letters that fold onto these, so only decide when both are ASCII
+            for (qsizetype j = i; j < a.size(); ++j)
+                if (a[j].unicode() >= 0x80)
+                    return compareSlow(a, b);
+            for (qsizetype j = i; j < b.size(); ++j)
+                if (b[j].unicode() >= 0x80)
+                    return compareSlow(a, b);
+            return fx < fy ? -1 : 1;
+        }
+    }
+    for (qsizetype j = n; j < a.size(); ++j)
+        if (a[j].unicode() >= 0x80)
+            return compareSlow(a, b);
+    for (qsizetype j = n; j < b.size(); ++j)
+        if (b[j].unicode() >= 0x80)
+            return compareSlow(a, b);
+    return sign(int(a.size() - b.size()));
+}
+
+int compareNamesUtf8(const char* a, int aLen, const char* b, int bLen)
+{
+    auto slow = [&] {
+        return compareNames(QString::fromUtf8(a, aLen), QString::fromUtf8(b, bLen));
+    };
+    auto asciiFrom = [](const char* s, int from, int len) {
+        for (int j = from; j < len; ++j)
+            if (static_cast<unsigned char>(s[j]) >= 0x80)
+                return false;
+        return true;
+    };
+    const int n = std::min(aLen, bLen);
+    for (int i = 0; i < n; ++i) {
+        const unsigned char x = a[i], y = b[i];
+        if (x >= 0x80 || y >= 0x80)
+            return slow();
+        const unsigned char fx = asciiFold(x), fy = asciiFold(y);
+        if (fx != fy) {
+            if (!asciiFrom(a, i, aLen) || !asciiFrom(b, i, bLen))
+                return slow();
+            return fx < fy ? -1 : 1;
+        }
+    }
+    if (!asciiFrom(a, n, aLen) || !asciiFrom(b, n, bLen))
+        return slow();
+    return (aLen > bLen) - (aLen < bLen);
+}
+
+QString upperName(const QString& s) { return s.toUpper(); }
+
+} // namespace catalog

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace catalog {
+
+// The catalogue's order for names, the same in the database's indexes, in every sorted list of
+// the windows and in the reports: letter case is ignored for every letter ("émile" equals
+// "ÉMILE"), accented letters sort beside their base letters, and nothing depends on the user's
+// locale. Returns <0, 0 or >0.
+int compareNames(QStringView a, QStringView b);
+int compareNamesUtf8(const char* a, int aLen, const char* b, int bLen);
+
+// Upper case for every letter, as the report formulas' UpperCase() defines it.
+QString upperName(const QString& s);
+
+} // namespace catalog

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "catalog/EngineError.h"
+#include "catalog/Schema.h"
+
+#include <QDate>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+namespace catalog {
+
+// An exact amount of money, kept as ten-thousandths of the unit (four decimal places).
+struct Currency {
+    qint64 units = 0;
+
+    // Plain decimal digits with an optional sign and one decimal point; at most four decimals.
+    static std::optional<Currency> parse(QStringView text, QChar decimalPoint = '.');
+    // Digits with the given decimal point, no thousands separators, no trailing zeros.
+    QString toString(QChar decimalPoint = '.') const;
+    friend bool operator==(Currency a, Currency b) { return a.units == b.units; }
+};
+
+enum class RecordsetType { Table = 1, Dynaset = 2 };
+enum EditMode { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
+using Bookmark = qint64;
+
+class Recordset;
+class Query;
+struct DatabaseHandle;
+
+// An open catalogue file: the engine operations that every window uses. Values read and written
+// through recordsets are QVariants: null for an empty field, bool, int, Currency, QDate or
+// QString by the field's type. Every failure throws EngineError with a text for the user.
+class Database {
+public:
+    // Opens an existing catalogue shared and read-write. Throws for a missing file and for a
+    // file that is not a usable catalogue; never writes to the file while checking it.
+    static std::shared_ptr<Database> open(const QString& path);
+    // Writes a new catalogue with the full schema and the three kinds. Atomic: either the
+    // complete file appears under the name or nothing does. Never replaces an existing file.
+    static void create(const QString& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void close();
+    bool isOpen() const;
+    QString path() const;
+
+    // source: a table name, or for a dynaset also "SELECT * FROM [Table] [WHERE ...] [ORDER BY ...]".
+    Recordset openRecordset(const QString& source, RecordsetType type = RecordsetType::Table);
+    // A read-only query with values bound as parameters (the report engine's access path).
+    Query query(const QString& sql);
+
+    // For the layer's own tools (repair, tests): the raw handle, valid while open.
+    DatabaseHandle& handle();
+
+private:
+    explicit Database(std::shared_ptr<DatabaseHandle> handle);
+    std::shared_ptr<DatabaseHandle> m_handle;
+};
+
+// A table-type recordset (walks the table in the order of its current index, Seek) or a dynaset
+// (the rows of a table or of a query, FindFirst). Rows are read on demand, never the whole table.
+// Closing the recordset, or leaving its scope, drops a pending AddNew or Edit.
+class Recordset {
+public:
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    ~Recordset();
+
+    const TableDef& table() const;
+    RecordsetType type() const;
+
+    // Table-type: choose the order and the key of Seek by the catalogue's index name.
+    void setIndex(const QString& indexName);
+    QString index() const;
+    // comparison "=" or ">="; compares the first field of the current index with key.
+    void seek(const QString& comparison, const QVariant& key);
+    // Dynaset: criteria such as "TypeName = 'Book'" or "BookID = 12" (fields of the table,
+    // = <> < <= > >=, numbers, quoted texts, joined by And).
+    void findFirst(const QString& criteria);
+    bool noMatch() const;
+
+    bool eof() const;
+    bool bof() const;
+    void moveFirst();
+    void moveNext();
+    void moveLast();
+
+    QVariant field(const QString& name) const;
+    void setField(const QString& name, const QVariant& value);
+
+    void addNew();
+    void edit();
+    void update();
+    void cancelUpdate();
+    int editMode() const;
+    void remove(); // Delete
+
+    Bookmark bookmark() const;
+    void setBookmark(Bookmark b);
+    Bookmark lastModified() const;
+
+    void requery();
+    void close();
+    bool isOpen() const;
+
+    struct Impl;
+
+private:
+    friend class Database;
+    explicit Recordset(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d;
+};
+
+// A prepared read-only statement, stepped row by row.
+class Query {
+public:
+    Query(Query&&) noexcept;
+    Query& operator=(Query&&) noexcept;
+    ~Query();
+
+    void bind(int position, const QVariant& value); // 1-based
+    bool next();                                      // false at the end
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant value(int column) const; // null, qlonglong, double or QString
+    void reset();
+
+    struct Impl;
+
+private:
+    friend class Database;
+    explicit Query(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace catalog
+
+Q_DECLARE_METATYPE(catalog::Currency)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace catalog {
+
+// Error numbers of the database engine layer. Callers show the text; the number lets tests and
+// code tell failures apart without parsing messages.
+enum ErrorNumber : int {
+    ErrFileNotFound = 3024,
+    ErrNotADatabase = 3049,
+    ErrNotACatalog = 3050,
+    ErrReadOnly = 3051,
+    ErrCannotOpen = 3052,
+    ErrFileExists = 3204,
+    ErrNoSuchTable = 3078,
+    ErrNoSuchField = 3265,
+    ErrNoSuchIndex = 3015,
+    ErrDuplicate = 3022,
+    ErrNullKey = 3058,
+    ErrValueTooLong = 3163,
+    ErrValueOutOfRange = 3349,
+    ErrWrongType = 3464,
+    ErrNoCurrentRecord = 3021,
+    ErrNotEditing = 3020,
+    ErrBadCriteria = 3077,
+    ErrBadRecordSource = 3131,
+    ErrNotUpdatable = 3027,
+    ErrInUse = 3356,
+    ErrClosed = 3420,
+    ErrIo = 3043,
+    ErrDamaged = 3343,
+    ErrInternal = 3000,
+};
+
+// Every failure of the catalogue engine: a number and a text written for the user.
+class EngineError : public std::runtime_error {
+public:
+    EngineError(int number, const QString& text)
+        : std::runtime_error(text.toStdString()), m_number(number), m_text(text) {}
+    int number() const { return m_number; }
+    const QString& text() const { return m_text; }
+
+private:
+    int m_number;
+    QString m_text;
+};
+
+} // namespace catalog

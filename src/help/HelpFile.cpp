@@ -1,0 +1,204 @@
+#include "help/HelpFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#ifndef KESTROVA_HELP_DATA_DIR
+#define KESTROVA_HELP_DATA_DIR "/usr/share/kestrova"
+#endif
+
+namespace help {
+namespace {
+
+struct Line {
+    int number;
+    QString text;
+};
+
+// Splits one block's text into plain runs and links; false with a message for a bad brace.
+bool parseSpans(const QString& text, std::vector<HelpSpan>& spans, QString* problem)
+{
+    QString plain;
+    auto flush = [&] {
+        if (!plain.isEmpty())
+            spans.push_back({plain, {}});
+        plain.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '{' && i + 1 < text.size() && text[i + 1] == '{') {
+            plain += '{';
+            ++i;
+        } else if (c == '}' && i + 1 < text.size() && text[i + 1] == '}') {
+            plain += '}';
+            ++i;
+        } else if (c == '{') {
+            const qsizetype end = text.indexOf('}', i + 1);
+            if (end < 0) {
+                *problem = "a link \"{\" is not closed by \"}\"";
+                return false;
+            }
+            const QString inner = text.mid(i + 1, end - i - 1);
+            const qsizetype bar = inner.indexOf('|');
+            HelpSpan link;
+            link.link = (bar < 0 ? inner : inner.left(bar)).trimmed();
+            link.text = bar < 0 ? QString() : inner.mid(bar + 1).trimmed();
+            if (link.link.isEmpty()) {
+                *problem = "a link names no topic";
+                return false;
+            }
+            flush();
+            spans.push_back(link);
+            i = end;
+        } else {
+            plain += c;
+        }
+    }
+    flush();
+    return true;
+}
+
+QString lineError(int number, const QString& problem)
+{
+    return QString("line %1: %2").arg(number).arg(problem);
+}
+
+} // namespace
+
+std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
+{
+    static const QRegularExpression topicLine("^@topic\\s+([A-Za-z0-9_.-]+)\\s+(\\S.*)$");
+    HelpFile file;
+    QSet<QString> ids;
+    std::vector<std::pair<int, QString>> links; // line, target: checked once all topics are known
+    HelpBlock* open = nullptr;                  // the block that the next text line continues
+    QString openText;
+    int openLine = 0;
+
+    auto closeBlock = [&]() -> bool {
+        if (!open)
+            return true;
+        QString problem;
+        if (!parseSpans(openText.simplified(), open->spans, &problem)) {
+            *error = lineError(openLine, problem);
+            return false;
+        }
+        for (const auto& span : open->spans)
+            if (!span.link.isEmpty())
+                links.emplace_back(openLine, span.link);
+        open = nullptr;
+        openText.clear();
+        return true;
+    };
+    auto startBlock = [&](HelpBlock::Kind kind, const QString& firstText, int number) {
+        file.m_topics.back().blocks.push_back({kind, {}});
+        open = &file.m_topics.back().blocks.back();
+        openText = firstText;
+        openLine = number;
+    };
+
+    const QStringList lines = text.split('\n');
+    for (int n = 0; n < lines.size(); ++n) {
+        const int number = n + 1;
+        QString line = lines[n];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith('#') && !line.startsWith("##"))
+            continue;
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty()) {
+            if (!closeBlock())
+                return std::nullopt;
+            continue;
+        }
+        if (line.startsWith("@")) {
+            const auto m = topicLine.match(trimmed);
+            if (!m.hasMatch()) {
+                *error = lineError(number, "a topic line reads \"@topic <id> <title>\"");
+                return std::nullopt;
+            }
+            if (!closeBlock())
+                return std::nullopt;
+            if (ids.contains(m.captured(1))) {
+                *error = lineError(number, QString("the topic \"%1\" is there twice")
+                                               .arg(m.captured(1)));
+                return std::nullopt;
+            }
+            ids.insert(m.captured(1));
+            file.m_topics.push_back({m.captured(1), m.captured(2).trimmed(), {}});
+            continue;
+        }
+        if (file.m_topics.empty()) {
+            *error = lineError(number, "text stands before the first \"@topic\" line");
+            return std::nullopt;
+        }
+        if (line.startsWith("## ") || line.startsWith("* ")) {
+            if (!closeBlock())
+                return std::nullopt;
+            const bool heading = line.startsWith("## ");
+            startBlock(heading ? HelpBlock::Heading : HelpBlock::Item, line.mid(2), number);
+            if (heading && !closeBlock()) // a heading is one line
+                return std::nullopt;
+            continue;
+        }
+        if (open)
+            openText += ' ' + line;
+        else
+            startBlock(HelpBlock::Paragraph, line, number);
+    }
+    if (!closeBlock())
+        return std::nullopt;
+
+    for (const auto& [number, target] : links)
+        if (!ids.contains(target)) {
+            *error = lineError(number, QString("a link leads to the topic \"%1\", which the "
+                                               "file does not have")
+                                           .arg(target));
+            return std::nullopt;
+        }
+    if (!ids.contains(ContentsId)) {
+        *error = QString("the file has no topic \"%1\"").arg(ContentsId);
+        return std::nullopt;
+    }
+    return file;
+}
+
+std::optional<HelpFile> HelpFile::load(const QString& path, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.errorString();
+        return std::nullopt;
+    }
+    return parse(QString::fromUtf8(f.readAll()), error);
+}
+
+QStringList HelpFile::searchDirs()
+{
+    return {QDir::currentPath(), QStringLiteral(KESTROVA_HELP_DATA_DIR)};
+}
+
+QString HelpFile::locate(const QString& name, const QStringList& dirs)
+{
+    if (name.contains('/'))
+        return QFileInfo(name).isFile() ? QFileInfo(name).absoluteFilePath() : QString();
+    for (const auto& dir : dirs) {
+        const QFileInfo candidate(QDir(dir), name);
+        if (candidate.isFile())
+            return candidate.absoluteFilePath();
+    }
+    return {};
+}
+
+const HelpTopic* HelpFile::topic(const QString& id) const
+{
+    for (const auto& t : m_topics)
+        if (t.id == id)
+            return &t;
+    return nullptr;
+}
+
+} // namespace help

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace help {
+
+// A help file of Kestrova's own text format, read whole into topics. The format, in UTF-8:
+//
+//   # a comment (only where "#" is the first character of the line)
+//   @topic <id> <title>   starts a topic; the id is letters, digits, "-", "_" and "."
+//   ## <text>             a heading inside the topic
+//   * <text>              a list item; the lines after it, up to a blank line, belong to it
+//   <text>                lines of a paragraph, joined with blanks; a blank line ends it
+//
+// Inside any text, {id} links to a topic and shows that topic's title, {id|words} links with
+// words of its own; "{{" and "}}" stand for the braces themselves. The topic with the id
+// "contents" is the one the viewer opens first. A file that breaks these rules, links to a
+// topic it does not have or lacks the contents topic is refused with the line at fault.
+struct HelpSpan {
+    QString text;
+    QString link; // the target topic's id; empty for plain text
+};
+
+struct HelpBlock {
+    enum Kind { Paragraph, Heading, Item };
+    Kind kind = Paragraph;
+    std::vector<HelpSpan> spans;
+};
+
+struct HelpTopic {
+    QString id;
+    QString title;
+    std::vector<HelpBlock> blocks;
+};
+
+class HelpFile {
+public:
+    static constexpr const char* ContentsId = "contents";
+
+    static std::optional<HelpFile> parse(const QString& text, QString* error);
+    static std::optional<HelpFile> load(const QString& path, QString* error);
+
+    // Where a help file given without a folder is looked for: the working directory, then the
+    // viewer's installed data folder.
+    static QStringList searchDirs();
+    // The first existing file called name in dirs; a name with a folder is taken as it is.
+    // Empty when there is none.
+    static QString locate(const QString& name, const QStringList& dirs);
+
+    const std::vector<HelpTopic>& topics() const { return m_topics; }
+    const HelpTopic* topic(const QString& id) const;
+
+private:
+    std::vector<HelpTopic> m_topics;
+};
+
+} // namespace help

@@ -1,0 +1,43 @@
+// kestrova-help: the help viewer that Kestrova starts for Help, Contents.
+//
+//   kestrova-help [--command 3] [--topic ID] [FILE]
+//
+// FILE defaults to "media.hlp"; a name without a folder is looked for in the working directory
+// and then in the viewer's installed data folder. Command 3 (the default) shows the contents
+// topic; --topic opens another topic by its id.
+
+#include "help/HelpWindow.h"
+
+#include "Version.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("kestrova-help");
+    QApplication::setApplicationVersion(
+        QString("%1.%2").arg(kestrova::VersionMajor).arg(kestrova::VersionMinor));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString("Shows the help of %1.").arg(kestrova::ProductName));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({"command", "Help command; 3 shows the contents topic.", "number", "3"});
+    parser.addOption({"topic", "The id of the topic to show.", "id"});
+    parser.addPositionalArgument("file", "The help file (default media.hlp).", "[file]");
+    parser.process(app);
+
+    const QString name =
+        parser.positionalArguments().value(0, QStringLiteral("media.hlp"));
+    help::HelpWindow window;
+    const QStringList dirs = help::HelpFile::searchDirs();
+    const QString path = help::HelpFile::locate(name, dirs);
+    if (path.isEmpty())
+        window.showNotFound(name, dirs);
+    else if (window.openFile(path) && parser.isSet("topic"))
+        window.showTopic(parser.value("topic"));
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,7 @@
+#include "lookups/Register.h"
+
+namespace lookups {
+void registerForms()
+{
+}
+} // namespace lookups

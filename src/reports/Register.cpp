@@ -1,0 +1,5 @@
+#include "reports/Register.h"
+
+namespace reports {
+void registerForms() {}
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace reports {
+// Registers the report dialogs by name.
+void registerForms();
+}

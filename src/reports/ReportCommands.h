@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+class QWidget;
+namespace reports::engine { class ReportControl; }
+
+namespace reports {
+
+// The kinds of the report menus.
+enum class ReportKind { Book, Music, Movie };
+
+// One command of the Reports menus: the menu control's name, its caption, the report file, the
+// selection dialog shown for a partial report and the table of the all-records formula.
+struct ReportCommand {
+    ReportKind kind;
+    const char* menuName;
+    const char* caption;
+    const char* reportFile;
+    const char* selectionDialog;
+    const char* formulaTable;
+};
+
+// The seventeen commands in menu order within each kind.
+std::span<const ReportCommand> reportCommands();
+
+// The report sequence shared by all commands: destination dialog, selection dialog for a
+// partial report, then the run; an engine failure is shown in one message box.
+void RunReportCommand(const ReportCommand& command, engine::ReportControl* rptMedia,
+                      QWidget* mediaList);
+
+} // namespace reports

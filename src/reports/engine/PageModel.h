@@ -1,0 +1,58 @@
+#pragma once
+
+#include "reports/engine/ReportDefinition.h"
+
+#include <QString>
+#include <vector>
+
+namespace reports::engine {
+
+// The device-independent result of laying a report out: lines of positioned texts and rules on
+// a grid of character cells. The painter scales the grid onto the paper; the character formats
+// print it cell for cell.
+
+enum class TextStyle { Normal, Bold, Title };
+
+struct TextItem {
+    int column = 0;
+    int width = 0;
+    QString text;
+    Align align = Align::Left;
+    TextStyle style = TextStyle::Normal;
+    bool numeric = false; // a number that does not fit is shown as '#' rather than cut
+};
+
+struct RuleItem {
+    int column = 0;
+    int width = 0;
+};
+
+struct PrintedLine {
+    enum Kind { Title, Subtitle, Heading, GroupHeader, Detail, GroupFooter, Summary, Blank,
+                PageFooter };
+    Kind kind = Blank;
+    std::vector<TextItem> texts;
+    std::vector<RuleItem> rules;
+    bool keepWithNext = false; // stays on the page of the line after it
+
+    bool isEmpty() const { return texts.empty() && rules.empty(); }
+};
+
+struct Page {
+    std::vector<PrintedLine> lines; // exactly the page length, top to bottom
+};
+
+struct PagedReport {
+    int width = 100;  // cells per line
+    int length = 66;  // lines per page
+    std::vector<Page> pages;
+};
+
+// Receives the printed lines of a report in order (the paginator, the tab-separated writer).
+class LineSink {
+public:
+    virtual ~LineSink() = default;
+    virtual void line(PrintedLine&& line) = 0;
+};
+
+} // namespace reports::engine

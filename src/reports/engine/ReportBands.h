@@ -1,0 +1,63 @@
+#pragma once
+
+#include "reports/engine/PageModel.h"
+#include "reports/engine/ValueText.h"
+
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+namespace reports::engine {
+
+// Turns the selected rows, in order, into the report's printed lines: group headers, details
+// (one line per record in a table layout, a block of labelled fields in a form layout), group
+// footers with counts and totals, and the summary. Knows nothing about pages.
+class ReportBands {
+public:
+    using FieldIndex = std::function<int(const FieldRef&)>; // position of a field in a row
+
+    ReportBands(const ReportDefinition& def, FieldIndex index, const ValueText& text,
+                LineSink& sink);
+
+    // The column headings (table layout) that head every page; empty for a form layout.
+    std::vector<PrintedLine> headingLines() const;
+    void row(const std::vector<QVariant>& values);
+    void finish();
+    qint64 rowCount() const { return m_rows; }
+
+private:
+    struct Totals {
+        qint64 count = 0;
+        std::vector<qint64> sums;   // per total: units, seconds or plain numbers
+        std::vector<qint64> counts; // values that took part, for averages
+    };
+
+    void emit(PrintedLine&& line);
+    void blank();
+    bool sameKey(const QVariant& a, const QVariant& b, const FieldRef& key) const;
+    QString render(const TextTemplate& t, const std::vector<QVariant>& row, qint64 count) const;
+    QString fieldText(const FieldRef& f, const std::vector<QVariant>& row) const;
+    void header(size_t level, const std::vector<QVariant>& row);
+    void footer(size_t level);
+    void totalLines(const QString& label, const Totals& t, PrintedLine::Kind kind);
+    QString totalText(size_t total, const Totals& t) const;
+    void add(Totals& t, const std::vector<QVariant>& row) const;
+    void tableDetail(const std::vector<QVariant>& row);
+    void formDetail(const std::vector<QVariant>& row);
+    static QStringList wrapText(const QString& text, int width);
+
+    const ReportDefinition& m_def;
+    FieldIndex m_index;
+    const ValueText& m_text;
+    LineSink& m_sink;
+    std::vector<int> m_x;          // start cell of each column (table layout)
+    std::vector<int> m_fieldPos;   // row position of each column's field
+    int m_usedWidth = 0;
+    bool m_lastBlank = true; // nothing printed yet counts as a blank line
+    qint64 m_rows = 0;
+    std::vector<std::vector<QVariant>> m_groupRows; // first row of each open group
+    std::vector<Totals> m_groupTotals;
+    Totals m_grand;
+};
+
+} // namespace reports::engine

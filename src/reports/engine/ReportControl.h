@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+class QWidget;
+
+namespace reports::engine {
+
+// Every failure of the report engine: report file, formula, data file, printer or disk file.
+class ReportError : public std::runtime_error {
+public:
+    explicit ReportError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// Destination codes of the control.
+enum Destination : int { ToWindow = 0, ToPrinter = 1, ToFile = 2 };
+
+// The report control that the program drives: it only sets values and runs. Values stay set
+// from one run to the next. run() reads the report file (relative to the working directory),
+// opens the data file by itself, selects the rows the formula allows and sends the report to
+// the destination. Failures throw ReportError, at the latest from run().
+class ReportControl : public QObject {
+    Q_OBJECT
+public:
+    explicit ReportControl(QObject* parent = nullptr);
+    ~ReportControl() override;
+
+    void setSelectionFormula(const QString& formula);
+    QString selectionFormula() const;
+    void setDataFiles(int index, const QString& file); // entry 0: the catalogue file
+    QString dataFiles(int index) const;
+    void setReportFileName(const QString& file);
+    QString reportFileName() const;
+    void setDestination(int destination);
+    int destination() const;
+    void setPrintFileName(const QString& file);
+    QString printFileName() const;
+    void setPrintFileType(int type);
+    int printFileType() const;
+    void setCopiesToPrinter(double copies);
+    double copiesToPrinter() const;
+
+    // Action 1 produces the report with the values set; other values are refused.
+    void setAction(int action);
+    void run();
+
+    // The window over which progress and the preview window appear (may be null).
+    void setParentWidget(QWidget* parent);
+
+private:
+    struct Impl;
+    Impl* d;
+};
+
+} // namespace reports::engine

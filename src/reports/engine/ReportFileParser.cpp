@@ -1,0 +1,534 @@
+#include "reports/engine/ReportFileParser.h"
+
+#include "reports/engine/ReportControl.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace reports::engine {
+namespace {
+
+struct Token {
+    QString text;
+    bool quoted = false;
+};
+
+// The statement on one line, its tokens consumed from the front.
+class Statement {
+public:
+    Statement(std::vector<Token> tokens, int line) : m_tokens(std::move(tokens)), m_line(line) {}
+
+    int line() const { return m_line; }
+    bool atEnd() const { return m_pos >= m_tokens.size(); }
+    const Token& peek() const { return m_tokens[m_pos]; }
+
+    QString word(const char* what)
+    {
+        if (atEnd())
+            throw QString("%1 is missing").arg(what);
+        const Token& t = m_tokens[m_pos++];
+        if (t.quoted)
+            throw QString("%1 was expected, not the quoted text \"%2\"").arg(what, t.text);
+        return t.text;
+    }
+    QString quoted(const char* what)
+    {
+        if (atEnd())
+            throw QString("%1 in double quotes is missing").arg(what);
+        const Token& t = m_tokens[m_pos++];
+        if (!t.quoted)
+            throw QString("%1 must stand in double quotes, found \"%2\"").arg(what, t.text);
+        return t.text;
+    }
+    int number(const char* what, int low, int high)
+    {
+        const QString w = word(what);
+        bool ok = false;
+        const int n = w.toInt(&ok);
+        if (!ok || n < low || n > high)
+            throw QString("%1 must be a whole number from %2 to %3, found \"%4\"")
+                .arg(what).arg(low).arg(high).arg(w);
+        return n;
+    }
+    bool takeKeyword(const char* keyword)
+    {
+        if (atEnd() || peek().quoted || peek().text.compare(keyword, Qt::CaseInsensitive) != 0)
+            return false;
+        ++m_pos;
+        return true;
+    }
+    void expectEnd()
+    {
+        if (!atEnd())
+            throw QString("unexpected \"%1\" at the end of the line").arg(peek().text);
+    }
+
+private:
+    std::vector<Token> m_tokens;
+    size_t m_pos = 0;
+    int m_line;
+};
+
+std::vector<Token> tokenize(const QString& line)
+{
+    std::vector<Token> tokens;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n) {
+        if (line[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#')
+            break; // a comment runs to the end of the line
+        Token t;
+        if (line[i] == '"') {
+            t.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                if (line[i] == '"') {
+                    if (i + 1 < n && line[i + 1] == '"') {
+                        t.text += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    closed = true;
+                    break;
+                }
+                t.text += line[i++];
+            }
+            if (!closed)
+                throw QString("the quoted text \"%1 has no closing quote").arg(t.text);
+        } else {
+            while (i < n && !line[i].isSpace() && line[i] != '"')
+                t.text += line[i++];
+        }
+        tokens.push_back(std::move(t));
+    }
+    return tokens;
+}
+
+class Parser {
+public:
+    explicit Parser(const QString& fileName) { m_def.fileName = fileName; }
+
+    ReportDefinition parse(const QString& text)
+    {
+        const QStringList lines = text.split('\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            QString line = lines[i];
+            if (line.endsWith('\r'))
+                line.chop(1);
+            try {
+                std::vector<Token> tokens = tokenize(line);
+                if (tokens.empty())
+                    continue;
+                Statement st(std::move(tokens), i + 1);
+                statement(st);
+            } catch (const QString& message) {
+                fail(i + 1, message);
+            }
+        }
+        finish(int(lines.size()));
+        return std::move(m_def);
+    }
+
+private:
+    [[noreturn]] void fail(int line, const QString& message)
+    {
+        throw ReportError(QString("Report file \"%1\", line %2: %3.")
+                              .arg(m_def.fileName).arg(line).arg(message));
+    }
+
+    void statement(Statement& st)
+    {
+        const QString keyword = st.word("a keyword").toLower();
+        if (keyword == "report")
+            report(st);
+        else if (keyword == "from")
+            from(st);
+        else if (keyword == "lookup" || keyword == "join")
+            join(st, keyword == "lookup");
+        else if (keyword == "layout")
+            layout(st);
+        else if (keyword == "page")
+            page(st);
+        else if (!m_fromSeen)
+            throw QString("\"%1\" must come after the \"from\" line").arg(keyword);
+        else if (keyword == "column")
+            column(st);
+        else if (keyword == "sort")
+            sort(st);
+        else if (keyword == "group")
+            group(st);
+        else if (keyword == "total")
+            total(st);
+        else if (keyword == "summary")
+            summary(st);
+        else
+            throw QString("unknown keyword \"%1\"").arg(keyword);
+        st.expectEnd();
+    }
+
+    void report(Statement& st)
+    {
+        if (m_reportSeen)
+            throw QString("the report title is given twice");
+        m_def.title = st.quoted("the report title");
+        m_reportSeen = true;
+    }
+
+    void from(Statement& st)
+    {
+        if (m_fromSeen)
+            throw QString("the report reads from one table; \"from\" is given twice");
+        const QString name = st.word("the table name");
+        const catalog::TableDef* table = catalog::findTable(name);
+        if (!table)
+            throw QString("there is no table \"%1\" in the catalogue").arg(name);
+        m_def.from = table->name;
+        m_fromSeen = true;
+    }
+
+    FieldRef readField(Statement& st, const char* what)
+    {
+        const QString text = st.word(what);
+        std::optional<FieldRef> f = ReportDefinition::resolveField(text);
+        if (!f)
+            throw QString("\"%1\" is not a field of the catalogue (write Table.Field)").arg(text);
+        if (!m_def.readsTable(f->table))
+            throw QString("the table %1 is not read by this report; add a \"lookup\" or "
+                          "\"join\" line for it above this line")
+                .arg(f->table);
+        return *f;
+    }
+
+    void join(Statement& st, bool keepUnmatched)
+    {
+        if (!m_fromSeen)
+            throw QString("\"lookup\" and \"join\" must come after the \"from\" line");
+        const QString name = st.word("the table name");
+        const catalog::TableDef* table = catalog::findTable(name);
+        if (!table)
+            throw QString("there is no table \"%1\" in the catalogue").arg(name);
+        if (m_def.readsTable(table->name))
+            throw QString("the table %1 is already read by this report").arg(table->name);
+        if (!st.takeKeyword("on"))
+            throw QString("\"on\" and the joining fields are missing after %1").arg(table->name);
+        JoinDef j;
+        j.table = table->name;
+        j.keepUnmatched = keepUnmatched;
+        m_def.joins.push_back(j); // so that readField accepts the new table's fields
+        try {
+            FieldRef a = readField(st, "the first joining field");
+            if (st.atEnd() || st.word("\"=\"") != "=")
+                throw QString("the joining fields must be written as A.Field = B.Field");
+            FieldRef b = readField(st, "the second joining field");
+            if (a.table == table->name)
+                std::swap(a, b);
+            if (b.table != table->name || a.table == table->name)
+                throw QString("one joining field must belong to %1 and the other to a table "
+                              "read before it")
+                    .arg(table->name);
+            m_def.joins.back().outer = a;
+            m_def.joins.back().inner = b;
+        } catch (...) {
+            m_def.joins.pop_back();
+            throw;
+        }
+    }
+
+    void layout(Statement& st)
+    {
+        const QString kind = st.word("the layout (table or form)").toLower();
+        if (kind == "table")
+            m_def.layout = LayoutKind::Table;
+        else if (kind == "form")
+            m_def.layout = LayoutKind::Form;
+        else
+            throw QString("the layout must be \"table\" or \"form\", found \"%1\"").arg(kind);
+    }
+
+    void page(Statement& st)
+    {
+        bool any = false;
+        while (!st.atEnd()) {
+            if (st.takeKeyword("width"))
+                m_def.pageWidth = st.number("the page width", 40, 400);
+            else if (st.takeKeyword("length"))
+                m_def.pageLength = st.number("the page length", 20, 400);
+            else
+                throw QString("\"width\" or \"length\" was expected, found \"%1\"")
+                    .arg(st.peek().text);
+            any = true;
+        }
+        if (!any)
+            throw QString("\"page\" needs a width, a length or both");
+    }
+
+    static std::optional<ValueFormat> formatNamed(const QString& name)
+    {
+        static const std::pair<const char*, ValueFormat> names[] = {
+            {"text", ValueFormat::Text},         {"number", ValueFormat::Number},
+            {"currency", ValueFormat::Currency}, {"date", ValueFormat::Date},
+            {"yesno", ValueFormat::YesNo},       {"time", ValueFormat::Time},
+            {"playtime", ValueFormat::PlayTime},
+        };
+        for (const auto& [n, f] : names)
+            if (name.compare(n, Qt::CaseInsensitive) == 0)
+                return f;
+        return std::nullopt;
+    }
+
+    static bool formatFits(ValueFormat format, catalog::FieldType type)
+    {
+        using catalog::FieldType;
+        switch (format) {
+        case ValueFormat::Text:
+            return true;
+        case ValueFormat::Number:
+            return type == FieldType::Int16 || type == FieldType::Int32;
+        case ValueFormat::Currency:
+            return type == FieldType::Currency;
+        case ValueFormat::Date:
+            return type == FieldType::DateTime;
+        case ValueFormat::YesNo:
+            return type == FieldType::Boolean;
+        case ValueFormat::Time:
+        case ValueFormat::PlayTime:
+            return type == FieldType::Text;
+        }
+        return false;
+    }
+
+    void column(Statement& st)
+    {
+        ColumnDef c;
+        c.title = st.quoted("the column title");
+        c.field = readField(st, "the column's field");
+        c.format = defaultFormat(c.field.def->type);
+        bool widthSeen = false, alignSeen = false;
+        while (!st.atEnd()) {
+            if (st.takeKeyword("width")) {
+                c.width = st.number("the column width", 1, 400);
+                widthSeen = true;
+            } else if (st.takeKeyword("format")) {
+                const QString name = st.word("the format");
+                std::optional<ValueFormat> f = formatNamed(name);
+                if (!f)
+                    throw QString("unknown format \"%1\" (text, number, currency, date, yesno, "
+                                  "time or playtime)")
+                        .arg(name);
+                if (!formatFits(*f, c.field.def->type))
+                    throw QString("the format \"%1\" does not suit the field %2")
+                        .arg(name.toLower(), c.field.key());
+                c.format = *f;
+            } else if (st.takeKeyword("align")) {
+                const QString a = st.word("the alignment (left or right)").toLower();
+                if (a != "left" && a != "right")
+                    throw QString("the alignment must be \"left\" or \"right\", found \"%1\"")
+                        .arg(a);
+                c.align = a == "left" ? Align::Left : Align::Right;
+                alignSeen = true;
+            } else if (st.takeKeyword("wrap")) {
+                c.wrap = true;
+            } else {
+                throw QString("\"width\", \"format\", \"align\" or \"wrap\" was expected, "
+                              "found \"%1\"")
+                    .arg(st.peek().text);
+            }
+        }
+        if (!widthSeen)
+            throw QString("the column \"%1\" needs a width").arg(c.title);
+        if (!alignSeen)
+            c.align = isNumericFormat(c.format) || c.format == ValueFormat::Time ||
+                              c.format == ValueFormat::PlayTime
+                          ? Align::Right
+                          : Align::Left;
+        m_def.columns.push_back(c);
+    }
+
+    void sort(Statement& st)
+    {
+        SortDef s;
+        s.field = readField(st, "the sort field");
+        if (st.takeKeyword("descending"))
+            s.descending = true;
+        else
+            st.takeKeyword("ascending");
+        m_def.sorts.push_back(s);
+    }
+
+    void group(Statement& st)
+    {
+        GroupDef g;
+        g.key = readField(st, "the group field");
+        while (!st.atEnd()) {
+            if (st.takeKeyword("order"))
+                g.order = readField(st, "the field that orders the groups");
+            else if (st.takeKeyword("header"))
+                g.header = templateOf(st.quoted("the group header"));
+            else if (st.takeKeyword("footer"))
+                g.footer = templateOf(st.quoted("the group footer"));
+            else
+                throw QString("\"order\", \"header\" or \"footer\" was expected, found \"%1\"")
+                    .arg(st.peek().text);
+        }
+        m_def.groups.push_back(std::move(g));
+    }
+
+    void total(Statement& st)
+    {
+        const QString kind = st.word("the kind of total (sum or average)").toLower();
+        TotalDef t;
+        if (kind == "sum")
+            t.kind = TotalKind::Sum;
+        else if (kind == "average")
+            t.kind = TotalKind::Average;
+        else if (kind == "count")
+            throw QString("counts are written as {count} in a footer or summary text");
+        else
+            throw QString("the kind of total must be \"sum\" or \"average\", found \"%1\"")
+                .arg(kind);
+        const FieldRef f = readField(st, "the field to total");
+        t.column = m_def.columnOf(f);
+        if (t.column < 0)
+            throw QString("%1 is totalled under its column, but no column shows it").arg(f.key());
+        const ValueFormat fmt = m_def.columns[t.column].format;
+        if (!isNumericFormat(fmt) && fmt != ValueFormat::Time && fmt != ValueFormat::PlayTime)
+            throw QString("only numbers, amounts and times can be totalled, not %1").arg(f.key());
+        for (const auto& other : m_def.totals)
+            if (other.kind == t.kind && other.column == t.column)
+                throw QString("this total is given twice");
+        m_def.totals.push_back(t);
+    }
+
+    void summary(Statement& st)
+    {
+        if (m_summarySeen)
+            throw QString("the summary is given twice");
+        m_def.summary = templateOf(st.quoted("the summary text"));
+        for (const TemplatePart& part : m_def.summary)
+            if (part.kind == TemplatePart::Field)
+                throw QString("the summary covers all records, so it can hold {count} but not "
+                              "the field {%1}")
+                    .arg(part.field.key());
+        m_summarySeen = true;
+    }
+
+    TextTemplate templateOf(const QString& text)
+    {
+        try {
+            return ReportFileParser::parseTemplate(text, m_def);
+        } catch (const ReportError& e) {
+            throw e.text();
+        }
+    }
+
+    void finish(int lastLine)
+    {
+        if (!m_reportSeen)
+            fail(lastLine, "the report title (a \"report\" line) is missing");
+        if (!m_fromSeen)
+            fail(lastLine, "the table to read (a \"from\" line) is missing");
+        if (m_def.columns.empty())
+            fail(lastLine, "the report has no \"column\" lines");
+        if (m_def.layout == LayoutKind::Table) {
+            int width = -1;
+            for (const auto& c : m_def.columns)
+                width += c.width + 1;
+            if (width > m_def.pageWidth)
+                fail(lastLine, QString("the columns need %1 characters but the page is %2 wide")
+                                   .arg(width).arg(m_def.pageWidth));
+        }
+    }
+
+    ReportDefinition m_def;
+    bool m_reportSeen = false;
+    bool m_fromSeen = false;
+    bool m_summarySeen = false;
+};
+
+} // namespace
+
+ReportDefinition ReportFileParser::parseFile(const QString& path)
+{
+    const QString shown = QFileInfo(path).fileName();
+    QFileInfo info(path);
+    if (!info.exists())
+        throw ReportError(QString("The report file \"%1\" was not found in %2.")
+                              .arg(shown, info.absolutePath()));
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        throw ReportError(QString("The report file \"%1\" cannot be read: %2.")
+                              .arg(shown, info.isDir() ? QString("it is a folder")
+                                                       : file.errorString()));
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decode(QStringDecoder::Utf8);
+    QString text = decode(bytes);
+    if (decode.hasError())
+        throw ReportError(QString("The report file \"%1\" cannot be read: it is not UTF-8 text.")
+                              .arg(shown));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return parseText(text, shown);
+}
+
+ReportDefinition ReportFileParser::parseText(const QString& text, const QString& fileName)
+{
+    return Parser(fileName).parse(text);
+}
+
+TextTemplate ReportFileParser::parseTemplate(const QString& text, const ReportDefinition& def)
+{
+    TextTemplate out;
+    auto literal = [&out](const QString& s) {
+        if (!out.empty() && out.back().kind == TemplatePart::Literal)
+            out.back().text += s;
+        else
+            out.push_back({TemplatePart::Literal, s, {}});
+    };
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if ((c == '{' || c == '}') && i + 1 < text.size() && text[i + 1] == c) {
+            literal(QString(c));
+            i += 2;
+            continue;
+        }
+        if (c == '}')
+            throw ReportError("a \"}\" without \"{\" in the text; write \"}}\" for a brace");
+        if (c != '{') {
+            literal(QString(c));
+            ++i;
+            continue;
+        }
+        const qsizetype close = text.indexOf('}', i);
+        if (close < 0)
+            throw ReportError("a \"{\" without \"}\" in the text; write \"{{\" for a brace");
+        const QString inside = text.mid(i + 1, close - i - 1);
+        i = close + 1;
+        if (inside.trimmed().compare("count", Qt::CaseInsensitive) == 0) {
+            out.push_back({TemplatePart::Count, {}, {}});
+            continue;
+        }
+        const qsizetype bar = inside.indexOf('|');
+        const QString name = (bar < 0 ? inside : inside.left(bar)).trimmed();
+        std::optional<FieldRef> f = ReportDefinition::resolveField(name);
+        if (!f)
+            throw ReportError(QString("{%1} in the text is neither {count} nor a field "
+                                      "of the catalogue")
+                                  .arg(inside));
+        if (!def.readsTable(f->table))
+            throw ReportError(QString("{%1} in the text names the table %2, which this report "
+                                      "does not read")
+                                  .arg(inside, f->table));
+        out.push_back({TemplatePart::Field, bar < 0 ? QString() : inside.mid(bar + 1), *f});
+    }
+    return out;
+}
+
+} // namespace reports::engine

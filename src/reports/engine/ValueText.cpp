@@ -1,0 +1,140 @@
+#include "reports/engine/ValueText.h"
+
+#include <cmath>
+
+namespace reports::engine {
+namespace {
+
+qint64 integerOf(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double)
+        return qint64(std::llround(v.toDouble()));
+    return v.toLongLong();
+}
+
+bool isEmpty(const QVariant& v)
+{
+    return v.isNull() || !v.isValid();
+}
+
+} // namespace
+
+ValueText::ValueText(const QLocale& locale) : m_locale(locale)
+{
+    // Short formats often print two-digit years, which a catalogue of old books cannot use.
+    m_dateFormat = m_locale.dateFormat(QLocale::ShortFormat);
+    if (!m_dateFormat.contains("yyyy"))
+        m_dateFormat.replace("yy", "yyyy");
+}
+
+QString ValueText::date(const QDate& d) const { return m_locale.toString(d, m_dateFormat); }
+
+QString ValueText::amount(qint64 units) const
+{
+    const bool negative = units < 0;
+    const quint64 magnitude = negative ? quint64(-(units + 1)) + 1 : quint64(units);
+    const quint64 whole = magnitude / 10000;
+    quint64 fraction = magnitude % 10000;
+    int decimals = 4;
+    while (decimals > 2 && fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    QLocale plain = m_locale;
+    plain.setNumberOptions(m_locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    QString text = plain.toString(qulonglong(whole));
+    text += m_locale.decimalPoint();
+    text += QString::number(fraction).rightJustified(decimals, '0');
+    return negative ? m_locale.negativeSign() + text : text;
+}
+
+QString ValueText::number(double value, int decimals) const
+{
+    return m_locale.toString(value, 'f', decimals);
+}
+
+QString ValueText::duration(qint64 seconds)
+{
+    const bool negative = seconds < 0;
+    if (negative)
+        seconds = -seconds;
+    const QString text = QString("%1:%2:%3")
+                             .arg(seconds / 3600)
+                             .arg((seconds / 60) % 60, 2, 10, QChar('0'))
+                             .arg(seconds % 60, 2, 10, QChar('0'));
+    return negative ? '-' + text : text;
+}
+
+std::optional<qint64> ValueText::seconds(const QString& time)
+{
+    const QStringList parts = time.trimmed().split(':');
+    if (parts.size() < 2 || parts.size() > 3)
+        return std::nullopt;
+    qint64 total = 0;
+    for (int i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        const int n = parts[i].trimmed().toInt(&ok);
+        if (!ok || n < 0 || (i > 0 && n > 59))
+            return std::nullopt;
+        total = total * 60 + n;
+    }
+    return total;
+}
+
+QString ValueText::dataAmount(qint64 units)
+{
+    return catalog::Currency{units}.toString('.');
+}
+
+QString ValueText::display(const QVariant& value, ValueFormat format) const
+{
+    if (isEmpty(value))
+        return {};
+    switch (format) {
+    case ValueFormat::Text:
+        return value.toString();
+    case ValueFormat::Number:
+        if (value.typeId() == QMetaType::Double)
+            return m_locale.toString(value.toDouble(), 'g', 15);
+        return QString::number(value.toLongLong());
+    case ValueFormat::Currency:
+        return amount(integerOf(value));
+    case ValueFormat::Date: {
+        const QDate d = QDate::fromString(value.toString(), Qt::ISODate);
+        return d.isValid() ? date(d) : value.toString();
+    }
+    case ValueFormat::YesNo:
+        return integerOf(value) ? QStringLiteral("Yes") : QStringLiteral("No");
+    case ValueFormat::Time:
+    case ValueFormat::PlayTime:
+        return value.toString().trimmed();
+    }
+    return value.toString();
+}
+
+DataValue ValueText::data(const QVariant& value, ValueFormat format)
+{
+    if (isEmpty(value))
+        return {};
+    switch (format) {
+    case ValueFormat::Text:
+        return {DataValue::Text, value.toString()};
+    case ValueFormat::Number:
+        if (value.typeId() == QMetaType::Double)
+            return {DataValue::Number, QString::number(value.toDouble(), 'g', 15)};
+        return {DataValue::Number, QString::number(value.toLongLong())};
+    case ValueFormat::Currency:
+        return {DataValue::Number, dataAmount(integerOf(value))};
+    case ValueFormat::Date:
+        return {DataValue::Date, value.toString()};
+    case ValueFormat::YesNo:
+        return {DataValue::Boolean, integerOf(value) ? QStringLiteral("TRUE")
+                                                      : QStringLiteral("FALSE")};
+    case ValueFormat::Time:
+    case ValueFormat::PlayTime:
+        return {DataValue::Text, value.toString().trimmed()};
+    }
+    return {DataValue::Text, value.toString()};
+}
+
+} // namespace reports::engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "reports/engine/ReportDefinition.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace reports::engine {
+
+// A value as the data formats write it: locale-independent text and what kind of value it is,
+// so that each format can quote or type it.
+struct DataValue {
+    enum Kind { Empty, Number, Text, Boolean, Date } kind = Empty;
+    QString text;
+};
+
+// Turns stored values (null, qlonglong, double or QString, as the catalogue returns them) into
+// the texts that reports print and that the data formats write. Currency is stored as
+// ten-thousandths; dates as ISO text; booleans as 0/1; track times as "mm:ss".
+class ValueText {
+public:
+    explicit ValueText(const QLocale& locale = QLocale());
+
+    // As printed: dates in the locale's short format with four-digit years, amounts with the
+    // locale's separators and two to four decimals, "Yes"/"No".
+    QString display(const QVariant& value, ValueFormat format) const;
+    // Locale-independent: ISO dates, a point as decimal separator, TRUE/FALSE.
+    static DataValue data(const QVariant& value, ValueFormat format);
+
+    QString date(const QDate& d) const;
+    QString amount(qint64 units) const;   // ten-thousandths
+    QString number(double value, int decimals) const;
+    static QString duration(qint64 seconds); // "h:mm:ss"
+
+    // "mm:ss" or "h:mm:ss" (blanks allowed around), seconds; nullopt for anything else.
+    static std::optional<qint64> seconds(const QString& time);
+    static QString dataAmount(qint64 units);
+
+private:
+    QLocale m_locale;
+    QString m_dateFormat;
+};
+
+} // namespace reports::engine

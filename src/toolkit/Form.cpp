@@ -1,0 +1,172 @@
+#include "toolkit/Form.h"
+
+#include <QCloseEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextEdit>
+#include <QAbstractItemView>
+
+namespace toolkit {
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+void Form::showForm()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        ensurePolished();
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        onLoad();
+    }
+    show();
+    raise();
+    activateWindow();
+    onActivate();
+}
+
+void Form::showChild(Form* child)
+{
+    if (!child)
+        return;
+    child->setParentForm(this);
+    child->showForm();
+    if (child->isVisible()) // a child may unload itself at once
+        hide();
+}
+
+void Form::showParent()
+{
+    if (m_parentForm)
+        m_parentForm->showForm();
+    hide();
+}
+
+void Form::setControlBox(bool on)
+{
+    m_controlBox = on;
+    Qt::WindowFlags f = windowFlags();
+    if (on) {
+        f &= ~Qt::CustomizeWindowHint;
+        f |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    } else {
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        f &= ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinMaxButtonsHint);
+    }
+    setWindowFlags(f);
+}
+
+void Form::setCancelButton(QPushButton* button)
+{
+    m_cancel = button;
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (m_cancel && m_cancel->isEnabled() && m_cancel->isVisible())
+            m_cancel->click();
+    });
+}
+
+void Form::setDefaultButton(QPushButton* button)
+{
+    m_default = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void Form::onUnload() { showParent(); }
+
+void Form::destroyQuietly()
+{
+    m_quiet = true;
+    Forms::forget(this);
+    hide();
+    deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (m_quiet) {
+        event->accept();
+        return;
+    }
+    if (!m_controlBox) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Forms::forget(this);
+    onUnload();
+    emit unloaded();
+    hide();
+    deleteLater();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_default
+        && m_default->isEnabled() && m_default->isVisible()) {
+        m_default->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+namespace {
+struct Registry {
+    QHash<QString, Forms::Factory> factories;
+    QHash<QString, QPointer<Form>> instances;
+};
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+} // namespace
+
+void Forms::registerForm(const QString& name, Factory factory)
+{
+    registry().factories.insert(name, std::move(factory));
+}
+
+Form* Forms::get(const QString& name)
+{
+    auto& r = registry();
+    if (Form* f = r.instances.value(name))
+        return f;
+    auto it = r.factories.find(name);
+    if (it == r.factories.end())
+        return nullptr;
+    Form* f = (*it)();
+    f->setObjectName(name);
+    r.instances.insert(name, f);
+    return f;
+}
+
+Form* Forms::loaded(const QString& name) { return registry().instances.value(name); }
+
+void Forms::forget(Form* form)
+{
+    auto& r = registry();
+    for (auto it = r.instances.begin(); it != r.instances.end();) {
+        if (it.value() == form || it.value().isNull())
+            it = r.instances.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Forms::destroyAllQuietly(Form* except)
+{
+    const auto all = registry().instances.values();
+    for (const QPointer<Form>& f : all)
+        if (f && f != except)
+            f->destroyQuietly();
+}
+
+} // namespace toolkit

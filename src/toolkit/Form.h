@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include <QPushButton>
+
+namespace toolkit {
+
+// A top-level window of the program with the life of its kind: Load runs once before the first
+// show, Activate on every show (also on return from a child window), Unload when it is closed
+// from its title bar, after which the window is gone and its next opening loads it anew.
+// Windows replace one another: showChild() shows the child and hides this window; the child's
+// showParent() brings the opener back.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    void showForm();
+    void showChild(Form* child);
+    void showParent();
+    Form* parentForm() const { return m_parentForm; }
+    void setParentForm(Form* parent) { m_parentForm = parent; }
+    bool isLoaded() const { return m_loaded; }
+
+    // Without a control box the title bar has no close button and closing is refused.
+    void setControlBox(bool on);
+    bool hasControlBox() const { return m_controlBox; }
+    // Esc presses the cancel button; Enter presses the default button where the focused
+    // control does not use Enter itself.
+    void setCancelButton(QPushButton* button);
+    void setDefaultButton(QPushButton* button);
+    QPushButton* cancelButton() const { return m_cancel; }
+
+    // Unloads without the Unload event (the program's exit).
+    void destroyQuietly();
+
+signals:
+    void unloaded();
+
+protected:
+    virtual void onLoad() {}
+    virtual void onActivate() {}
+    // Default: shows the window that opened this one.
+    virtual void onUnload();
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPointer<Form> m_parentForm;
+    QPointer<QPushButton> m_cancel;
+    QPointer<QPushButton> m_default;
+    bool m_loaded = false;
+    bool m_controlBox = true;
+    bool m_quiet = false;
+};
+
+// Windows are found by their names, so that windows of different folders can open one another.
+// A window is created at its first use and stays until it unloads.
+class Forms {
+public:
+    using Factory = std::function<Form*()>;
+    static void registerForm(const QString& name, Factory factory);
+    static Form* get(const QString& name);     // loads it on first use
+    static Form* loaded(const QString& name);  // null when not loaded
+    static void forget(Form* form);
+    static void destroyAllQuietly(Form* except = nullptr);
+};
+
+} // namespace toolkit

@@ -1,0 +1,186 @@
+#include "toolkit/ListBox.h"
+
+#include "catalog/Collation.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+bool lessByName(const ListEntry& a, const ListEntry& b)
+{
+    return catalog::compareNames(a.text, b.text) < 0;
+}
+} // namespace
+
+EntryModel::EntryModel(bool sorted, QObject* parent) : QAbstractListModel(parent), m_sorted(sorted) {}
+
+int EntryModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+QVariant EntryModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const ListEntry& e = m_entries[size_t(index.row())];
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
+        return e.text;
+    if (role == Qt::UserRole)
+        return e.data;
+    return {};
+}
+
+void EntryModel::setSorted(bool sorted)
+{
+    m_sorted = sorted;
+    if (sorted && !std::is_sorted(m_entries.begin(), m_entries.end(), lessByName)) {
+        beginResetModel();
+        std::stable_sort(m_entries.begin(), m_entries.end(), lessByName);
+        endResetModel();
+    }
+}
+
+int EntryModel::add(const QString& text, int data)
+{
+    ListEntry e{text, data};
+    int row = count();
+    if (m_sorted) // after equal names, as a list box appends among equals
+        row = int(std::upper_bound(m_entries.begin(), m_entries.end(), e, lessByName)
+                  - m_entries.begin());
+    beginInsertRows({}, row, row);
+    m_entries.insert(m_entries.begin() + row, std::move(e));
+    endInsertRows();
+    return row;
+}
+
+void EntryModel::setEntries(std::vector<ListEntry> entries)
+{
+    beginResetModel();
+    m_entries = std::move(entries);
+    if (m_sorted && !std::is_sorted(m_entries.begin(), m_entries.end(), lessByName))
+        std::stable_sort(m_entries.begin(), m_entries.end(), lessByName);
+    endResetModel();
+}
+
+void EntryModel::remove(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    beginRemoveRows({}, row, row);
+    m_entries.erase(m_entries.begin() + row);
+    endRemoveRows();
+}
+
+void EntryModel::clear()
+{
+    beginResetModel();
+    m_entries.clear();
+    endResetModel();
+}
+
+ListBox::ListBox(bool sorted, QWidget* parent)
+    : QListView(parent), m_model(new EntryModel(sorted, this))
+{
+    setModel(m_model);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    useButtonFaceBackground(this);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ListBox::onSelectionChanged);
+}
+
+void ListBox::onSelectionChanged()
+{
+    if (!m_quiet && listIndex() >= 0)
+        emit clicked();
+}
+
+int ListBox::addItem(const QString& text, int data) { return m_model->add(text, data); }
+
+void ListBox::setItems(std::vector<ListEntry> entries)
+{
+    m_quiet = true;
+    m_model->setEntries(std::move(entries));
+    m_quiet = false;
+}
+
+void ListBox::removeItem(int index)
+{
+    m_quiet = true;
+    m_model->remove(index);
+    selectionModel()->clear();
+    setCurrentIndex({});
+    m_quiet = false;
+}
+
+void ListBox::clear()
+{
+    m_quiet = true;
+    m_model->clear();
+    m_quiet = false;
+}
+
+int ListBox::listCount() const { return m_model->count(); }
+QString ListBox::itemText(int index) const { return m_model->entry(index).text; }
+int ListBox::itemData(int index) const { return m_model->entry(index).data; }
+
+int ListBox::listIndex() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (index < 0 || index >= listCount()) {
+        m_quiet = true;
+        selectionModel()->clear();
+        setCurrentIndex({});
+        m_quiet = false;
+        return;
+    }
+    const QModelIndex i = m_model->index(index);
+    if (listIndex() == index) {
+        emit clicked(); // selecting from code always runs the click behaviour
+        return;
+    }
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    scrollTo(i);
+}
+
+QString ListBox::text() const
+{
+    const int i = listIndex();
+    return i < 0 ? QString() : itemText(i);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit enterPressed();
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListView::mouseDoubleClickEvent(event);
+    if (indexAt(event->position().toPoint()).isValid())
+        emit doubleClicked();
+}
+
+void useButtonFaceBackground(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    widget->setPalette(p);
+}
+
+} // namespace toolkit

@@ -1,0 +1,58 @@
+#include "toolkit/Prompts.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace toolkit {
+namespace {
+
+QtPrompts& qtPrompts()
+{
+    static QtPrompts p;
+    return p;
+}
+Prompts* g_prompts = nullptr;
+QString g_title;
+
+} // namespace
+
+Prompts& prompts() { return g_prompts ? *g_prompts : qtPrompts(); }
+void setPrompts(Prompts* p) { g_prompts = p; }
+void setPromptTitle(const QString& title) { g_title = title; }
+QString promptTitle() { return g_title; }
+
+int QtPrompts::msgBox(const QString& text, int style)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(g_title);
+    box.setText(text);
+    switch (style & 0x70) {
+    case MsgCritical: box.setIcon(QMessageBox::Critical); break;
+    case MsgQuestion: box.setIcon(QMessageBox::Question); break;
+    case MsgExclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    if ((style & 0x7) == MsgYesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? AnswerYes : AnswerNo;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return AnswerOk;
+}
+
+QString QtPrompts::inputBox(const QString& prompt, const QString& defaultText)
+{
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(g_title);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(defaultText);
+    return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
+}
+
+void QtPrompts::beep() { QApplication::beep(); }
+
+} // namespace toolkit
