@@ -5,15 +5,35 @@
 namespace catalog {
 namespace {
 
+// Letters that have no decomposition but are read as plain letters where names are sorted.
+const char* expansion(char16_t c)
+{
+    switch (c) {
+    case 0x00C6: case 0x00E6: return "ae";
+    case 0x0152: case 0x0153: return "oe";
+    case 0x00D8: case 0x00F8: return "o";
+    case 0x0141: case 0x0142: return "l";
+    case 0x0110: case 0x0111: case 0x00D0: case 0x00F0: return "d";
+    case 0x00DE: case 0x00FE: return "th";
+    case 0x0131: return "i";
+    default: return nullptr;
+    }
+}
+
 // Base letters without accents, case folded: the primary key of the order.
 QString primaryKey(QStringView s)
 {
     const QString decomposed = s.toString().normalized(QString::NormalizationForm_KD);
     QString out;
     out.reserve(decomposed.size());
-    for (QChar c : decomposed)
-        if (!c.isMark())
+    for (QChar c : decomposed) {
+        if (c.isMark())
+            continue;
+        if (const char* e = expansion(c.unicode()))
+            out.append(QLatin1String(e));
+        else
             out.append(c);
+    }
     return out.toCaseFolded();
 }
 

@@ -12,6 +12,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace catalog {
@@ -338,6 +339,10 @@ void Database::create(const QString& path)
                                      .arg(what, temp.errorString()));
     const QString tempPath = temp.fileName();
     temp.close();
+    // a temporary file is private to its owner; the catalogue gets the usual permissions
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(tempPath).constData(), 0666 & ~mask);
 
     auto h = std::make_shared<DatabaseHandle>();
     h->path = tempPath;
@@ -378,6 +383,23 @@ void Database::create(const QString& path)
         ::close(dirFd);
     }
 }
+
+void Database::beginTrans() { exec(handle(), "BEGIN IMMEDIATE", "Starting a transaction"); }
+
+void Database::commitTrans()
+{
+    exec(handle(), "COMMIT", "Storing a transaction");
+    ++m_handle->generation;
+}
+
+void Database::rollback()
+{
+    if (inTransaction())
+        exec(handle(), "ROLLBACK", "Undoing a transaction");
+    ++m_handle->generation;
+}
+
+bool Database::inTransaction() const { return isOpen() && !sqlite3_get_autocommit(m_handle->db); }
 
 Query Database::query(const QString& sql)
 {

@@ -56,6 +56,12 @@ public:
     // A read-only query with values bound as parameters (the report engine's access path).
     Query query(const QString& sql);
 
+    // Several writes as one: either all of them are stored or none is. Not nested.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    bool inTransaction() const;
+
     // For the layer's own tools (repair, tests): the raw handle, valid while open.
     DatabaseHandle& handle();
 

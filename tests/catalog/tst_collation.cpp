@@ -24,6 +24,9 @@ void TestCollation::order_data()
     QTest::newRow("accent before next letter") << "Émile" << "Fred" << -1;
     QTest::newRow("prefix") << "Abc" << "abcd" << -1;
     QTest::newRow("digits") << "10" << "9" << -1;
+    QTest::newRow("ae as a and e") << "Ærø" << "Books" << -1;
+    QTest::newRow("o slash beside o") << "Øresund" << "Paris" << -1;
+    QTest::newRow("sharp s") << "Straße" << "STRASSE" << 1;
     QTest::newRow("greek case") << "ΣΟΦΙΑ" << "σοφια" << 0;
 }
 

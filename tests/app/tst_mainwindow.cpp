@@ -1,0 +1,272 @@
+#include "ScriptedPrompts.h"
+#include "TestCatalog.h"
+
+#include "app/FrmMain.h"
+#include "app/SharedState.h"
+#include "app/Startup.h"
+#include "toolkit/Form.h"
+#include "toolkit/ListBox.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using app::FrmMain;
+
+namespace {
+
+// Stands in for the media list window so that the main window's navigation can be seen alone.
+class StandIn : public toolkit::Form {
+public:
+    int activations = 0;
+
+protected:
+    void onActivate() override { ++activations; }
+};
+
+void destroyForms()
+{
+    toolkit::Forms::destroyAllQuietly();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+FrmMain* startProgram()
+{
+    app::RegisterAllForms();
+    toolkit::Forms::registerForm("frmMediaList", [] { return new StandIn; });
+    auto* main = qobject_cast<FrmMain*>(toolkit::Forms::get("FrmMain"));
+    main->showForm();
+    return main;
+}
+
+QStringList entries(const toolkit::ListBox* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->listCount(); ++i)
+        out << list->itemText(i);
+    return out;
+}
+
+QByteArray bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void sqlite(const QString& file, const QString& sql)
+{
+    QProcess p;
+    p.start("sqlite3", {file, sql});
+    p.waitForFinished();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { destroyForms(); app::ResetSharedState(); }
+    void firstStartCreatesCatalogue();
+    void secondStartKeepsData();
+    void listOrderAndSelection();
+    void enterOpensLikeDoubleClick();
+    void returnRefillsAndReselects();
+    void menusInOrder();
+    void exitClosesCatalogue();
+    void startupFailure_data();
+    void startupFailure();
+};
+
+void TestMainWindow::firstStartCreatesCatalogue()
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+    QVERIFY(QFile::exists("Media.mdb"));
+    QVERIFY(!app::ProgramEnded);
+    QCOMPARE(main->windowTitle(), QString("Kestrova"));
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->lstMedia()->listCount(), 0);
+    QCOMPARE(main->lstMedia()->listIndex(), -1);
+    QVERIFY(app::BookTypeId && app::MovieTypeId && app::MusicTypeId);
+    QVERIFY(app::BookListsDirty && app::MovieListsDirty && app::MusicListsDirty);
+    // Enter and double-click do nothing on an empty list
+    QTest::keyClick(main->lstMedia(), Qt::Key_Return);
+    QVERIFY(main->isVisible());
+    QVERIFY(!toolkit::Forms::loaded("frmMediaList"));
+    QVERIFY(prompts.shown().empty());
+    destroyForms();
+    app::ResetSharedState();
+    QDir::setCurrent(old);
+}
+
+void TestMainWindow::secondStartKeepsData()
+{
+    TestCatalog cat;
+    cat.addMediaType("Paperbacks", app::BookTypeId);
+    app::CatalogDb->close();
+    const QByteArray before = bytes(cat.path());
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+    QCOMPARE(entries(main->lstMedia()), QStringList({"Paperbacks"}));
+    QCOMPARE(bytes(cat.path()), before);
+}
+
+void TestMainWindow::listOrderAndSelection()
+{
+    TestCatalog cat;
+    cat.addMediaType("Videos", app::MovieTypeId);
+    cat.addMediaType("Books", app::BookTypeId);
+    cat.addMediaType("CDs", app::MusicTypeId);
+    cat.addMediaType("émigré tapes", app::MusicTypeId);
+    cat.addMediaType("Ærø", app::BookTypeId);
+    app::CatalogDb->close();
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+    QCOMPARE(entries(main->lstMedia()),
+             QStringList({"Ærø", "Books", "CDs", "émigré tapes", "Videos"}));
+    QCOMPARE(main->lstMedia()->listIndex(), 0);
+}
+
+void TestMainWindow::enterOpensLikeDoubleClick()
+{
+    TestCatalog cat;
+    const int books = cat.addMediaType("Books", app::BookTypeId);
+    const int cds = cat.addMediaType("CDs", app::MusicTypeId);
+    app::CatalogDb->close();
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+    main->lstMedia()->setListIndex(1);
+    QTest::keyClick(main->lstMedia(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(app::CurrentMediaName, QString("CDs"));
+    QCOMPARE(app::CurrentMediaId, cds);
+    QCOMPARE(app::CurrentTypeId, app::MusicTypeId);
+    auto* list = toolkit::Forms::loaded("frmMediaList");
+    QVERIFY(list && list->isVisible());
+    QVERIFY(!main->isVisible());
+
+    list->showParent();
+    QVERIFY(main->isVisible());
+    const QRect r = main->lstMedia()->visualRect(main->lstMedia()->entries()->index(0));
+    QTest::mouseDClick(main->lstMedia()->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(app::CurrentMediaName, QString("Books"));
+    QCOMPARE(app::CurrentMediaId, books);
+    QCOMPARE(app::CurrentTypeId, app::BookTypeId);
+    QVERIFY(list->isVisible());
+}
+
+void TestMainWindow::returnRefillsAndReselects()
+{
+    TestCatalog cat;
+    cat.addMediaType("Videos", app::MovieTypeId);
+    cat.addMediaType("Books", app::BookTypeId);
+    app::CatalogDb->close();
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+    main->lstMedia()->setListIndex(1);
+    QTest::keyClick(main->lstMedia(), Qt::Key_Enter);
+    QCOMPARE(app::CurrentMediaName, QString("Videos"));
+    // a media type added while away shows on return, and the selection falls back to the first
+    cat.addMediaType("Audio", app::MusicTypeId);
+    toolkit::Forms::loaded("frmMediaList")->showParent();
+    QCOMPARE(entries(main->lstMedia()), QStringList({"Audio", "Books", "Videos"}));
+    QCOMPARE(main->lstMedia()->listIndex(), 0);
+}
+
+void TestMainWindow::menusInOrder()
+{
+    TestCatalog cat;
+    app::CatalogDb->close();
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+    QStringList seen;
+    for (QAction* a : main->findChildren<QAction*>())
+        if (!a->objectName().isEmpty())
+            seen << a->objectName() + "=" + a->text();
+    for (const char* want : {"mnuRepair=&Repair Database", "mnuExit=E&xit", "mnuNew=&Media Types",
+                             "mnuAbout=&About", "mnuContents=&Contents"})
+        QVERIFY2(seen.contains(want), want);
+}
+
+void TestMainWindow::exitClosesCatalogue()
+{
+    TestCatalog cat;
+    app::CatalogDb->close();
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+    toolkit::Forms::get("frmMediaList")->showForm(); // another window loaded
+    QVERIFY(app::CatalogDb->isOpen());
+    main->findChild<QAction*>("mnuExit")->trigger();
+    QVERIFY(app::ProgramEnded);
+    QVERIFY(!app::CatalogDb->isOpen());
+    QVERIFY(prompts.shown().empty());
+}
+
+void TestMainWindow::startupFailure_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* k : {"zero bytes", "text", "random", "truncated", "foreign sqlite",
+                          "directory", "no TableType"})
+        QTest::newRow(k) << QString(k);
+}
+
+void TestMainWindow::startupFailure()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString file = "Media.mdb";
+    auto write = [&](const QByteArray& b) {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(b);
+    };
+    if (kind == "zero bytes") {
+        write({});
+    } else if (kind == "text") {
+        write("My media list\nBooks: 12\n");
+    } else if (kind == "random") {
+        QByteArray b(8192, 0);
+        for (int i = 0; i < b.size(); ++i)
+            b[i] = char((i * 2654435761u) >> 13);
+        write(b);
+    } else if (kind == "truncated") {
+        catalog::Database::create(file);
+        const QByteArray whole = bytes(file);
+        QFile::remove(file);
+        write(whole.left(1500));
+    } else if (kind == "foreign sqlite") {
+        sqlite(file, "CREATE TABLE notes(x); INSERT INTO notes VALUES ('hi');");
+    } else if (kind == "directory") {
+        QDir().mkdir(file);
+    } else if (kind == "no TableType") {
+        catalog::Database::create(file);
+        sqlite(file, "DROP TABLE TableType;");
+    }
+    const QByteArray before = QFileInfo(file).isDir() ? QByteArray() : bytes(file);
+    {
+        ScriptedPrompts prompts;
+        startProgram();
+        QVERIFY(app::ProgramEnded);
+        QCOMPARE(prompts.messages().size(), 1);
+        QVERIFY2(prompts.messages().front().contains("Media.mdb")
+                     || prompts.messages().front().contains("TableType"),
+                 qPrintable(prompts.messages().front()));
+    }
+    if (!QFileInfo(file).isDir())
+        QCOMPARE(bytes(file), before);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             QFileInfo(file).isDir() ? 0 : 1);
+    destroyForms();
+    app::ResetSharedState();
+    QDir::setCurrent(old);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
