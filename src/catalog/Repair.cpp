@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <unordered_set>
+#include <utility>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +26,6 @@ namespace {
 
 using RowId = sqlite3_int64;
 constexpr RowId MaxRowId = std::numeric_limits<RowId>::max();
-constexpr RowId MinRowId = std::numeric_limits<RowId>::min();
 
 // Columns that hold the ids of another table's rows (the references the windows keep). A new
 // row must never get an id that one of them still holds, or it would inherit old rows: a
@@ -100,6 +101,10 @@ public:
         m_rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &m_st, nullptr);
     }
     ~Statement() { sqlite3_finalize(m_st); }
+    Statement(Statement&& other) noexcept
+        : m_db(other.m_db), m_st(std::exchange(other.m_st, nullptr)), m_rc(other.m_rc)
+    {
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -173,87 +178,108 @@ void removeOwnFile(const QString& path, int fd)
         ::unlink(name.constData());
 }
 
-// Carries one table's readable rows from a damaged file into the fresh one. Rows are read in
-// rowid order; where a page cannot be read, the walk probes forward for the first rowid from
-// which reading works again, so every row outside the damaged pages is kept.
+// Carries one table's readable rows from a damaged file into the fresh one. A table is walked
+// in rowid order; where a page cannot be read, the walk probes ahead for the first rowid from
+// which reading works again. When it met damage, a second walk comes down from the top, and
+// the rowids that the table's indexes still hold find any row the walks stepped over, so
+// every row outside the damaged pages is kept.
 class TableSalvage {
 public:
     TableSalvage(const Connection& from, const Connection& to, const TableDef& table,
                  const QStringList& columns)
-        : m_from(from), m_to(to)
+        : m_from(from), m_to(to), m_table(table), m_columns(int(columns.size()))
     {
         QStringList quoted, marks;
         for (const auto& c : columns) {
             quoted << quoteIdentifier(c);
             marks << "?";
         }
-        const QString list = quoted.join(", ");
-        const QString name = quoteIdentifier(table.name);
-        m_scanSql = QString("SELECT rowid, %1 FROM %2 WHERE rowid > ? ORDER BY rowid")
-                        .arg(list, name);
-        m_probeSql = QString("SELECT rowid, %1 FROM %2 WHERE rowid >= ? ORDER BY rowid LIMIT 1")
-                         .arg(list, name);
-        m_insertSql = QString("INSERT INTO %1 (%2) VALUES (%3)").arg(name, list, marks.join(", "));
-        m_columns = int(columns.size());
+        m_select = QString("SELECT rowid, %1 FROM %2 ").arg(quoted.join(", "),
+                                                            quoteIdentifier(table.name));
+        m_insertSql = QString("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(quoteIdentifier(table.name), quoted.join(", "), marks.join(", "));
     }
 
     // Returns the number of rows that were read but refused by the fresh file's schema.
     int run()
     {
-        Statement scan(m_from, m_scanSql);
-        Statement insert(m_to, m_insertSql);
-        if (scan.prepareResult() != SQLITE_OK)
-            throwSqliteError(m_from.db(), scan.prepareResult(), m_from.what());
-        if (insert.prepareResult() != SQLITE_OK)
-            throwSqliteError(m_to.db(), insert.prepareResult(), m_to.what());
-
-        int refused = 0;
-        RowId last = MinRowId;  // rows up to here are done
-        RowId knownBad = MinRowId;
-        RowId lastFailure = MinRowId;
-        bool failedBefore = false;
-        for (;;) {
-            scan.reset();
-            sqlite3_bind_int64(scan.get(), 1, last);
-            int rc;
-            while ((rc = scan.step()) == SQLITE_ROW) {
-                last = sqlite3_column_int64(scan.get(), 0);
-                refused += copyRow(scan.get(), insert) ? 0 : 1;
-            }
-            if (rc == SQLITE_DONE)
-                return refused;
-            if (!isDamage(rc))
-                throwSqliteError(m_from.db(), rc, m_from.what());
-            // a second failure at the same place: the next rowid itself is beyond reading
-            knownBad = (failedBefore && last == lastFailure) ? knownBad + 1 : last;
-            failedBefore = true;
-            lastFailure = last;
-            const std::optional<RowId> resume = firstReadableAfter(knownBad);
-            if (!resume)
-                return refused;
-            last = *resume - 1;
+        m_insert.emplace(m_to, m_insertSql);
+        if (m_insert->prepareResult() != SQLITE_OK)
+            throwSqliteError(m_to.db(), m_insert->prepareResult(), m_to.what());
+        const std::optional<RowId> firstGap = walk(true, 0);
+        if (firstGap) {
+            walk(false, *firstGap);
+            fromIndexes();
         }
+        return m_refused;
     }
 
 private:
-    bool copyRow(sqlite3_stmt* row, const Statement& insert)
+    // Rowids of the catalogue's rows are 1 and up: the engine never hands out others.
+    static constexpr RowId Lowest = 1;
+
+    Statement prepare(const QString& sql) const
     {
-        insert.reset();
-        for (int i = 0; i < m_columns; ++i)
-            sqlite3_bind_value(insert.get(), i + 1, sqlite3_column_value(row, i + 1));
-        const int rc = sqlite3_step(insert.get());
-        if (rc == SQLITE_DONE)
-            return true;
-        if ((rc & 0xff) == SQLITE_CONSTRAINT) // a value the damage garbled
-            return false;
-        throwSqliteError(m_to.db(), rc, m_to.what());
+        Statement st(m_from, sql);
+        if (st.prepareResult() != SQLITE_OK)
+            throwSqliteError(m_from.db(), st.prepareResult(), m_from.what());
+        return st;
     }
 
-    // Whether reading works from the first row at or after `from` (or there is none).
-    bool readableFrom(Statement& probe, RowId from)
+    void take(sqlite3_stmt* row)
+    {
+        const RowId rowid = sqlite3_column_int64(row, 0);
+        if (!m_copied.insert(rowid).second)
+            return;
+        m_insert->reset();
+        for (int i = 0; i < m_columns; ++i)
+            sqlite3_bind_value(m_insert->get(), i + 1, sqlite3_column_value(row, i + 1));
+        const int rc = sqlite3_step(m_insert->get());
+        if ((rc & 0xff) == SQLITE_CONSTRAINT) // a value that the damage garbled
+            ++m_refused;
+        else if (rc != SQLITE_DONE)
+            throwSqliteError(m_to.db(), rc, m_to.what());
+    }
+
+    // Walks up (or down) from the lowest (highest) rowid, past damage, until the end or until
+    // it comes to `stop` (walking down). Returns the last rowid read before the first damage.
+    std::optional<RowId> walk(bool up, RowId stop)
+    {
+        const QString order = up ? "WHERE rowid >= ? ORDER BY rowid"
+                                 : "WHERE rowid <= ? ORDER BY rowid DESC";
+        Statement scan = prepare(m_select + order);
+        Statement probe = prepare(m_select + order + " LIMIT 1");
+        std::optional<RowId> firstGap;
+        RowId start = up ? Lowest : MaxRowId;
+        for (;;) {
+            scan.reset();
+            sqlite3_bind_int64(scan.get(), 1, start);
+            std::optional<RowId> last;
+            int rc;
+            while ((rc = scan.step()) == SQLITE_ROW) {
+                last = sqlite3_column_int64(scan.get(), 0);
+                if (!up && *last <= stop)
+                    return firstGap;
+                take(scan.get());
+            }
+            if (rc == SQLITE_DONE)
+                return firstGap;
+            if (!isDamage(rc))
+                throwSqliteError(m_from.db(), rc, m_from.what());
+            if (!firstGap)
+                firstGap = last.value_or(up ? Lowest - 1 : MaxRowId);
+            const std::optional<RowId> resume = readableBeyond(probe, last.value_or(start), up);
+            if (!resume)
+                return firstGap;
+            start = *resume;
+        }
+    }
+
+    // Whether reading works from the first row at or beyond `at` (or there is none).
+    bool readableFrom(Statement& probe, RowId at)
     {
         probe.reset();
-        sqlite3_bind_int64(probe.get(), 1, from);
+        sqlite3_bind_int64(probe.get(), 1, at);
         const int rc = probe.step();
         if (rc == SQLITE_ROW || rc == SQLITE_DONE)
             return true;
@@ -262,41 +288,75 @@ private:
         throwSqliteError(m_from.db(), rc, m_from.what());
     }
 
-    // The smallest rowid above `bad` from which reading works again; none when nothing beyond
-    // can be read. Gallops forward, then halves the last gap.
-    std::optional<RowId> firstReadableAfter(RowId bad)
+    // The nearest rowid beyond `bad` (above it walking up, below it walking down) from which
+    // reading works again; none when nothing beyond can be read. Gallops, then halves the gap.
+    std::optional<RowId> readableBeyond(Statement& probe, RowId bad, bool up)
     {
-        Statement probe(m_from, m_probeSql);
-        if (probe.prepareResult() != SQLITE_OK)
-            throwSqliteError(m_from.db(), probe.prepareResult(), m_from.what());
-        if (bad == MaxRowId)
+        const RowId end = up ? MaxRowId : Lowest;
+        if (bad == end)
             return std::nullopt;
-        RowId lo = bad; // reading from lo fails, or lo is done
+        RowId failed = bad;
         RowId step = 1;
-        RowId hi;
+        RowId ok;
         for (;;) {
-            hi = (MaxRowId - lo < step) ? MaxRowId : lo + step;
-            if (readableFrom(probe, hi))
+            const RowId room = up ? end - failed : failed - end;
+            ok = room <= step ? end : (up ? failed + step : failed - step);
+            if (readableFrom(probe, ok))
                 break;
-            if (hi == MaxRowId)
+            if (ok == end)
                 return std::nullopt;
-            lo = hi;
+            failed = ok;
             step = step > MaxRowId / 2 ? MaxRowId : step * 2;
         }
-        while (hi - lo > 1) {
-            const RowId mid = lo + (hi - lo) / 2;
+        while ((up ? ok - failed : failed - ok) > 1) {
+            const RowId mid = up ? failed + (ok - failed) / 2 : ok + (failed - ok) / 2;
             if (readableFrom(probe, mid))
-                hi = mid;
+                ok = mid;
             else
-                lo = mid;
+                failed = mid;
         }
-        return hi;
+        return ok;
+    }
+
+    // Each index lists the rowids of its table's rows; fetch those the walks did not reach.
+    void fromIndexes()
+    {
+        Statement one = prepare(m_select + "WHERE rowid = ?");
+        for (const auto& index : m_table.indexes) {
+            const QString name = sqliteIndexName(m_table, index);
+            if (name.isEmpty())
+                continue;
+            QStringList order;
+            for (const auto& f : index.fields)
+                order << quoteIdentifier(f);
+            Statement rowids(m_from, QString("SELECT rowid FROM %1 INDEXED BY %2 ORDER BY %3")
+                                         .arg(quoteIdentifier(m_table.name),
+                                              quoteIdentifier(name), order.join(", ")));
+            if (rowids.prepareResult() != SQLITE_OK)
+                continue; // the index is missing from the damaged file
+            std::vector<RowId> missing;
+            while (rowids.step() == SQLITE_ROW) {
+                const RowId r = sqlite3_column_int64(rowids.get(), 0);
+                if (!m_copied.count(r))
+                    missing.push_back(r);
+            }
+            for (RowId r : missing) {
+                one.reset();
+                sqlite3_bind_int64(one.get(), 1, r);
+                if (one.step() == SQLITE_ROW)
+                    take(one.get());
+            }
+        }
     }
 
     const Connection& m_from;
     const Connection& m_to;
-    QString m_scanSql, m_probeSql, m_insertSql;
-    int m_columns = 0;
+    const TableDef& m_table;
+    int m_columns;
+    QString m_select, m_insertSql;
+    std::optional<Statement> m_insert;
+    std::unordered_set<RowId> m_copied;
+    int m_refused = 0;
 };
 
 // The columns of a table in the damaged file, empty when the file lacks the table.

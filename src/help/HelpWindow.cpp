@@ -80,6 +80,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent)
     m_text = new QTextBrowser(this);
     m_text->setObjectName("txtTopic");
     m_text->setOpenLinks(false); // links lead to topics of the file, not to URLs
+    m_text->document()->setDocumentMargin(10);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_contents);

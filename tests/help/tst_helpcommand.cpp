@@ -1,0 +1,81 @@
+#include "app/Help.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A stand-in viewer that writes down where and how it was started.
+QString writeFakeViewer(const QString& dir, const QString& record)
+{
+    const QString path = QDir(dir).filePath("kestrova-help");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write the fake viewer");
+    f.write(QString("#!/bin/sh\n{ pwd; echo \"$@\"; } > '%1.part' && mv '%1.part' '%1'\n")
+                .arg(record)
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+class TestHelpCommand : public QObject {
+    Q_OBJECT
+private slots:
+    void findsTheViewerBesideTheProgramThenOnThePath();
+    void theBuiltViewerSitsBesideTheProgram();
+    void startsTheViewerDetachedOnTheContents();
+};
+
+void TestHelpCommand::findsTheViewerBesideTheProgramThenOnThePath()
+{
+    QTemporaryDir appDir, pathDir, otherDir, record;
+    const QString onPath = writeFakeViewer(pathDir.path(), record.filePath("x"));
+    QCOMPARE(app::findHelpViewer(appDir.path(), {otherDir.path(), pathDir.path()}), onPath);
+    QVERIFY(app::findHelpViewer(appDir.path(), {otherDir.path()}).isEmpty());
+    QVERIFY(app::findHelpViewer(appDir.path(), {}).isEmpty());
+
+    const QString beside = writeFakeViewer(appDir.path(), record.filePath("x"));
+    QCOMPARE(app::findHelpViewer(appDir.path(), {pathDir.path()}), beside);
+
+    // a file of that name that cannot be run does not count
+    QFile::setPermissions(beside, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(app::findHelpViewer(appDir.path(), {pathDir.path()}), onPath);
+}
+
+void TestHelpCommand::theBuiltViewerSitsBesideTheProgram()
+{
+    const QString expected =
+        QDir(qEnvironmentVariable("KESTROVA_BIN_DIR")).filePath("kestrova-help");
+    QCOMPARE(QFileInfo(app::findHelpViewer(QCoreApplication::applicationDirPath(), {}))
+                 .canonicalFilePath(),
+             QFileInfo(expected).canonicalFilePath());
+}
+
+void TestHelpCommand::startsTheViewerDetachedOnTheContents()
+{
+    QTemporaryDir viewerDir, workDir, recordDir;
+    const QString record = QDir(recordDir.path()).filePath("started");
+    const QString viewer = writeFakeViewer(viewerDir.path(), record);
+
+    QVERIFY(app::startHelpViewer(viewer, workDir.path()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+
+    QFile f(record);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(QFileInfo(lines[0]).canonicalFilePath(),
+             QFileInfo(workDir.path()).canonicalFilePath());
+    QCOMPARE(lines[1], QString("--command 3 media.hlp"));
+}
+
+QTEST_MAIN(TestHelpCommand)
+#include "tst_helpcommand.moc"

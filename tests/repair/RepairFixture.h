@@ -1,0 +1,40 @@
+#pragma once
+
+#include "TestCatalog.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+// Helpers for the repair tests: a catalogue with rows of every kind, a text dump of all of it,
+// and the means to damage chosen pages of the file the way a failing disk does.
+
+struct FilledCatalog {
+    QList<int> bookIds;
+    QList<int> albumIds; // each with TracksPerAlbum tracks
+    static constexpr int TracksPerAlbum = 4;
+};
+
+// Adds media types of the three kinds, lookup rows, `books` books with long memos (so that the
+// Book table spans many pages), albums with tracks and movies, through the catalogue layer.
+FilledCatalog fillCatalog(TestCatalog& c, int books);
+
+// Every row of a table, one line each in column order, sorted; read through CatalogDb.
+QStringList dumpTable(const QString& table);
+// dumpTable of every table, and the id counters.
+QStringList dumpCatalog();
+// The schema as SQLite holds it (type, name, sql of every table and index).
+QStringList dumpSchema();
+QString integrityCheck();
+
+// Page numbers of a table or index ("Book", "Book.Primary", "sqlite_sequence") of one page type
+// ("leaf", "internal"), read through CatalogDb.
+QList<int> pagesOf(const QString& btree, const QString& pageType);
+// The rowids stored on a leaf page of a table, read from the file itself.
+QSet<qint64> rowidsOnLeaf(const QString& path, int page);
+// Overwrites a page of the file with bytes that no page can hold.
+void damagePage(const QString& path, int page);
+
+QByteArray fileBytes(const QString& path);
+QStringList folderEntries(const QString& dir);
