@@ -562,6 +562,7 @@ bool CatalogRepair::repair()
         }
         from.reset();
         flushFile(freshFd, what);
+        keepDamagedCopy(what);
         if (::rename(QFile::encodeName(freshPath).constData(),
                      QFile::encodeName(m_path).constData()) != 0)
             throw EngineError(ErrIo, QString("%1: the repaired copy could not take the place of "
@@ -576,6 +577,26 @@ bool CatalogRepair::repair()
     ::close(m_lockFd); // the lock now lives on the repaired file, which nobody else could open
     m_lockFd = freshFd;
     return true;
+}
+
+void CatalogRepair::keepDamagedCopy(const QString& what)
+{
+    // A second name for the damaged file, never over an existing one: rows on its damaged
+    // pages may still be recovered from it by other means.
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? QString("%1.damaged").arg(m_name)
+                                    : QString("%1.damaged-%2").arg(m_name).arg(n);
+        const QByteArray target = QFile::encodeName(QDir(m_folder).filePath(name));
+        if (::link(QFile::encodeName(m_path).constData(), target.constData()) == 0) {
+            m_damagedCopy = name;
+            return;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    throw EngineError(ErrIo, QString("%1: the damaged file could not be kept under another name "
+                                     "(%2). Nothing was changed.")
+                                 .arg(what, errnoText(errno)));
 }
 
 void CatalogRepair::compact()

@@ -31,8 +31,12 @@ public:
     // Rows that could be read from a damaged file but that the schema refused (by the last
     // repair() that rebuilt the file).
     int refusedRows() const { return m_refusedRows; }
+    // The name under which the damaged file was kept (by the last repair() that rebuilt it).
+    QString damagedCopy() const { return m_damagedCopy; }
 
 private:
+    void keepDamagedCopy(const QString& what);
+
     QString m_path;
     QString m_name;    // as the user knows it, for the texts
     QString m_folder;  // absolute
@@ -42,6 +46,7 @@ private:
     int m_compactFd = -1; // the compacted copy, while it is ours and not yet in place
     unsigned m_fileMode = 0644;
     int m_refusedRows = 0;
+    QString m_damagedCopy;
 };
 
 } // namespace catalog

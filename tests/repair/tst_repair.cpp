@@ -207,12 +207,17 @@ void TestRepair::damagedPagesComeBackWithEveryReadableRow()
     QVERIFY(integrityCheck() != "ok");
     closeCatalog();
 
+    const QByteArray damagedBytes = fileBytes(c.path());
     ScriptedPrompts prompts;
     app::repairCommand();
-    QVERIFY2(prompts.shown().empty(), qPrintable(prompts.messages().join('\n')));
+    // one word that the file was damaged, naming the copy of it that was kept
+    QCOMPARE(prompts.messages().size(), 1);
+    QVERIFY2(prompts.messages().front().contains("\"Media.mdb.damaged\""),
+             qPrintable(prompts.messages().front()));
     QCOMPARE(integrityCheck(), QString("ok"));
     QCOMPARE(dumpSchema(), schema);
-    QCOMPARE(folderEntries(c.dir()), QStringList{"Media.mdb"});
+    QCOMPARE(folderEntries(c.dir()), QStringList({"Media.mdb", "Media.mdb.damaged"}));
+    QCOMPARE(fileBytes(QDir(c.dir()).filePath("Media.mdb.damaged")), damagedBytes);
 
     // every row but those on the damaged pages, with its id and values
     QStringList expectedBooks;
@@ -266,7 +271,7 @@ void TestRepair::newRowsNeverGetTheIdsOfDeletedOnes()
 
     ScriptedPrompts prompts;
     app::repairCommand();
-    QVERIFY(prompts.shown().empty());
+    QCOMPARE(prompts.messages().size(), damageCounters ? 1 : 0);
     const int album = c.insert("Music", {{"MediaID", 3}, {"Name", "New album"}});
     QVERIFY2(album > lastAlbum, qPrintable(QString::number(album)));
     QCOMPARE(c.scalar(QString("SELECT COUNT(*) FROM MusicTracks WHERE MusicID = %1").arg(album))
@@ -447,7 +452,8 @@ void TestRepair::holdsTheFileUntilDoneAndRemovesAnUnusedCopy()
         QVERIFY(expectInUse());
         // the command stops here, as after a failure before the compacted copy took its place
     }
-    QCOMPARE(folderEntries(c.dir()), QStringList{"Media.mdb"});
+    QCOMPARE(folderEntries(c.dir()), damaged ? QStringList({"Media.mdb", "Media.mdb.damaged"})
+                                             : QStringList{"Media.mdb"});
     QCOMPARE(fileBytes(c.path()), repaired);
     reopenCatalog();
     QCOMPARE(integrityCheck(), QString("ok"));
