@@ -12,6 +12,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   cups cups-daemon cups-filters cups-client poppler-utils
   desktop-file-utils
+  librsvg2-bin libqt6svg6 dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -112,6 +112,17 @@ int compareNamesUtf8(const char* a, int aLen, const char* b, int bLen)
     return (aLen > bLen) - (aLen < bLen);
 }
 
+QString nameSortKey(QStringView s)
+{
+    // U+0000 ends the primary key, so a key that is a prefix of another sorts first, as the
+    // primary keys do in compareSlow; the secondary key then breaks ties
+    for (QChar c : s)
+        if (c.unicode() >= 0x80)
+            return primaryKey(s) + QChar(0) + secondaryKey(s);
+    const QString folded = s.toString().toCaseFolded();
+    return folded + QChar(0) + folded;
+}
+
 QString upperName(const QString& s) { return s.toUpper(); }
 
 } // namespace catalog

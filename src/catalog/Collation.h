@@ -11,6 +11,9 @@ namespace catalog {
 // locale. Returns <0, 0 or >0.
 int compareNames(QStringView a, QStringView b);
 int compareNamesUtf8(const char* a, int aLen, const char* b, int bLen);
+// A text whose plain comparison (QString::compare, case-sensitive) gives the order of
+// compareNames. Sorting many names compares each many times; its key is worked out once.
+QString nameSortKey(QStringView s);
 
 // Upper case for every letter, as the report formulas' UpperCase() defines it.
 QString upperName(const QString& s);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <deque>
@@ -347,6 +348,8 @@ void Database::create(const QString& path)
                                      .arg(what, temp.errorString()));
     const QString tempPath = temp.fileName();
     temp.close();
+    // a creation that fails on a full disk leaves SQLite's journal of the temporary file
+    auto dropJournal = qScopeGuard([&] { QFile::remove(tempPath + "-journal"); });
     // a temporary file is private to its owner; the catalogue gets the usual permissions
     const mode_t mask = ::umask(0);
     ::umask(mask);

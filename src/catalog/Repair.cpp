@@ -466,6 +466,8 @@ CatalogRepair::~CatalogRepair()
 {
     if (m_compactFd >= 0) {
         removeOwnFile(m_compactPath, m_compactFd);
+        // SQLite's journal of the copy, left when the compaction failed on a full disk
+        ::unlink(QFile::encodeName(m_compactPath + "-journal").constData());
         ::close(m_compactFd);
     }
     if (m_lockFd >= 0)

@@ -1,5 +1,6 @@
 #include "help/HelpFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,7 +179,15 @@ std::optional<HelpFile> HelpFile::load(const QString& path, QString* error)
 
 QStringList HelpFile::searchDirs()
 {
-    return {QDir::currentPath(), QStringLiteral(KESTROVA_HELP_DATA_DIR)};
+    // beside the installed program first, so a package under another prefix finds its file
+    QStringList dirs{QDir::currentPath()};
+    if (QCoreApplication::instance())
+        dirs << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/kestrova");
+    const QString built = QStringLiteral(KESTROVA_HELP_DATA_DIR);
+    if (!dirs.contains(QDir(built).absolutePath()))
+        dirs << built;
+    dirs.removeDuplicates();
+    return dirs;
 }
 
 QString HelpFile::locate(const QString& name, const QStringList& dirs)

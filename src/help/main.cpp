@@ -12,11 +12,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("kestrova-help");
+    QApplication::setDesktopFileName("kestrova");
+    QApplication::setWindowIcon(QIcon::fromTheme("kestrova", QIcon(":/kestrova.svg")));
     QApplication::setApplicationVersion(
         QString("%1.%2").arg(kestrova::VersionMajor).arg(kestrova::VersionMinor));
 

@@ -1,8 +1,17 @@
 #include "items/Register.h"
 
+#include "items/FrmMediaList.h"
+#include "items/FrmTracks.h"
+#include "items/ItemEditor.h"
+
 namespace items {
 // Each window's source file defines its own registration; the list grows as windows land.
 void registerForms()
 {
+    toolkit::Forms::registerForm("frmMediaList", [] { return new FrmMediaList; });
+    toolkit::Forms::registerForm("frmBook", [] { return new ItemEditor(bookEditor()); });
+    toolkit::Forms::registerForm("frmMusic", [] { return new ItemEditor(musicEditor()); });
+    toolkit::Forms::registerForm("frmMovie", [] { return new ItemEditor(movieEditor()); });
+    toolkit::Forms::registerForm("frmTracks", [] { return new FrmTracks; });
 }
 } // namespace items

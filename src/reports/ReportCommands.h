@@ -30,4 +30,12 @@ std::span<const ReportCommand> reportCommands();
 void RunReportCommand(const ReportCommand& command, engine::ReportControl* rptMedia,
                       QWidget* mediaList);
 
+// The sequence with the kind's own selection dialog and table, for any report file.
+void RunBookReport(const QString& reportFile, engine::ReportControl* rptMedia,
+                   QWidget* mediaList);
+void RunMusicReport(const QString& reportFile, engine::ReportControl* rptMedia,
+                    QWidget* mediaList);
+void RunMovieReport(const QString& reportFile, engine::ReportControl* rptMedia,
+                    QWidget* mediaList);
+
 } // namespace reports

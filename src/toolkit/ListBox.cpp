@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <numeric>
 
 namespace toolkit {
 
@@ -12,6 +13,31 @@ namespace {
 bool lessByName(const ListEntry& a, const ListEntry& b)
 {
     return catalog::compareNames(a.text, b.text) < 0;
+}
+
+// Puts entries in the catalogue's name order, equal names in their given order. Each name's
+// sort key is worked out once: comparing accented names directly normalises both at every
+// comparison, which made a list of 10,000 names slow to fill.
+void sortByName(std::vector<ListEntry>& entries)
+{
+    std::vector<QString> keys;
+    keys.reserve(entries.size());
+    for (const ListEntry& e : entries)
+        keys.push_back(catalog::nameSortKey(e.text));
+    bool inOrder = true;
+    for (size_t i = 1; i < keys.size() && inOrder; ++i)
+        inOrder = keys[i - 1].compare(keys[i]) <= 0;
+    if (inOrder)
+        return;
+    std::vector<size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+    std::vector<ListEntry> sorted;
+    sorted.reserve(entries.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(entries[i]));
+    entries = std::move(sorted);
 }
 } // namespace
 
@@ -37,9 +63,9 @@ QVariant EntryModel::data(const QModelIndex& index, int role) const
 void EntryModel::setSorted(bool sorted)
 {
     m_sorted = sorted;
-    if (sorted && !std::is_sorted(m_entries.begin(), m_entries.end(), lessByName)) {
+    if (sorted) {
         beginResetModel();
-        std::stable_sort(m_entries.begin(), m_entries.end(), lessByName);
+        sortByName(m_entries);
         endResetModel();
     }
 }
@@ -61,8 +87,8 @@ void EntryModel::setEntries(std::vector<ListEntry> entries)
 {
     beginResetModel();
     m_entries = std::move(entries);
-    if (m_sorted && !std::is_sorted(m_entries.begin(), m_entries.end(), lessByName))
-        std::stable_sort(m_entries.begin(), m_entries.end(), lessByName);
+    if (m_sorted)
+        sortByName(m_entries);
     endResetModel();
 }
 

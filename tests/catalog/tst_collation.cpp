@@ -40,6 +40,9 @@ void TestCollation::order()
     const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
     QCOMPARE(catalog::compareNamesUtf8(ua.constData(), int(ua.size()), ub.constData(), int(ub.size())),
              expected);
+    // the sort keys of the list boxes must give the same order
+    const int byKey = catalog::nameSortKey(a).compare(catalog::nameSortKey(b));
+    QCOMPARE((byKey > 0) - (byKey < 0), expected);
 }
 
 QTEST_APPLESS_MAIN(TestCollation)

@@ -33,7 +33,8 @@ void writeAll(QIODevice& out, const QByteArray& bytes)
         QString name;
         if (auto* f = qobject_cast<QFileDevice*>(&out))
             name = " \"" + f->fileName() + "\"";
-        throw ReportError(QString("The file%1 cannot be written: %2.").arg(name, out.errorString()));
+        throw ReportError(
+            QString("The file%1 cannot be written: %2.").arg(name, out.errorString()));
     }
 }
 

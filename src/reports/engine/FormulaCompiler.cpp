@@ -105,7 +105,8 @@ private:
                 }
                 m_tok.text += m_src[m_i++];
             }
-        } else if (c.isDigit() || (c == '-' && m_i + 1 < m_src.size() && m_src[m_i + 1].isDigit())) {
+        } else if (c.isDigit() ||
+                   (c == '-' && m_i + 1 < m_src.size() && m_src[m_i + 1].isDigit())) {
             m_tok.kind = Token::Number;
             ++m_i;
             while (m_i < m_src.size() && (m_src[m_i].isDigit() || m_src[m_i] == '.'))

@@ -14,6 +14,12 @@ namespace reports::engine {
 enum class TextStyle { Normal, Bold, Title };
 
 struct TextItem {
+    TextItem(int column, int width, QString text, Align align = Align::Left,
+             TextStyle style = TextStyle::Normal, bool numeric = false)
+        : column(column), width(width), text(std::move(text)), align(align), style(style),
+          numeric(numeric)
+    {
+    }
     int column = 0;
     int width = 0;
     QString text;
@@ -30,6 +36,12 @@ struct RuleItem {
 struct PrintedLine {
     enum Kind { Title, Subtitle, Heading, GroupHeader, Detail, GroupFooter, Summary, Blank,
                 PageFooter };
+    PrintedLine(Kind kind = Blank, std::vector<TextItem> texts = {},
+                std::vector<RuleItem> rules = {}, bool keepWithNext = false)
+        : kind(kind), texts(std::move(texts)), rules(std::move(rules)),
+          keepWithNext(keepWithNext)
+    {
+    }
     Kind kind = Blank;
     std::vector<TextItem> texts;
     std::vector<RuleItem> rules;

@@ -31,31 +31,42 @@ ReportBands::ReportBands(const ReportDefinition& def, FieldIndex index, const Va
                          LineSink& sink)
     : m_def(def), m_index(std::move(index)), m_text(text), m_sink(sink)
 {
-    int x = 0;
-    for (const auto& c : m_def.columns) {
-        m_x.push_back(x);
-        x += c.width + 1;
+    m_x = columnStarts(m_def);
+    for (const auto& c : m_def.columns)
         m_fieldPos.push_back(m_index(c.field));
-    }
-    m_usedWidth = m_def.layout == LayoutKind::Table ? x - 1 : m_def.pageWidth;
+    m_usedWidth = m_def.layout == LayoutKind::Table
+                      ? m_x.back() + m_def.columns.back().width
+                      : m_def.pageWidth;
     m_grand.sums.assign(m_def.totals.size(), 0);
     m_grand.counts.assign(m_def.totals.size(), 0);
 }
 
-std::vector<PrintedLine> ReportBands::headingLines() const
+std::vector<int> ReportBands::columnStarts(const ReportDefinition& def)
 {
-    if (m_def.layout != LayoutKind::Table)
-        return {};
-    PrintedLine titles{PrintedLine::Heading, {}, {}, true};
-    for (size_t i = 0; i < m_def.columns.size(); ++i) {
-        const ColumnDef& c = m_def.columns[i];
-        titles.texts.push_back({m_x[i], c.width, c.title, c.align, TextStyle::Bold, false});
+    std::vector<int> starts;
+    int x = 0;
+    for (const auto& c : def.columns) {
+        starts.push_back(x);
+        x += c.width + 1;
     }
-    PrintedLine rule{PrintedLine::Heading, {}, {{0, m_usedWidth}}, false};
-    return {titles, rule};
+    return starts;
 }
 
-void ReportBands::emit(PrintedLine&& line)
+std::vector<PrintedLine> ReportBands::headingLines(const ReportDefinition& def)
+{
+    if (def.layout != LayoutKind::Table || def.columns.empty())
+        return {};
+    const std::vector<int> x = columnStarts(def);
+    PrintedLine titles{PrintedLine::Heading, {}, {}, true};
+    for (size_t i = 0; i < def.columns.size(); ++i) {
+        const ColumnDef& c = def.columns[i];
+        titles.texts.push_back({x[i], c.width, c.title, c.align, TextStyle::Bold, false});
+    }
+    const int used = x.back() + def.columns.back().width;
+    return {titles, PrintedLine{PrintedLine::Heading, {}, {{0, used}}, false}};
+}
+
+void ReportBands::send(PrintedLine&& line)
 {
     m_lastBlank = line.isEmpty();
     m_sink.line(std::move(line));
@@ -64,7 +75,7 @@ void ReportBands::emit(PrintedLine&& line)
 void ReportBands::blank()
 {
     if (!m_lastBlank)
-        emit(PrintedLine{PrintedLine::Blank, {}, {}, true});
+        send(PrintedLine{PrintedLine::Blank, {}, {}, true});
 }
 
 bool ReportBands::sameKey(const QVariant& a, const QVariant& b, const FieldRef& key) const
@@ -80,7 +91,7 @@ QString ReportBands::fieldText(const FieldRef& f, const std::vector<QVariant>& r
 {
     const int col = m_def.columnOf(f);
     const ValueFormat format = col >= 0 ? m_def.columns[col].format : defaultFormat(f.def->type);
-    return oneLine(m_text.display(row[m_index(f)], format));
+    return oneLine(m_text.display(row[m_index(f)], format)).trimmed();
 }
 
 QString ReportBands::render(const TextTemplate& t, const std::vector<QVariant>& row,
@@ -149,7 +160,7 @@ void ReportBands::header(size_t level, const std::vector<QVariant>& row)
     const QString text = g.header.empty() ? fieldText(g.key, row) : render(g.header, row, 0);
     blank();
     const int indent = int(level) * NestedGroupIndent;
-    emit(PrintedLine{PrintedLine::GroupHeader,
+    send(PrintedLine{PrintedLine::GroupHeader,
                      {{indent, m_def.pageWidth - indent, text, Align::Left, TextStyle::Bold}},
                      {},
                      true});
@@ -265,7 +276,7 @@ void ReportBands::totalLines(const QString& label, const Totals& t, PrintedLine:
     if (!lines.empty())
         lines.back().keepWithNext = false;
     for (auto& l : lines)
-        emit(std::move(l));
+        send(std::move(l));
 }
 
 QStringList ReportBands::wrapText(const QString& text, int width)
@@ -322,7 +333,7 @@ void ReportBands::tableDetail(const std::vector<QVariant>& row)
     for (size_t i = 0; i + 1 < lines.size(); ++i)
         lines[i].keepWithNext = true;
     for (auto& l : lines)
-        emit(std::move(l));
+        send(std::move(l));
 }
 
 void ReportBands::formDetail(const std::vector<QVariant>& row)
@@ -386,8 +397,8 @@ void ReportBands::formDetail(const std::vector<QVariant>& row)
         l.keepWithNext = true;
     lines.back().keepWithNext = false;
     for (auto& l : lines)
-        emit(std::move(l));
-    emit(PrintedLine{PrintedLine::Blank});
+        send(std::move(l));
+    send(PrintedLine{PrintedLine::Blank});
 }
 
 void ReportBands::finish()
@@ -396,13 +407,13 @@ void ReportBands::finish()
         for (size_t l = m_def.groups.size(); l-- > 0;)
             footer(l);
     if (m_rows == 0)
-        emit(PrintedLine{PrintedLine::Detail,
+        send(PrintedLine{PrintedLine::Detail,
                          {{0, m_usedWidth, QStringLiteral("No records match the selection."),
                            Align::Left}}});
     if (m_def.summary.empty() && m_def.totals.empty())
         return;
     blank();
-    emit(PrintedLine{PrintedLine::Summary, {}, {{0, m_usedWidth}}, true});
+    send(PrintedLine{PrintedLine::Summary, {}, {{0, m_usedWidth}}, true});
     QString label;
     for (const TemplatePart& p : m_def.summary) {
         if (p.kind == TemplatePart::Literal)

@@ -20,7 +20,8 @@ public:
                 LineSink& sink);
 
     // The column headings (table layout) that head every page; empty for a form layout.
-    std::vector<PrintedLine> headingLines() const;
+    static std::vector<PrintedLine> headingLines(const ReportDefinition& def);
+    static std::vector<int> columnStarts(const ReportDefinition& def);
     void row(const std::vector<QVariant>& values);
     void finish();
     qint64 rowCount() const { return m_rows; }
@@ -32,7 +33,7 @@ private:
         std::vector<qint64> counts; // values that took part, for averages
     };
 
-    void emit(PrintedLine&& line);
+    void send(PrintedLine&& line);
     void blank();
     bool sameKey(const QVariant& a, const QVariant& b, const FieldRef& key) const;
     QString render(const TextTemplate& t, const std::vector<QVariant>& row, qint64 count) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,20 @@ public:
 
     // The window over which progress and the preview window appear (may be null).
     void setParentWidget(QWidget* parent);
+
+    // Beyond the control's own values, for tests and the command-line front end.
+    // The date printed in page footers; unset: KESTROVA_REPORT_DATE (YYYY-MM-DD), else today.
+    void setPrintDate(const QDate& date);
+    void setShowProgress(bool show);          // default on (needs a QApplication)
+    void setProgressDelay(int milliseconds);  // before the progress dialog appears; 500
+    // A run that the user cancelled in the progress dialog returns quietly, leaves no file
+    // behind and sets this until the next run.
+    bool wasCancelled() const;
+    QWidget* lastPreview() const; // the preview window of the last run to the screen, if open
+    // The report as a PDF file (path relative to the working directory).
+    void runToPdf(const QString& path);
+    // The SQL that reads the report's rows, after the same checks as run().
+    QString selectSql() const;
 
 private:
     struct Impl;

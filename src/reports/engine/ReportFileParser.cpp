@@ -12,21 +12,33 @@ namespace {
 struct Token {
     QString text;
     bool quoted = false;
+    int line = 0;
 };
 
 // The statement on one line, its tokens consumed from the front.
 class Statement {
 public:
-    Statement(std::vector<Token> tokens, int line) : m_tokens(std::move(tokens)), m_line(line) {}
+    explicit Statement(std::vector<Token> tokens) : m_tokens(std::move(tokens)) {}
 
-    int line() const { return m_line; }
+    // The line of the token being read, so that errors point into continuation lines.
+    int line() const { return m_tokens[std::min(m_last, m_tokens.size() - 1)].line; }
+    void append(std::vector<Token> more)
+    {
+        for (auto& t : more)
+            m_tokens.push_back(std::move(t));
+    }
     bool atEnd() const { return m_pos >= m_tokens.size(); }
-    const Token& peek() const { return m_tokens[m_pos]; }
+    const Token& peek() const
+    {
+        m_last = m_pos;
+        return m_tokens[m_pos];
+    }
 
     QString word(const char* what)
     {
         if (atEnd())
             throw QString("%1 is missing").arg(what);
+        m_last = m_pos;
         const Token& t = m_tokens[m_pos++];
         if (t.quoted)
             throw QString("%1 was expected, not the quoted text \"%2\"").arg(what, t.text);
@@ -36,6 +48,7 @@ public:
     {
         if (atEnd())
             throw QString("%1 in double quotes is missing").arg(what);
+        m_last = m_pos;
         const Token& t = m_tokens[m_pos++];
         if (!t.quoted)
             throw QString("%1 must stand in double quotes, found \"%2\"").arg(what, t.text);
@@ -67,10 +80,10 @@ public:
 private:
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
-    int m_line;
+    mutable size_t m_last = 0;
 };
 
-std::vector<Token> tokenize(const QString& line)
+std::vector<Token> tokenize(const QString& line, int lineNumber)
 {
     std::vector<Token> tokens;
     qsizetype i = 0;
@@ -83,6 +96,7 @@ std::vector<Token> tokenize(const QString& line)
         if (line[i] == '#')
             break; // a comment runs to the end of the line
         Token t;
+        t.line = lineNumber;
         if (line[i] == '"') {
             t.quoted = true;
             ++i;
@@ -117,19 +131,35 @@ public:
 
     ReportDefinition parse(const QString& text)
     {
+        // a line that starts with a blank continues the statement above it
+        std::vector<Statement> statements;
         const QStringList lines = text.split('\n');
         for (int i = 0; i < lines.size(); ++i) {
             QString line = lines[i];
             if (line.endsWith('\r'))
                 line.chop(1);
+            std::vector<Token> tokens;
             try {
-                std::vector<Token> tokens = tokenize(line);
-                if (tokens.empty())
-                    continue;
-                Statement st(std::move(tokens), i + 1);
-                statement(st);
+                tokens = tokenize(line, i + 1);
             } catch (const QString& message) {
                 fail(i + 1, message);
+            }
+            if (tokens.empty())
+                continue;
+            if (line[0].isSpace()) {
+                if (statements.empty())
+                    fail(i + 1, "an indented line continues the line above it, but there is "
+                                "none");
+                statements.back().append(std::move(tokens));
+            } else {
+                statements.emplace_back(std::move(tokens));
+            }
+        }
+        for (Statement& st : statements) {
+            try {
+                statement(st);
+            } catch (const QString& message) {
+                fail(st.line(), message);
             }
         }
         finish(int(lines.size()));

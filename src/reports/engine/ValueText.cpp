@@ -1,5 +1,7 @@
 #include "reports/engine/ValueText.h"
 
+#include "catalog/Database.h"
+
 #include <cmath>
 
 namespace reports::engine {

@@ -1,0 +1,444 @@
+#include "BenchPlan.h"
+
+#include "Cases.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace bench {
+
+namespace {
+
+void progress(const QString& text)
+{
+    std::fprintf(stderr, "kestrova-bench: %s\n", qPrintable(text));
+}
+
+QString fmt(const std::optional<double>& v, int decimals = 1)
+{
+    return v ? QString::number(*v, 'f', decimals) : QString("n/a");
+}
+
+QString sizeLabel(int items) { return QLocale::c().toString(items).replace(',', ' '); }
+
+} // namespace
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+BenchPlan::BenchPlan(BenchOptions options) : m_o(std::move(options)) {}
+
+QString BenchPlan::catalogue(const QString& name, const QStringList& generatorArgs)
+{
+    const QString dir = m_o.workDir + "/catalogues";
+    QDir().mkpath(dir);
+    const QString path = dir + "/" + name + ".mdb";
+    if (QFile::exists(path))
+        return path;
+    progress("generating " + name);
+    const QString part = path + ".part";
+    QFile::remove(part);
+    const ChildResult r = runChild(m_o.binDir + "/kestrova-generate",
+                                   QStringList{part} + generatorArgs);
+    if (r.exitCode != 0 || !QFile::rename(part, path)) {
+        progress("generation failed: " + r.errors.trimmed());
+        return {};
+    }
+    return path;
+}
+
+QString BenchPlan::itemsCatalogue(int items)
+{
+    return catalogue(QString("items-%1").arg(items),
+                     {"--items", QString::number(items), "--people", "10000", "--long-album",
+                      "999"});
+}
+
+QString BenchPlan::scratch(const QString& name, const QString& catalogue, bool copy)
+{
+    const QString dir = m_o.workDir + "/scratch/" + name;
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    const QString target = dir + "/Media.mdb";
+    if (copy) {
+        QFile::copy(catalogue, target);
+    } else if (::link(QFile::encodeName(catalogue).constData(),
+                      QFile::encodeName(target).constData()) != 0) {
+        QFile::copy(catalogue, target); // another file system
+    }
+    const QDir data(m_o.dataDir);
+    for (const QString& f : data.entryList(QDir::Files))
+        QFile::copy(data.filePath(f), dir + "/" + f);
+    return dir;
+}
+
+BenchPlan::Measured BenchPlan::child(const QString& caseName, const QString& side,
+                                     const QString& dir, const QString& source)
+{
+    QStringList args{"--child", caseName, "--side", side, "--runs", QString::number(m_o.runs)};
+    if (!source.isEmpty())
+        args << "--source" << source;
+    const ChildResult r = runChild(QCoreApplication::applicationFilePath(), args, dir);
+    Measured m;
+    if (r.exitCode == CaseUnavailable) {
+        m.note = "window not in this build: " + r.errors.trimmed();
+        return m;
+    }
+    if (r.exitCode != CaseDone) {
+        m.note = "failed: " + r.errors.trimmed().left(160);
+        progress(caseName + " " + side + " failed: " + r.errors.trimmed());
+        return m;
+    }
+    std::vector<double> times;
+    for (const QString& line : r.output.split('\n'))
+        if (line.startsWith("ms "))
+            for (const QString& t : line.mid(3).split(' ', Qt::SkipEmptyParts))
+                times.push_back(t.toDouble());
+    m.ms = median(times);
+    m.mb = r.peakMb;
+    return m;
+}
+
+BenchPlan::Measured BenchPlan::process(const QString& program, const QStringList& args,
+                                       const QString& dir, const QString& stdoutFile,
+                                       const QString& stdinText,
+                                       const std::function<void()>& before)
+{
+    std::vector<double> times;
+    Measured m;
+    double peak = 0;
+    for (int r = 0; r < m_o.runs; ++r) {
+        if (before)
+            before();
+        const ChildResult c = runChild(program, args, dir, stdoutFile, stdinText);
+        if (c.exitCode != 0) {
+            m.note = QString("%1 failed (%2): %3")
+                         .arg(QFileInfo(program).fileName())
+                         .arg(c.exitCode)
+                         .arg(c.errors.trimmed().left(160));
+            progress(m.note);
+            return m;
+        }
+        times.push_back(c.wallMs);
+        peak = std::max(peak, c.peakMb);
+    }
+    m.ms = median(times);
+    m.mb = peak;
+    return m;
+}
+
+Figure BenchPlan::windowFigure(const QString& title, const QString& caseName, int items,
+                               const QString& catalogue, bool copy)
+{
+    progress(QString("%1, %2 items").arg(title).arg(items));
+    Figure f{title, sizeLabel(items), {}, {}, {}, {}, {}};
+    if (catalogue.isEmpty()) {
+        f.note = "no catalogue";
+        return f;
+    }
+    const QString dir = scratch(caseName + "-" + QString::number(items), catalogue, copy);
+    const Measured p = child(caseName, "program", dir);
+    const Measured r = child(caseName, "reference", dir);
+    f.programMs = p.ms;
+    f.programMb = p.mb;
+    f.referenceMs = r.ms;
+    f.referenceMb = r.mb;
+    f.note = p.note.isEmpty() ? r.note : p.note;
+    m_figures.push_back(f);
+    return f;
+}
+
+int BenchPlan::run()
+{
+    QDir().mkpath(m_o.workDir);
+    mainWindow();
+    mediaLists();
+    editors();
+    lookups();
+    trackList();
+    reports();
+    repairs();
+    print();
+    return 0;
+}
+
+namespace {
+std::optional<double> ratio(const Figure& f)
+{
+    if (!f.programMs || !f.referenceMs || *f.referenceMs <= 0)
+        return std::nullopt;
+    return *f.programMs / *f.referenceMs;
+}
+} // namespace
+
+void BenchPlan::growth(const QString& what, const std::optional<Figure>& ten,
+                       const std::optional<Figure>& big)
+{
+    const QString text = what + " grows linearly: 10x the items take at most 12x the time, or "
+                                "grow no faster than the raw engine's own figure";
+    if (!ten || !big || !ten->programMs || !big->programMs) {
+        m_targets.push_back({text, "n/a", std::nullopt});
+        return;
+    }
+    const double g = *big->programMs / *ten->programMs;
+    QString measured = QString("program %1x").arg(g, 0, 'f', 1);
+    bool met = g <= 12;
+    if (ten->referenceMs && big->referenceMs && *ten->referenceMs > 0) {
+        const double rg = *big->referenceMs / *ten->referenceMs;
+        measured += QString(", reference %1x").arg(rg, 0, 'f', 1);
+        met = met || g <= 1.2 * rg; // the engine's page cache makes the floor itself grow
+    }
+    m_targets.push_back({text, measured, met});
+}
+
+void BenchPlan::mainWindow()
+{
+    const QString cat = catalogue("media-types-1000",
+                                  {"--media-types", "333", "--items", "3", "--people", "1000"});
+    Figure f = windowFigure("Main window start-up and fill", "main-window", 1002, cat);
+    m_figures.back().items = "1 002 media types";
+    (void)f;
+}
+
+void BenchPlan::mediaLists()
+{
+    std::optional<Figure> big, empty, ten;
+    for (int n : m_o.sizes) {
+        Figure f = windowFigure("Media list fill to first paint", "media-list", n,
+                                itemsCatalogue(n));
+        // beside the floor, what a table-type walk reading whole rows would cost
+        const Measured rows = child("media-list-rows", "reference",
+                                    m_o.workDir + QString("/scratch/media-list-%1").arg(n));
+        if (rows.ms && m_figures.back().note.isEmpty())
+            m_figures.back().note = QString("whole rows, as a table walk reads them: %1 ms")
+                                        .arg(*rows.ms, 0, 'f', 2);
+        if (n == 100000)
+            big = f;
+        if (n == 10000)
+            ten = f;
+    }
+    if (big) {
+        empty = windowFigure("Media list of an empty media type", "media-list-empty", 100000,
+                             itemsCatalogue(100000));
+        m_figures.back().items = "0 (of 100 000)";
+        const auto r = ratio(*big);
+        m_targets.push_back({"Media list fill at most 4x the raw query",
+                             "ratio " + fmt(r, 2), r ? std::optional<bool>(*r <= 4) : std::nullopt});
+        std::optional<double> extra;
+        if (big->programMb && empty->programMb)
+            extra = *big->programMb - *empty->programMb;
+        m_targets.push_back({"Media list peak memory at most 25 MB above an empty window",
+                             "+" + fmt(extra) + " MB",
+                             extra ? std::optional<bool>(*extra <= 25) : std::nullopt});
+    }
+    growth("Media list", ten, big);
+}
+
+void BenchPlan::editors()
+{
+    std::optional<Figure> open100, open100k, re100, re100k;
+    for (int n : {100, 100000}) {
+        const QString cat = itemsCatalogue(n);
+        Figure first = windowFigure("Book editor, first opening for Edit", "editor-open", n, cat);
+        Figure again = windowFigure("Book editor, opening again for Edit", "editor-reopen", n,
+                                    cat);
+        (n == 100 ? open100 : open100k) = first;
+        (n == 100 ? re100 : re100k) = again;
+    }
+    auto scaling = [this](const QString& what, const std::optional<Figure>& a,
+                          const std::optional<Figure>& b) {
+        if (!a || !b || !a->programMs || !b->programMs) {
+            m_targets.push_back({what, "n/a", std::nullopt});
+            return;
+        }
+        const double g = *b->programMs / *a->programMs;
+        m_targets.push_back({what, QString("%1x").arg(g, 0, 'f', 2), g <= 1.5});
+    };
+    scaling("Editor first opening: time at 100 000 items at most 1.5x the time at 100", open100,
+            open100k);
+    scaling("Editor opening again: time at 100 000 items at most 1.5x the time at 100", re100,
+            re100k);
+    const Figure combos = windowFigure("Book editor lookup lists reloaded (10 000 authors)",
+                                       "book-combos", 100000, itemsCatalogue(100000));
+    const auto r = ratio(combos);
+    m_targets.push_back({"Book editor with 10 000 authors at most 3x the raw queries",
+                         "ratio " + fmt(r, 2), r ? std::optional<bool>(*r <= 3) : std::nullopt});
+}
+
+void BenchPlan::lookups()
+{
+    windowFigure("Author editor, Load with 10 000 authors", "lookup-load", 100000,
+                 itemsCatalogue(100000));
+    std::optional<Figure> big, ten;
+    for (int n : m_o.sizes) {
+        Figure f = windowFigure("Author editor, Delete usage check (unused entry)",
+                                "lookup-delete", n, itemsCatalogue(n));
+        if (n == 100000)
+            big = f;
+        if (n == 10000)
+            ten = f;
+    }
+    if (big) {
+        const auto r = ratio(*big);
+        m_targets.push_back({"Lookup usage check at most 2x the raw scan", "ratio " + fmt(r, 2),
+                             r ? std::optional<bool>(*r <= 2) : std::nullopt});
+    }
+    growth("Usage check", ten, big);
+}
+
+void BenchPlan::trackList()
+{
+    windowFigure("Track list OK, album of 999 tracks", "track-ok", 10000, itemsCatalogue(10000),
+                 true);
+    m_figures.back().items = "999 tracks";
+}
+
+void BenchPlan::reports()
+{
+    const QString tool = m_o.binDir + "/kestrova-report";
+    if (!QFile::exists(tool)) {
+        m_figures.push_back({"kestrova-report", "", {}, {}, {}, {}, "not in this build"});
+        return;
+    }
+    const QString extension = m_o.libDir + "/kestrova_collation";
+    std::optional<Figure> csvBig, csvTen, pdfBig;
+    for (int n : m_o.sizes) {
+        const QString cat = itemsCatalogue(n);
+        const QString dir = scratch(QString("report-%1").arg(n), cat, false);
+        // the program's report command restricts the report to the open media type
+        const QString formula = "{Book.MediaID} = 1";
+        const ChildResult sql = runChild(tool, {"--sql", "--formula", formula, "rptBook1.rpt"},
+                                         dir);
+        // the tool prints the statement with its one parameter, the media type's id
+        QString select = sql.output.trimmed();
+        if (select.count('?') == 1)
+            select.replace('?', "1");
+        else
+            select.clear();
+        progress(QString("reports, %1 books").arg(n));
+        Measured reference;
+        if (sql.exitCode == 0 && !select.isEmpty())
+            reference = process("sqlite3", {"-csv", "-cmd", ".load " + extension, "Media.mdb",
+                                            select},
+                                dir, dir + "/reference.csv");
+        else
+            reference.note = "no SQL from kestrova-report --sql";
+        const struct {
+            const char* name;
+            QStringList args;
+            bool compare;
+        } outputs[] = {
+            {"Report to CSV (rptBook1)", {"--type", "4", "--out", "out.csv"}, true},
+            {"Report to Text Format (rptBook1)", {"--type", "2", "--out", "out.txt"}, true},
+            {"Report to PDF (rptBook1)", {"--pdf", "out.pdf"}, false},
+        };
+        for (const auto& o : outputs) {
+            const Measured p = process(tool, o.args + QStringList{"--formula", formula,
+                                                                  "rptBook1.rpt"},
+                                       dir);
+            Figure f{o.name, sizeLabel(n), p.ms, {}, p.mb, {}, p.note};
+            if (o.compare) {
+                f.referenceMs = reference.ms;
+                f.referenceMb = reference.mb;
+                if (f.note.isEmpty())
+                    f.note = reference.note.isEmpty() ? "reference: sqlite3 -csv, same rows"
+                                                      : reference.note;
+            }
+            m_figures.push_back(f);
+            if (QString(o.name).contains("CSV") && n == 100000)
+                csvBig = f;
+            if (QString(o.name).contains("CSV") && n == 10000)
+                csvTen = f;
+            if (QString(o.name).contains("PDF") && n == 100000)
+                pdfBig = f;
+        }
+    }
+    if (csvBig) {
+        const auto r = ratio(*csvBig);
+        m_targets.push_back({"Report to CSV at most 2x sqlite3 -csv", "ratio " + fmt(r, 2),
+                             r ? std::optional<bool>(*r <= 2) : std::nullopt});
+        m_targets.push_back({"Report to CSV peak memory at most 64 MB",
+                             fmt(csvBig->programMb) + " MB",
+                             csvBig->programMb ? std::optional<bool>(*csvBig->programMb <= 64)
+                                               : std::nullopt});
+    }
+    if (pdfBig)
+        m_targets.push_back({"PDF of 100 000 books finishes, peak memory at most 300 MB",
+                             fmt(pdfBig->programMb) + " MB",
+                             pdfBig->programMb ? std::optional<bool>(*pdfBig->programMb <= 300)
+                                               : std::nullopt});
+    growth("Report to CSV", csvTen, csvBig);
+}
+
+void BenchPlan::repairs()
+{
+    const QString sqlite = "sqlite3";
+    const QString extension = m_o.libDir + "/kestrova_collation";
+    std::optional<Figure> big, ten;
+    for (int n : m_o.sizes) {
+        const QString cat = itemsCatalogue(n);
+        progress(QString("repair and compaction, %1 items").arg(n));
+        Figure f{"Repair and compaction", sizeLabel(n), {}, {}, {}, {}, {}};
+        const QString dir = scratch(QString("repair-%1").arg(n), cat, false);
+        const Measured p = child("repair", "program", dir, cat);
+        const QString script = QString(".load %1\nPRAGMA integrity_check;\n"
+                                       "VACUUM INTO 'reference-compact.mdb';\n")
+                                   .arg(extension);
+        const Measured r = process(sqlite, {"reference.mdb"}, dir, dir + "/sqlite3.out", script,
+                                   [&] {
+                                       QFile::remove(dir + "/reference.mdb");
+                                       QFile::remove(dir + "/reference-compact.mdb");
+                                       QFile::copy(cat, dir + "/reference.mdb");
+                                   });
+        f.programMs = p.ms;
+        f.programMb = p.mb;
+        f.referenceMs = r.ms;
+        f.referenceMb = r.mb;
+        f.note = p.note.isEmpty() ? r.note : p.note;
+        m_figures.push_back(f);
+        if (n == 100000)
+            big = f;
+        if (n == 10000)
+            ten = f;
+    }
+    if (big) {
+        const auto r = ratio(*big);
+        m_targets.push_back({"Repair and compaction at most 2x sqlite3 (integrity_check + "
+                             "VACUUM INTO)",
+                             "ratio " + fmt(r, 2), r ? std::optional<bool>(*r <= 2) : std::nullopt});
+    }
+    growth("Repair", ten, big);
+}
+
+void BenchPlan::print() const
+{
+    std::printf("| Figure | Items | Program (ms) | Reference (ms) | Ratio | Program peak (MB) "
+                "| Reference peak (MB) | Note |\n");
+    std::printf("|---|---|---:|---:|---:|---:|---:|---|\n");
+    for (const Figure& f : m_figures)
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", qPrintable(f.name),
+                    qPrintable(f.items), qPrintable(fmt(f.programMs, 2)),
+                    qPrintable(fmt(f.referenceMs, 2)), qPrintable(fmt(ratio(f), 2)),
+                    qPrintable(fmt(f.programMb)), qPrintable(fmt(f.referenceMb)),
+                    qPrintable(f.note));
+    std::printf("\n| Target | Measured | Met |\n|---|---|---|\n");
+    for (const Target& t : m_targets)
+        std::printf("| %s | %s | %s |\n", qPrintable(t.text), qPrintable(t.measured),
+                    t.met ? (*t.met ? "yes" : "**no**") : "not measured");
+    std::printf("\nMedians of %d runs; times in milliseconds; peak memory is the kernel's "
+                "ru_maxrss of the process that did the work.\n",
+                m_o.runs);
+}
+
+} // namespace bench

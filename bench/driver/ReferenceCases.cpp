@@ -1,0 +1,126 @@
+// The reference side of the figures: the data work of each program figure done straight on
+// SQLite, the floor that the program's layer and windows cannot go below.
+
+#include "Cases.h"
+#include "RawCatalog.h"
+
+#include <QElapsedTimer>
+#include <functional>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+constexpr const char* CatalogFile = "Media.mdb";
+
+double timed(const std::function<void()>& work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+std::vector<double> repeat(int runs, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r)
+        times.push_back(timed(work));
+    return times;
+}
+
+qlonglong mediaId(RawCatalog& db, const char* name)
+{
+    return db.scalar("SELECT MediaID FROM MediaType WHERE MediaType = ?", {QString(name)});
+}
+
+qlonglong typeId(RawCatalog& db, const char* name)
+{
+    return db.scalar("SELECT TypeID FROM TableType WHERE TypeName = ?", {QString(name)});
+}
+
+// The rows of one media type in title order: the names and ids that the list shows, read from
+// the index "Primary" alone (it holds MediaID, Name and the id).
+void shelf(RawCatalog& db, qlonglong media)
+{
+    db.stepAll("SELECT \"BookID\", \"Name\" FROM \"Book\" WHERE \"MediaID\" = ? "
+               "ORDER BY \"MediaID\", \"Name\"",
+               {media});
+}
+
+// The same rows whole, as a table-type walk of the index reads them.
+void shelfRows(RawCatalog& db, qlonglong media)
+{
+    db.stepAll("SELECT rowid, * FROM \"Book\" WHERE \"MediaID\" = ? "
+               "ORDER BY \"MediaID\", \"Name\"",
+               {media});
+}
+
+void bookRow(RawCatalog& db, qlonglong id)
+{
+    db.stepAll("SELECT * FROM \"Book\" WHERE \"BookID\" = ?", {id});
+}
+
+// The three record sources of the book editor's lookup lists.
+void bookLookups(RawCatalog& db, qlonglong book)
+{
+    db.stepAll("SELECT * FROM \"Author\" ORDER BY \"Author\"");
+    db.stepAll("SELECT * FROM \"Category\" WHERE \"TypeID\" = ? ORDER BY \"Category\"", {book});
+    db.stepAll("SELECT * FROM \"Publisher\" WHERE \"TypeID\" = ?", {book});
+}
+
+qlonglong middleBook(RawCatalog& db, qlonglong media)
+{
+    return db.scalar("SELECT min(BookID) FROM Book WHERE MediaID = ?", {media})
+        + db.scalar("SELECT count(*) FROM Book WHERE MediaID = ?", {media}) / 2;
+}
+
+} // namespace
+
+std::vector<double> runReferenceCase(const CaseArgs& a)
+{
+    const QString& n = a.name;
+    if (n == "main-window") // open the file, read every media type
+        return repeat(a.runs, [] {
+            RawCatalog db(CatalogFile);
+            db.stepAll("SELECT rowid, * FROM \"MediaType\"");
+        });
+    if (n == "track-ok") {
+        RawCatalog db(CatalogFile, true);
+        const qlonglong album = db.scalar("SELECT MusicID FROM Music WHERE Name = ?",
+                                          {QString("The Complete Recordings")});
+        return repeat(a.runs, [&] { db.storeAlbumTotal(album); });
+    }
+    RawCatalog db(CatalogFile);
+    const qlonglong book = typeId(db, "Book");
+    if (n == "media-list-rows") {
+        const qlonglong media = mediaId(db, "Books Shelf");
+        return repeat(a.runs, [&] { shelfRows(db, media); });
+    }
+    if (n == "media-list" || n == "media-list-empty") {
+        const qlonglong media = mediaId(db, n == "media-list" ? "Books Shelf" : "Books (empty)");
+        return repeat(a.runs, [&] { shelf(db, media); });
+    }
+    if (n == "editor-open" || n == "editor-reopen" || n == "book-combos") {
+        const qlonglong id = middleBook(db, mediaId(db, "Books Shelf"));
+        const bool lists = n != "editor-reopen";
+        return repeat(a.runs, [&] {
+            bookRow(db, id);
+            if (lists)
+                bookLookups(db, book);
+        });
+    }
+    if (n == "lookup-load") // the author list in the order of its primary index
+        return repeat(a.runs, [&] { db.stepAll("SELECT rowid, * FROM \"Author\""); });
+    if (n == "lookup-delete") { // is the author used by any book? a full scan, no index
+        const qlonglong unused = db.scalar("SELECT max(AuthorID) FROM Author");
+        return repeat(a.runs, [&] {
+            if (db.stepAll("SELECT 1 FROM \"Book\" WHERE \"AuthorID\" = ? LIMIT 1", {unused}))
+                throw std::runtime_error("the last author is in use");
+        });
+    }
+    throw std::runtime_error("no reference for " + n.toStdString());
+}
+
+} // namespace bench

@@ -1,0 +1,285 @@
+#include "items/FrmMediaList.h"
+
+#include "app/SharedState.h"
+#include "lookups/LookupMembers.h"
+#include "reports/ReportCommands.h"
+#include "reports/engine/ReportControl.h"
+#include "toolkit/ListBox.h"
+#include "toolkit/Prompts.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace items {
+
+struct FrmMediaList::Kind {
+    const std::int32_t* typeId;
+    const char* itemTable; // also the kind of the lookup lists in its Tables menu
+    const char* idField;   // item data of the entries, and the index Delete seeks in
+    const char* editorName;
+    const char* tablesMenu;
+    const char* reportsMenu;
+    reports::ReportKind reportKind;
+    bool hasTracks;
+};
+
+namespace {
+using Kind = FrmMediaList::Kind;
+
+const Kind kinds[] = {
+    {&app::BookTypeId, "Book", "BookID", "frmBook", "mnuBookTable", "mnuBookReports",
+     reports::ReportKind::Book, false},
+    {&app::MovieTypeId, "Movie", "MovieID", "frmMovie", "mnuMovieTables", "mnuMovieReports",
+     reports::ReportKind::Movie, false},
+    {&app::MusicTypeId, "Music", "MusicID", "frmMusic", "mnuMusicTables", "mnuMusicReports",
+     reports::ReportKind::Music, true},
+};
+
+const Kind* kindOf(std::int32_t typeId)
+{
+    for (const Kind& k : kinds)
+        if (*k.typeId == typeId)
+            return &k;
+    return nullptr;
+}
+
+QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+FrmMediaList::FrmMediaList(QWidget* parent)
+    : Form(parent), m_lstMedia(new toolkit::ListBox(true, this)),
+      m_cmdAdd(commandButton(this, "cmdAdd", "&Add")),
+      m_cmdEdit(commandButton(this, "cmdEdit", "&Edit")),
+      m_cmdDelete(commandButton(this, "cmdDelete", "&Delete")),
+      m_cmdDone(commandButton(this, "cmdDone", "Done")),
+      m_cmdTracks(commandButton(this, "cmdTracks", "Tra&cks")),
+      m_rptMedia(new reports::engine::ReportControl(this))
+{
+    m_lstMedia->setObjectName("lstMedia");
+    m_lstMedia->setAccessibleName("Items");
+    m_rptMedia->setObjectName("rptMedia");
+    m_rptMedia->setParentWidget(this);
+
+    auto* bar = new QMenuBar(this);
+    buildMenus(bar);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {m_cmdAdd, m_cmdEdit, m_cmdDelete, m_cmdDone, m_cmdTracks})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->setMenuBar(bar);
+    layout->addWidget(m_lstMedia, 1);
+    layout->addLayout(buttons);
+    setCancelButton(m_cmdDone);
+    resize(420, 360);
+
+    connect(m_lstMedia, &toolkit::ListBox::clicked, this, &FrmMediaList::setItemButtons);
+    // A selection cleared by the user (Ctrl+click) disables the item buttons too.
+    connect(m_lstMedia->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_lstMedia->listIndex() < 0)
+            setItemButtons();
+    });
+    connect(m_lstMedia, &toolkit::ListBox::doubleClicked, this, &FrmMediaList::editSelected);
+    connect(m_lstMedia, &toolkit::ListBox::enterPressed, this, &FrmMediaList::editSelected);
+    connect(m_cmdAdd, &QPushButton::clicked, this, &FrmMediaList::addItem);
+    connect(m_cmdEdit, &QPushButton::clicked, this, &FrmMediaList::editItem);
+    connect(m_cmdDelete, &QPushButton::clicked, this, &FrmMediaList::deleteItem);
+    connect(m_cmdDone, &QPushButton::clicked, this, &FrmMediaList::done);
+    connect(m_cmdTracks, &QPushButton::clicked, this, &FrmMediaList::showTracks);
+}
+
+void FrmMediaList::buildMenus(QMenuBar* bar)
+{
+    for (const Kind& k : kinds) {
+        auto* tables = new QMenu("&Tables", bar);
+        tables->setObjectName(k.tablesMenu);
+        for (const lookups::LookupMember& m : lookups::lookupMembers()) {
+            if (qstrcmp(m.itemTable, k.itemTable) != 0)
+                continue;
+            QAction* a = tables->addAction(m.menuCaption);
+            a->setObjectName(m.menuCommand);
+            const char* window = m.windowName;
+            connect(a, &QAction::triggered, this, [this, window] { openChild(window); });
+        }
+        auto* reportsMenu = new QMenu("&Reports", bar);
+        reportsMenu->setObjectName(k.reportsMenu);
+        for (const reports::ReportCommand& c : reports::reportCommands()) {
+            if (c.kind != k.reportKind)
+                continue;
+            QAction* a = reportsMenu->addAction(c.caption);
+            a->setObjectName(c.menuName);
+            connect(a, &QAction::triggered, this,
+                    [this, &c] { reports::RunReportCommand(c, m_rptMedia, this); });
+        }
+    }
+    showMenusOf(&kinds[0]); // as designed: the book pair until the first filling
+}
+
+void FrmMediaList::showMenusOf(const Kind* kind)
+{
+    // The hidden pairs leave the menu bar altogether: hidden menus keep their mnemonics
+    // there, and Alt+T would then have to be pressed three times to reach the shown one.
+    auto* bar = findChild<QMenuBar*>();
+    for (const Kind& k : kinds) {
+        for (const char* name : {k.tablesMenu, k.reportsMenu}) {
+            QAction* menu = bar->findChild<QMenu*>(name)->menuAction();
+            bar->removeAction(menu);
+            menu->setVisible(&k == kind);
+            if (&k == kind)
+                bar->addAction(menu);
+        }
+    }
+}
+
+void FrmMediaList::onLoad()
+{
+    app::CenterForm(this);
+    m_listFilled = false;
+}
+
+void FrmMediaList::onActivate()
+{
+    if (m_listFilled)
+        return;
+    m_listFilled = true;
+    setWindowTitle(app::CurrentMediaName);
+    app::Untrapped([this] { fillList(); });
+}
+
+void FrmMediaList::fillList()
+{
+    m_kind = kindOf(app::CurrentTypeId);
+    showMenusOf(m_kind);
+    m_cmdTracks->setVisible(m_kind && m_kind->hasTracks);
+    // A media type whose kind is none of the three (a foreign edit of the file) lists nothing
+    // and offers nothing to add, rather than guessing a table.
+    m_cmdAdd->setEnabled(m_kind != nullptr);
+    m_lstMedia->clear();
+    if (m_kind) {
+        // The index "Primary" (MediaID, Name) gives one media type's items in title order: one
+        // indexed walk that reads only the two columns the list shows.
+        auto q = app::CatalogDb->query(QString("SELECT \"%1\", \"Name\" FROM \"%2\" WHERE "
+                                               "\"MediaID\" = ? ORDER BY \"MediaID\", \"Name\"")
+                                           .arg(m_kind->idField, m_kind->itemTable));
+        q.bind(1, app::CurrentMediaId);
+        std::vector<toolkit::ListEntry> entries;
+        while (q.next())
+            entries.push_back({q.value(1).toString(), q.value(0).toInt()});
+        m_lstMedia->setItems(std::move(entries));
+        if (m_lstMedia->listCount() > 0)
+            m_lstMedia->setListIndex(0);
+    }
+    setItemButtons();
+}
+
+void FrmMediaList::setItemButtons()
+{
+    const bool selected = m_lstMedia->listIndex() >= 0;
+    m_cmdEdit->setEnabled(selected);
+    m_cmdDelete->setEnabled(selected);
+    m_cmdTracks->setEnabled(selected);
+}
+
+void FrmMediaList::openChild(const char* name)
+{
+    // A window that is not part of this build is simply not opened.
+    showChild(toolkit::Forms::get(name));
+}
+
+void FrmMediaList::editSelected()
+{
+    if (m_lstMedia->listIndex() >= 0)
+        editItem();
+}
+
+void FrmMediaList::addItem()
+{
+    if (!m_kind)
+        return;
+    app::CurrentItemId = 0;
+    openChild(m_kind->editorName);
+}
+
+void FrmMediaList::editItem()
+{
+    const int selected = m_lstMedia->listIndex();
+    if (!m_kind || selected < 0)
+        return;
+    app::CurrentItemId = m_lstMedia->itemData(selected);
+    openChild(m_kind->editorName);
+}
+
+void FrmMediaList::deleteItem()
+{
+    const int selected = m_lstMedia->listIndex();
+    if (!m_kind || selected < 0)
+        return;
+    const int answer = toolkit::prompts().msgBox(
+        "Are you sure you want to delete " + m_lstMedia->itemText(selected) + "?",
+        toolkit::MsgYesNo | toolkit::MsgQuestion);
+    if (answer != toolkit::AnswerYes)
+        return;
+    bool deleted = false;
+    app::Untrapped([&] {
+        auto rs = app::CatalogDb->openRecordset(m_kind->itemTable);
+        rs.setIndex(m_kind->idField);
+        rs.seek("=", m_lstMedia->itemData(selected));
+        rs.remove();
+        rs.close();
+        deleted = true;
+    });
+    if (!deleted)
+        return;
+    m_lstMedia->removeItem(selected);
+    setItemButtons();
+}
+
+void FrmMediaList::showTracks()
+{
+    const int selected = m_lstMedia->listIndex();
+    if (!m_kind || !m_kind->hasTracks || selected < 0)
+        return;
+    bool read = false;
+    app::Untrapped([&] {
+        auto music = app::CatalogDb->openRecordset("Music");
+        music.setIndex("MusicID");
+        auto group = app::CatalogDb->openRecordset("Group");
+        group.setIndex("Primary");
+        music.seek("=", m_lstMedia->itemData(selected));
+        const QVariant groupId = music.field("GroupID");
+        // An album without an artist has an empty GroupID: no artist row can match it.
+        bool hasArtist = false;
+        if (!groupId.isNull()) {
+            group.seek("=", groupId);
+            hasArtist = !group.noMatch();
+        }
+        app::CurrentItemId = music.field("MusicID").toInt();
+        const QString album = music.field("Name").toString();
+        app::CurrentAlbumName =
+            hasArtist ? group.field("GroupName").toString() + " - " + album : album;
+        music.close();
+        group.close();
+        read = true;
+    });
+    if (read)
+        openChild("frmTracks");
+}
+
+void FrmMediaList::done()
+{
+    m_listFilled = false;
+    showParent();
+}
+
+} // namespace items

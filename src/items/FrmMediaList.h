@@ -1,0 +1,55 @@
+#pragma once
+
+#include "toolkit/Form.h"
+
+class QMenu;
+class QMenuBar;
+class QPushButton;
+namespace toolkit { class ListBox; }
+namespace reports::engine { class ReportControl; }
+
+namespace items {
+
+// The media list window: the items of the open media type by title, and the commands on them
+// (Add, Edit and Delete through the kind's item editor, Tracks for music albums), the kind's
+// Tables menu of lookup-list editors and its Reports menu. The list is read once per opening
+// of a media type; the item editors keep it current through lstMedia() when they save.
+class FrmMediaList : public toolkit::Form {
+    Q_OBJECT
+public:
+    explicit FrmMediaList(QWidget* parent = nullptr);
+
+    toolkit::ListBox* lstMedia() const { return m_lstMedia; }
+    reports::engine::ReportControl* rptMedia() const { return m_rptMedia; }
+
+    struct Kind; // one row of the kind table: how the window differs per kind
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+
+private:
+    void buildMenus(QMenuBar* bar);
+    void showMenusOf(const Kind* kind);
+    void fillList();
+    void setItemButtons();
+    void editSelected();
+    void addItem();
+    void editItem();
+    void deleteItem();
+    void showTracks();
+    void done();
+    void openChild(const char* name);
+
+    toolkit::ListBox* m_lstMedia;
+    QPushButton* m_cmdAdd;
+    QPushButton* m_cmdEdit;
+    QPushButton* m_cmdDelete;
+    QPushButton* m_cmdDone;
+    QPushButton* m_cmdTracks;
+    reports::engine::ReportControl* m_rptMedia;
+    const Kind* m_kind = nullptr;
+    bool m_listFilled = false; // ListFilled
+};
+
+} // namespace items

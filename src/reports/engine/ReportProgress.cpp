@@ -1,0 +1,55 @@
+#include "reports/engine/ReportProgress.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+
+namespace reports::engine {
+
+ReportProgress::ReportProgress(QWidget* parent, bool enabled, int delayMs, const QString& label)
+{
+    if (!enabled || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_cursor = true;
+    m_dialog = std::make_unique<QProgressDialog>(label, QObject::tr("Cancel"), 0, 1000, parent);
+    m_dialog->setObjectName("dlgReportProgress");
+    m_dialog->setWindowTitle(QObject::tr("Report"));
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    m_dialog->setMinimumDuration(delayMs);
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+    m_dialog->setValue(0);
+}
+
+ReportProgress::~ReportProgress()
+{
+    if (m_dialog)
+        m_dialog->hide();
+    if (m_cursor)
+        QApplication::restoreOverrideCursor();
+}
+
+QProgressDialog* ReportProgress::dialog() const { return m_dialog.get(); }
+
+void ReportProgress::setLabel(const QString& label)
+{
+    if (m_dialog)
+        m_dialog->setLabelText(label);
+}
+
+void ReportProgress::advance(qint64 done, qint64 total, int from, int to)
+{
+    if (!m_dialog)
+        return;
+    // each update runs the event loop, so only when the bar moves: at most a thousand a run
+    const int value =
+        std::min(999, total > 0 ? from + int((to - from) * std::min(done, total) / total) : to);
+    if (value == m_value)
+        return;
+    m_value = value;
+    m_dialog->setValue(value);
+    if (m_dialog->wasCanceled())
+        throw ReportCancelled{};
+}
+
+} // namespace reports::engine

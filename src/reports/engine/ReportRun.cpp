@@ -1,0 +1,233 @@
+#include "reports/engine/ReportRun.h"
+
+#include "catalog/Database.h"
+#include "reports/engine/CharacterGrid.h"
+#include "reports/engine/PagePainter.h"
+#include "reports/engine/Paginator.h"
+#include "reports/engine/RecordWriters.h"
+#include "reports/engine/ReportBands.h"
+#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportFileParser.h"
+#include "reports/engine/ReportPreview.h"
+#include "reports/engine/ReportProgress.h"
+#include "reports/engine/ReportQuery.h"
+#include "reports/engine/SelectionText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+namespace reports::engine {
+namespace {
+
+const QMarginsF PaperMargins(12, 12, 12, 12); // millimetres
+
+} // namespace
+
+ReportRun::ReportRun(RunSettings settings) : m_settings(std::move(settings)) {}
+
+ReportRun::~ReportRun() = default;
+
+bool ReportRun::isFileType(int code) { return (code >= 0 && code <= 4) || code == 6; }
+
+void ReportRun::prepare()
+{
+    if (m_settings.reportFile.isEmpty())
+        throw ReportError("No report file was given.");
+    m_def = ReportFileParser::parseFile(QDir::current().filePath(m_settings.reportFile));
+    m_formula = FormulaCompiler::compile(m_settings.formula, m_def);
+    m_query = std::make_unique<ReportQuery>(m_def, m_formula);
+
+    const QString data = m_settings.dataFile;
+    if (data.isEmpty())
+        throw ReportError("No data file was given for the report.");
+    const QFileInfo info(QDir::current(), data);
+    if (!info.exists())
+        throw ReportError(QString("The data file \"%1\" was not found in %2.")
+                              .arg(info.fileName(), info.absolutePath()));
+    m_progress = std::make_unique<ReportProgress>(
+        m_settings.parent, m_settings.showProgress, m_settings.progressDelayMs,
+        QString("Preparing the report \"%1\"...").arg(m_def.title));
+    try {
+        m_db = catalog::Database::open(info.filePath());
+        m_subtitle = describeSelection();
+        if (m_progress->dialog()) {
+            // only a progress bar needs the number of rows beforehand
+            catalog::Query count = m_db->query(m_query->countSql());
+            for (int i = 0; i < m_query->parameters().size(); ++i)
+                count.bind(i + 1, m_query->parameters()[i]);
+            m_total = count.next() ? count.value(0).toLongLong() : 0;
+        }
+    } catch (const catalog::EngineError& e) {
+        throw ReportError(QString("The data file \"%1\" cannot be used for the report \"%2\": %3")
+                              .arg(info.fileName(), m_def.fileName, e.text()));
+    }
+}
+
+QString ReportRun::selectSql() const { return m_query ? m_query->selectSql() : QString(); }
+
+QString ReportRun::describeSelection() const
+{
+    return SelectionText::describe(m_formula, m_def, *m_db, m_text);
+}
+
+template <class RowFn> void ReportRun::forEachRow(RowFn&& fn, int from, int to)
+{
+    const int n = int(m_query->fields().size());
+    std::vector<QVariant> row(static_cast<size_t>(n));
+    qint64 done = 0;
+    try {
+        catalog::Query q = m_db->query(m_query->selectSql());
+        for (int i = 0; i < m_query->parameters().size(); ++i)
+            q.bind(i + 1, m_query->parameters()[i]);
+        while (q.next()) {
+            for (int i = 0; i < n; ++i)
+                row[size_t(i)] = q.value(i);
+            fn(row);
+            m_progress->advance(++done, m_total, from, to);
+        }
+    } catch (const catalog::EngineError& e) {
+        throw ReportError(QString("The report \"%1\" could not read its data: %2")
+                              .arg(m_def.fileName, e.text()));
+    }
+}
+
+std::vector<PrintedLine> ReportRun::titleLines() const
+{
+    const int w = m_def.pageWidth;
+    return {PrintedLine{PrintedLine::Title, {{0, w, m_def.title, Align::Left, TextStyle::Title}}},
+            PrintedLine{PrintedLine::Subtitle, {{0, w, m_subtitle, Align::Left}}},
+            PrintedLine{PrintedLine::Blank}};
+}
+
+PagedReport ReportRun::layout(int from, int to)
+{
+    std::vector<PrintedLine> header = titleLines();
+    for (auto& l : ReportBands::headingLines(m_def))
+        header.push_back(std::move(l));
+    const QDate today = m_settings.printDate.isValid() ? m_settings.printDate
+                                                        : QDate::currentDate();
+    Paginator pages(m_def.pageWidth, m_def.pageLength, std::move(header),
+                    "Printed on " + m_text.date(today));
+    ReportBands bands(
+        m_def, [this](const FieldRef& f) { return m_query->position(f); }, m_text, pages);
+    forEachRow([&bands](const std::vector<QVariant>& row) { bands.row(row); }, from, to);
+    bands.finish();
+    return pages.finish();
+}
+
+void ReportRun::checkTarget(const QString& path) const
+{
+    const QFileInfo target(QDir::current(), path);
+    if (!target.exists())
+        return;
+    const QString canonical = target.canonicalFilePath();
+    const QFileInfo data(QDir::current(), m_settings.dataFile);
+    const QFileInfo report(QDir::current(), m_settings.reportFile);
+    if (canonical == data.canonicalFilePath() || canonical == report.canonicalFilePath())
+        throw ReportError(QString("The disk file \"%1\" is the report's own %2; choose another "
+                                  "file name.")
+                              .arg(path, canonical == data.canonicalFilePath()
+                                             ? QString("data file")
+                                             : QString("report file")));
+    if (target.isDir())
+        throw ReportError(QString("The disk file \"%1\" cannot be written: it is a folder.")
+                              .arg(path));
+}
+
+void ReportRun::toDisk(int fileType, const QString& path)
+{
+    checkTarget(path);
+    QSaveFile file(QDir::current().filePath(path));
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportError(QString("The disk file \"%1\" cannot be written: %2.")
+                              .arg(path, file.errorString()));
+    m_progress->setLabel(QString("Writing \"%1\"...").arg(path));
+    if (auto writer = RecordWriter::forFileType(fileType, file)) {
+        writer->begin(m_def.title, m_def.columns);
+        std::vector<DataValue> values(m_def.columns.size());
+        std::vector<int> pos;
+        for (const auto& c : m_def.columns)
+            pos.push_back(m_query->position(c.field));
+        forEachRow(
+            [&](const std::vector<QVariant>& row) {
+                for (size_t i = 0; i < values.size(); ++i)
+                    values[i] = ValueText::data(row[size_t(pos[i])], m_def.columns[i].format);
+                writer->record(values);
+            },
+            0, 1000);
+        writer->end();
+    } else if (fileType == 1) {
+        TabSeparatedWriter tabs(file);
+        for (auto& l : titleLines())
+            tabs.line(std::move(l));
+        for (auto& l : ReportBands::headingLines(m_def))
+            tabs.line(std::move(l));
+        ReportBands bands(
+            m_def, [this](const FieldRef& f) { return m_query->position(f); }, m_text, tabs);
+        forEachRow([&bands](const std::vector<QVariant>& row) { bands.row(row); }, 0, 1000);
+        bands.finish();
+        tabs.flush();
+    } else {
+        const PagedReport pages = layout(0, 900);
+        CharacterGrid::writePages(pages, file);
+    }
+    if (!file.commit())
+        throw ReportError(QString("The disk file \"%1\" cannot be written: %2.")
+                              .arg(path, file.errorString()));
+}
+
+void ReportRun::toPrinter(int copies)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw ReportError("No printer is available. Set up a printer, or send the report to "
+                          "the screen or to a disk file.");
+    const PagedReport pages = layout(0, 500);
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(m_def.title);
+    printer.setCopyCount(copies);
+    printer.setPageMargins(PaperMargins, QPageLayout::Millimeter);
+    m_progress->setLabel(QString("Printing \"%1\"...").arg(m_def.title));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw ReportError(QString("The printer \"%1\" cannot be used.").arg(info.printerName()));
+    try {
+        PagePainter(pages).paint(painter, printer, [this, &pages](int p) {
+            m_progress->advance(p, qint64(pages.pages.size()), 500, 1000);
+        });
+    } catch (const ReportCancelled&) {
+        printer.abort();
+        painter.end();
+        throw;
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw ReportError(QString("The printer \"%1\" did not accept the report.")
+                              .arg(info.printerName()));
+}
+
+ReportPreview* ReportRun::toPreview()
+{
+    auto pages = std::make_shared<const PagedReport>(layout(0, 1000));
+    m_progress.reset();
+    QWidget* owner = m_settings.parent ? m_settings.parent->window() : nullptr;
+    auto* preview = new ReportPreview(pages, m_def.title, owner);
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
+    return preview;
+}
+
+void ReportRun::toPdf(const QString& path)
+{
+    checkTarget(path);
+    const PagedReport pages = layout(0, 500);
+    writePdf(pages, m_def.title, QDir::current().filePath(path), [this, &pages](int p) {
+        m_progress->advance(p, qint64(pages.pages.size()), 500, 1000);
+    });
+}
+
+} // namespace reports::engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "reports/engine/FormulaCompiler.h"
+#include "reports/engine/PageModel.h"
+#include "reports/engine/ReportDefinition.h"
+#include "reports/engine/ValueText.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace catalog {
+class Database;
+}
+
+namespace reports::engine {
+
+class ReportPreview;
+class ReportProgress;
+class ReportQuery;
+
+struct RunSettings {
+    QString reportFile;
+    QString dataFile;
+    QString formula;
+    QDate printDate;
+    QWidget* parent = nullptr;
+    bool showProgress = true;
+    int progressDelayMs = 500;
+};
+
+// One run of a report: reads and checks the report file, compiles the formula, opens the data
+// file, then reads the rows once and hands them to the destination: streamed to a data format,
+// or laid out into pages for the preview, the printer, PDF and the text formats. Throws
+// ReportError for every failure and ReportCancelled when the user cancels.
+class ReportRun {
+public:
+    explicit ReportRun(RunSettings settings);
+    ~ReportRun();
+
+    void prepare();
+    QString selectSql() const;
+
+    void toDisk(int fileType, const QString& path);
+    void toPrinter(int copies);
+    ReportPreview* toPreview();
+    void toPdf(const QString& path);
+
+    static bool isFileType(int code);
+
+private:
+    template <class RowFn> void forEachRow(RowFn&& fn, int from, int to);
+    PagedReport layout(int from, int to);
+    std::vector<PrintedLine> titleLines() const;
+    QString describeSelection() const;
+    void checkTarget(const QString& path) const;
+
+    RunSettings m_settings;
+    ValueText m_text;
+    ReportDefinition m_def;
+    CompiledFormula m_formula;
+    std::unique_ptr<ReportQuery> m_query;
+    std::shared_ptr<catalog::Database> m_db;
+    std::unique_ptr<ReportProgress> m_progress;
+    QString m_subtitle;
+    qint64 m_total = 0;
+};
+
+} // namespace reports::engine

@@ -1,0 +1,122 @@
+// kestrova-report: runs a report file headless, as the program does, for scripts and benchmarks.
+
+#include "reports/engine/ReportControl.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+const char* const Help = R"(Usage: kestrova-report [--data FILE] [--formula TEXT]
+                      (--type CODE --out FILE | --pdf FILE) REPORTFILE
+
+Runs the report file REPORTFILE (for example rptBook1.rpt) in the working directory, as the
+program's report commands do, and writes the result to a disk file or a PDF file.
+
+  --data FILE      the catalogue to read (default "Media.mdb"; relative names are relative to
+                   the working directory)
+  --formula TEXT   the selection formula, for example "{Book.MediaID} = 3"; without it the
+                   report covers every record that the report file reads
+  --type CODE      the disk file format, as in the destination dialog:
+                     0 Record Format            1 Tab Separated
+                     2 Text Format              3 DIF Format
+                     4 Comma Separated Values   6 Tab Separated Values
+  --out FILE       the disk file to write (needs --type)
+  --pdf FILE       write the printed pages as a PDF file instead
+  --sql            print the SQL that reads the report's rows and exit
+  --help           show this text
+
+The file is written under a temporary name and renamed into place, so a failed report leaves
+no half-written file. The date printed in page footers is today's, or KESTROVA_REPORT_DATE
+(YYYY-MM-DD) when set. No display is needed.
+
+Exit status: 0 on success; 1 when the report fails, with the engine's message on standard
+error; 2 for a wrong command line.
+)";
+
+// Standard error carries the engine's message alone: Qt's own warnings about the headless
+// platform (no runtime folder, no display) say nothing about the report.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << "\n";
+}
+
+int usageError(const QString& message)
+{
+    QTextStream(stderr) << "kestrova-report: " << message << "\n"
+                        << "Try 'kestrova-report --help' for more information.\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("kestrova-report");
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption data("data", "catalogue", "FILE", "Media.mdb");
+    const QCommandLineOption formula("formula", "selection formula", "TEXT");
+    const QCommandLineOption type("type", "disk file type", "CODE");
+    const QCommandLineOption out("out", "disk file", "FILE");
+    const QCommandLineOption pdf("pdf", "PDF file", "FILE");
+    const QCommandLineOption sql("sql", "print the SQL");
+    const QCommandLineOption help({"h", "help"}, "help");
+    parser.addOptions({data, formula, type, out, pdf, sql, help});
+    parser.addPositionalArgument("REPORTFILE", "report file");
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        std::fputs(Help, stdout);
+        return 0;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1)
+        return usageError(files.isEmpty() ? "the report file is missing"
+                                          : "give exactly one report file");
+    const bool toPdf = parser.isSet(pdf);
+    const bool toDisk = parser.isSet(type) || parser.isSet(out);
+    if (!parser.isSet(sql)) {
+        if (toPdf == toDisk)
+            return usageError("give either --type CODE --out FILE or --pdf FILE");
+        if (toDisk && !(parser.isSet(type) && parser.isSet(out)))
+            return usageError("--type and --out go together");
+    }
+    bool numeric = true;
+    const int code = parser.isSet(type) ? parser.value(type).toInt(&numeric) : 0;
+    if (!numeric)
+        return usageError("--type needs a number: 0, 1, 2, 3, 4 or 6");
+
+    reports::engine::ReportControl report;
+    report.setShowProgress(false);
+    try {
+        report.setDataFiles(0, parser.value(data));
+        report.setReportFileName(files.front());
+        report.setSelectionFormula(parser.value(formula));
+        if (parser.isSet(sql)) {
+            QTextStream(stdout) << report.selectSql() << "\n";
+            return 0;
+        }
+        if (toPdf) {
+            report.runToPdf(parser.value(pdf));
+        } else {
+            report.setDestination(reports::engine::ToFile);
+            report.setPrintFileType(code);
+            report.setPrintFileName(parser.value(out));
+            report.setAction(1);
+        }
+    } catch (const reports::engine::ReportError& e) {
+        QTextStream(stderr) << "kestrova-report: " << e.text() << "\n";
+        return 1;
+    }
+    return 0;
+}

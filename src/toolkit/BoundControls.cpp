@@ -1,0 +1,155 @@
+#include "toolkit/BoundControls.h"
+
+#include "toolkit/DataControl.h"
+#include "toolkit/FieldText.h"
+#include "toolkit/ListBox.h"
+
+#include <QFocusEvent>
+#include <algorithm>
+
+namespace toolkit {
+
+// ---------------------------------------------------------------- BoundControl
+
+BoundControl::~BoundControl()
+{
+    if (m_source)
+        m_source->unbind(this);
+}
+
+void BoundControl::setDataSource(DataControl* source, const QString& field)
+{
+    if (m_source)
+        m_source->unbind(this);
+    m_source = source;
+    m_field = field;
+    if (m_source)
+        m_source->bind(this);
+}
+
+void BoundControl::showFieldValue(const QVariant& value)
+{
+    m_showing = true;
+    display(value);
+    m_showing = false;
+    m_changed = false;
+}
+
+// ---------------------------------------------------------------- BoundTextBox
+
+BoundTextBox::BoundTextBox(QWidget* parent) : QLineEdit(parent)
+{
+    useButtonFaceBackground(this);
+    connect(this, &QLineEdit::textChanged, this, [this] { noteChange(); });
+}
+
+void BoundTextBox::display(const QVariant& value)
+{
+    m_value = value;
+    m_valueText = fieldDisplayText(value);
+    setText(m_valueText);
+}
+
+void BoundTextBox::setFieldValue(const QVariant& value)
+{
+    m_value = value;
+    m_valueText = fieldDisplayText(value);
+    if (text() != m_valueText)
+        setText(m_valueText);
+    setDataChanged(true);
+}
+
+void BoundTextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit lostFocus();
+}
+
+QVariant BoundTextBox::valueForField(const catalog::TableDef& table,
+                                     const catalog::FieldDef& field) const
+{
+    if (showsGivenValue())
+        return m_value;
+    return fieldValueFromText(table, field, text());
+}
+
+// ---------------------------------------------------------------- BoundMemo
+
+BoundMemo::BoundMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    useButtonFaceBackground(this);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        enforceMaxLength();
+        noteChange();
+    });
+}
+
+void BoundMemo::setMaxLength(int length)
+{
+    m_maxLength = length;
+    enforceMaxLength();
+}
+
+void BoundMemo::enforceMaxLength()
+{
+    if (m_trimming || m_maxLength <= 0)
+        return;
+    const QString all = toPlainText();
+    if (all.size() <= m_maxLength)
+        return;
+    // drop what went past the limit at the cursor, as a one-line box refuses extra keys
+    m_trimming = true;
+    QTextCursor c = textCursor();
+    const int over = int(all.size()) - m_maxLength;
+    const int end = c.position();
+    const int start = std::max(0, end - over);
+    if (end - start == over) {
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    } else {
+        setPlainText(all.left(m_maxLength));
+        c = textCursor();
+        c.movePosition(QTextCursor::End);
+    }
+    setTextCursor(c);
+    m_trimming = false;
+}
+
+void BoundMemo::display(const QVariant& value) { setPlainText(fieldDisplayText(value)); }
+
+QVariant BoundMemo::valueForField(const catalog::TableDef& table,
+                                  const catalog::FieldDef& field) const
+{
+    return fieldValueFromText(table, field, toPlainText());
+}
+
+// ---------------------------------------------------------------- BoundCheckBox
+
+BoundCheckBox::BoundCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::toggled, this, [this] { noteChange(); });
+}
+
+void BoundCheckBox::display(const QVariant& value) { setChecked(!value.isNull() && value.toBool()); }
+
+QVariant BoundCheckBox::valueForField(const catalog::TableDef&, const catalog::FieldDef&) const
+{
+    return isChecked();
+}
+
+// ---------------------------------------------------------------- BoundLabel
+
+BoundLabel::BoundLabel(QWidget* parent) : QLabel(parent) {}
+
+void BoundLabel::display(const QVariant& value) { setText(fieldDisplayText(value)); }
+
+QVariant BoundLabel::valueForField(const catalog::TableDef&, const catalog::FieldDef&) const
+{
+    return {}; // never changed, so never written
+}
+
+} // namespace toolkit

@@ -1,0 +1,69 @@
+#include "toolkit/DataCombo.h"
+
+#include "toolkit/DataControl.h"
+
+namespace toolkit {
+
+DataCombo::DataCombo(QWidget* parent) : ComboBox(false, parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_quiet || index < 0)
+            return;
+        m_value = entryData(index);
+        noteChange();
+    });
+}
+
+void DataCombo::setRowSource(DataControl* rowSource, const QString& listField,
+                             const QString& boundColumn)
+{
+    if (m_rowSource)
+        disconnect(m_rowSource, nullptr, this, nullptr);
+    m_rowSource = rowSource;
+    m_listField = listField;
+    m_boundColumn = boundColumn;
+    if (m_rowSource) {
+        connect(m_rowSource, &DataControl::refreshed, this, &DataCombo::fillFromRowSource);
+        if (m_rowSource->isOpen())
+            fillFromRowSource();
+    }
+}
+
+void DataCombo::fillFromRowSource()
+{
+    std::vector<ListEntry> entries;
+    DataRecordset& rs = m_rowSource->recordset();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        entries.push_back({rs.field(m_listField).toString(), rs.field(m_boundColumn).toInt()});
+    m_quiet = true;
+    setEntries(std::move(entries));
+    m_quiet = false;
+    selectValue();
+}
+
+void DataCombo::selectValue()
+{
+    int found = -1;
+    if (!m_value.isNull()) {
+        const int wanted = m_value.toInt();
+        for (int i = 0; i < listCount() && found < 0; ++i)
+            if (entryData(i) == wanted)
+                found = i;
+    }
+    m_quiet = true;
+    setCurrentIndex(found);
+    m_quiet = false;
+}
+
+void DataCombo::display(const QVariant& value)
+{
+    m_value = value;
+    selectValue();
+}
+
+QVariant DataCombo::valueForField(const catalog::TableDef&, const catalog::FieldDef&) const
+{
+    return m_value;
+}
+
+} // namespace toolkit

@@ -1,0 +1,525 @@
+// The report control as the program drives it: values that stay set, every failure as a
+// ReportError with a clear text, files that are never left half-written, the preview window,
+// pagination, progress and cancelling, and the data formats' structure.
+
+#include "ReportFixture.h"
+#include "TestCatalog.h"
+#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportPreview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace reports::engine;
+
+class EngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void valuesStaySetBetweenRuns();
+    void failures_data();
+    void failures();
+    void failedRunLeavesTheOldFile();
+    void previewWindow();
+    void pagesRepeatHeadingsAndNeverEndWithAGroupHeader();
+    void progressAdvancesAndCancelLeavesNoFile_data();
+    void progressAdvancesAndCancelLeavesNoFile();
+    void dataFormatsIgnoreTheLocale();
+    void csvIsRfc4180();
+    void difCountsAreExact();
+    void recordFormatIsFixedWidth();
+
+private:
+    void toDisk(ReportControl& c, const QString& report, int type, const QString& file,
+                const QString& formula = {});
+    static QByteArray read(const QString& file);
+    static void write(const QString& file, const QByteArray& bytes);
+
+    std::unique_ptr<TestCatalog> m_catalog;
+    ReportFixture m_ids;
+};
+
+namespace {
+
+QString errorOf(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const ReportError& e) {
+        return e.text();
+    }
+    return {};
+}
+
+// The fields of an RFC 4180 text: quoted fields may hold commas, quotes and line breaks.
+QList<QStringList> parseCsv(const QString& text, bool* strict)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false, wasQuoted = false;
+    *strict = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            if (!field.isEmpty())
+                *strict = false;
+            quoted = wasQuoted = true;
+        } else if (c == ',') {
+            row << field;
+            field.clear();
+            wasQuoted = false;
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            wasQuoted = false;
+            ++i;
+        } else if (c == '\n' || c == '\r') {
+            *strict = false; // a bare line break outside quotes
+        } else {
+            if (wasQuoted)
+                *strict = false;
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty())
+        *strict = false; // the last record lacks its CRLF
+    return rows;
+}
+
+} // namespace
+
+void EngineTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_catalog = std::make_unique<TestCatalog>();
+    m_ids = ReportFixture::fill(*m_catalog);
+    copyDataFiles(m_catalog->dir());
+}
+
+void EngineTest::cleanupTestCase()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    m_catalog.reset();
+}
+
+void EngineTest::init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+QByteArray EngineTest::read(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void EngineTest::write(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void EngineTest::toDisk(ReportControl& c, const QString& report, int type, const QString& file,
+                        const QString& formula)
+{
+    c.setShowProgress(false);
+    c.setPrintDate(QDate(2024, 3, 5));
+    c.setReportFileName(report);
+    c.setSelectionFormula(formula);
+    c.setDestination(ToFile);
+    c.setPrintFileType(type);
+    c.setPrintFileName(file);
+    c.run();
+}
+
+void EngineTest::valuesStaySetBetweenRuns()
+{
+    ReportControl c;
+    QCOMPARE(c.dataFiles(0), QString("Media.mdb"));
+    QCOMPARE(c.copiesToPrinter(), 1.0);
+    toDisk(c, "rptBook1.rpt", 4, "values.csv",
+           QString("{Book.MediaID} = %1").arg(m_ids.hardbacks));
+    QCOMPARE(read("values.csv"), QByteArray("\"Title\",\"Author\",\"Year\",\"Category\"\r\n"
+                                            "\"Accordion Crimes\",\"Annie \"\"E.\"\" Proulx\","
+                                            "1996,\"Fiction\"\r\n"));
+    // only the formula changes; destination, file type and file name stay as they were
+    c.setSelectionFormula(QString("{Book.Name} = 'White Teeth'"));
+    c.run();
+    QCOMPARE(c.printFileName(), QString("values.csv"));
+    QCOMPARE(c.printFileType(), 4);
+    QCOMPARE(c.destination(), int(ToFile));
+    QCOMPARE(c.reportFileName(), QString("rptBook1.rpt"));
+    QCOMPARE(read("values.csv"), QByteArray("\"Title\",\"Author\",\"Year\",\"Category\"\r\n"
+                                            "\"White Teeth\",\"Zadie Smith\",2000,\"Fiction\""
+                                            "\r\n"));
+    c.setAction(1); // the control's own way to run
+    QVERIFY(QFile::exists("values.csv"));
+    QFile::remove("values.csv");
+}
+
+void EngineTest::failures_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("copies");
+    QTest::addColumn<QString>("error");
+    const QString dir = QDir::currentPath();
+    auto row = [](const char* name, QString report, QString formula, QString data, int dest,
+                  int type, QString file, double copies, QString error) {
+        QTest::newRow(name) << report << formula << data << dest << type << file << copies
+                            << error;
+    };
+    const QString b1 = "rptBook1.rpt";
+    row("report file missing", "rptBook9.rpt", "", "Media.mdb", 2, 4, "o.csv", 1,
+        "The report file \"rptBook9.rpt\" was not found in " + dir + ".");
+    row("no report file", "", "", "Media.mdb", 2, 4, "o.csv", 1, "No report file was given.");
+    row("malformed report file", "broken.rpt", "", "Media.mdb", 2, 4, "o.csv", 1,
+        "Report file \"broken.rpt\", line 3: unknown keyword \"colunm\".");
+    row("formula rejected", b1, "{Book.MediaID} = x", "Media.mdb", 2, 4, "o.csv", 1,
+        "The selection formula was rejected at character 18: a number or a quoted text was "
+        "expected after \"=\", found \"x\".\nFormula: {Book.MediaID} = x");
+    row("data file missing", b1, "", "Nothing.mdb", 2, 4, "o.csv", 1,
+        "The data file \"Nothing.mdb\" was not found in " + dir + ".");
+    row("data file not a catalogue", b1, "", "junk.mdb", 2, 4, "o.csv", 1,
+        "The data file \"junk.mdb\" cannot be used for the report \"rptBook1.rpt\": ");
+    row("disk file not writable", b1, "", "Media.mdb", 2, 4, "no/such/folder/o.csv", 1,
+        "The disk file \"no/such/folder/o.csv\" cannot be written: ");
+    row("disk file is a folder", b1, "", "Media.mdb", 2, 4, "afolder", 1,
+        "The disk file \"afolder\" cannot be written: it is a folder.");
+    row("disk file is the catalogue", b1, "", "Media.mdb", 2, 4, "Media.mdb", 1,
+        "The disk file \"Media.mdb\" is the report's own data file; choose another file name.");
+    row("disk file is the report file", b1, "", "Media.mdb", 2, 0, "./rptBook1.rpt", 1,
+        "The disk file \"./rptBook1.rpt\" is the report's own report file; choose another");
+    row("empty file name", b1, "", "Media.mdb", 2, 4, "", 1,
+        "No file name was given for the report to disk.");
+    row("file type 5", b1, "", "Media.mdb", 2, 5, "o.txt", 1,
+        "The disk file type 5 is not known: use 0 Record Format, 1 Tab Separated, 2 Text "
+        "Format, 3 DIF Format, 4 Comma Separated Values or 6 Tab Separated Values.");
+    row("file type 7", b1, "", "Media.mdb", 2, 7, "o.txt", 1, "The disk file type 7 is not");
+    row("destination 3", b1, "", "Media.mdb", 3, 4, "o.csv", 1,
+        "The report destination 3 is not known: 0 is the preview window, 1 the printer, 2 a "
+        "disk file.");
+    row("no copies", b1, "", "Media.mdb", 1, 0, "", 0,
+        "The number of copies must be a whole number from 1 to 999, not 0.");
+    row("part of a copy", b1, "", "Media.mdb", 1, 0, "", 1.5,
+        "The number of copies must be a whole number from 1 to 999, not 1.5.");
+    row("too many copies", b1, "", "Media.mdb", 1, 0, "", 1000,
+        "The number of copies must be a whole number from 1 to 999, not 1000.");
+}
+
+void EngineTest::failures()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, formula);
+    QFETCH(QString, data);
+    QFETCH(int, destination);
+    QFETCH(int, type);
+    QFETCH(QString, file);
+    QFETCH(double, copies);
+    QFETCH(QString, error);
+    write("broken.rpt", "report \"Broken\"\nfrom Book\ncolunm \"Title\" Book.Name width 9\n");
+    write("junk.mdb", "this is not a catalogue");
+    QDir().mkpath("afolder");
+    const QByteArray catalogue = read("Media.mdb");
+
+    ReportControl c;
+    c.setShowProgress(false);
+    c.setReportFileName(report);
+    c.setSelectionFormula(formula);
+    c.setDataFiles(0, data);
+    c.setDestination(destination);
+    c.setPrintFileType(type);
+    c.setPrintFileName(file);
+    c.setCopiesToPrinter(copies);
+    const QString message = errorOf([&] { c.run(); });
+    QVERIFY2(message.startsWith(error), qPrintable(message));
+    QCOMPARE(read("Media.mdb"), catalogue);
+    QVERIFY(!QFile::exists("o.csv") && !QFile::exists("o.txt"));
+}
+
+void EngineTest::failedRunLeavesTheOldFile()
+{
+    ReportControl c;
+    QCOMPARE(errorOf([&] { c.setAction(2); }),
+             QString("The report action 2 is not known; action 1 runs the report."));
+    QCOMPARE(errorOf([&] { c.setDataFiles(1, "Other.mdb"); }),
+             QString("The report reads one data file, entry 0; there is no entry 1."));
+    write("keep.csv", "old contents");
+    const QStringList before = QDir().entryList(QDir::Files);
+    QVERIFY(!errorOf([&] { toDisk(c, "rptBook1.rpt", 4, "keep.csv", "{Book.Nope} = 1"); })
+                 .isEmpty());
+    c.setDataFiles(0, "Missing.mdb");
+    QVERIFY(!errorOf([&] { c.run(); }).isEmpty());
+    QCOMPARE(read("keep.csv"), QByteArray("old contents"));
+    QCOMPARE(QDir().entryList(QDir::Files), before); // no temporary file left behind
+    c.setDataFiles(0, "Media.mdb");
+    c.setSelectionFormula("");
+    c.run();
+    QVERIFY(read("keep.csv").startsWith("\"Title\",\"Author\""));
+    QCOMPARE(QDir().entryList(QDir::Files), before);
+    QFile::remove("keep.csv");
+}
+
+void EngineTest::previewWindow()
+{
+    QWidget owner;
+    owner.show();
+    ReportControl c;
+    c.setParentWidget(&owner);
+    c.setShowProgress(false);
+    c.setReportFileName("rptBook2.rpt");
+    c.setDestination(ToWindow);
+    c.setSelectionFormula("");
+    c.run(); // returns with the window open: the preview is modeless
+    auto* preview = qobject_cast<ReportPreview*>(c.lastPreview());
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QVERIFY(!preview->isModal());
+    QCOMPARE(preview->objectName(), QString("ReportPreview"));
+    const int pages = preview->pageCount();
+    QCOMPARE(pages, int(preview->report().pages.size()));
+    QVERIFY(pages >= 2);
+    QCOMPARE(preview->currentPage(), 1);
+    preview->findChild<QAction*>("actNextPage")->trigger();
+    QCOMPARE(preview->currentPage(), 2);
+    preview->findChild<QAction*>("actLastPage")->trigger();
+    QCOMPARE(preview->currentPage(), pages);
+    preview->findChild<QAction*>("actNextPage")->trigger();
+    QCOMPARE(preview->currentPage(), pages);
+    preview->findChild<QAction*>("actFirstPage")->trigger();
+    QCOMPARE(preview->currentPage(), 1);
+    auto* zoomIn = preview->findChild<QAction*>("actZoomIn");
+    QVERIFY(zoomIn && zoomIn->isEnabled());
+    zoomIn->trigger();
+
+    preview->exportPdf("preview.pdf");
+    QProcess info;
+    info.start("pdfinfo", {"preview.pdf"});
+    QVERIFY(info.waitForFinished());
+    QVERIFY2(info.readAllStandardOutput().contains(
+                 QByteArray("Pages:           ") + QByteArray::number(pages)),
+             "the PDF has another number of pages than the preview");
+    QFile::remove("preview.pdf");
+
+    // a second run opens a second window; Esc closes one
+    c.run();
+    QPointer<QWidget> second = c.lastPreview();
+    QVERIFY(second && second != preview);
+    QTest::keyClick(second, Qt::Key_Escape);
+    QTRY_VERIFY(!second);
+    QVERIFY(preview->isVisible());
+    preview->close();
+}
+
+void EngineTest::pagesRepeatHeadingsAndNeverEndWithAGroupHeader()
+{
+    TestCatalog big;
+    copyDataFiles(big.dir());
+    const int media = big.addMediaType("Many", app::BookTypeId);
+    QList<int> categories;
+    QStringList names;
+    for (int i = 1; i <= 60; ++i) {
+        names << QString("Cat %1").arg(i, 2, 10, QChar('0'));
+        categories << big.insert("Category", {{"Category", names.back()},
+                                              {"TypeID", app::BookTypeId}});
+    }
+    ReportFixture::addBooks(media, 240, categories);
+    // short pages put group breaks at every line of a page
+    QByteArray report = read("rptBook4.rpt");
+    write("short.rpt", report.replace("from     Book", "page length 20\nfrom Book"));
+
+    ReportControl c;
+    toDisk(c, "short.rpt", 2, "pages.txt");
+    const QStringList pages = QString::fromUtf8(read("pages.txt")).split('\f');
+    QVERIFY(pages.size() > 20);
+    int headers = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        const QStringList lines = pages[p].split('\n');
+        QCOMPARE(lines.size(), 21); // 20 lines, each ended by a line break
+        QCOMPARE(lines[0], QString("Books by Category"));
+        QVERIFY(lines[3].startsWith("Title"));
+        QVERIFY(lines[19].startsWith("Printed on 3/5/2024"));
+        QVERIFY(lines[19].endsWith(QString("Page %1 of %2").arg(p + 1).arg(pages.size())));
+        int last = 17;
+        while (last > 5 && lines[last].isEmpty())
+            --last;
+        QVERIFY2(!names.contains(lines[last]),
+                 qPrintable(QString("page %1 ends with the header %2")
+                                .arg(p + 1)
+                                .arg(lines[last])));
+        for (int i = 5; i < 18; ++i)
+            headers += names.contains(lines[i]);
+    }
+    QCOMPARE(headers, 60);
+    QFile::remove("pages.txt");
+}
+
+void EngineTest::progressAdvancesAndCancelLeavesNoFile_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("text format (laid out)") << 2;
+    QTest::newRow("csv (streamed)") << 4;
+}
+
+void EngineTest::progressAdvancesAndCancelLeavesNoFile()
+{
+    QFETCH(int, type);
+    TestCatalog big;
+    copyDataFiles(big.dir());
+    const int media = big.addMediaType("Many", app::BookTypeId);
+    ReportFixture::addBooks(media, 3000, {big.insert("Category", {{"Category", "All"},
+                                                                  {"TypeID", app::BookTypeId}})});
+    write("out.dat", "earlier report");
+
+    // watches the modal progress dialog, as a user would, and cancels it once it has moved
+    QList<int> seen;
+    QTimer watcher;
+    watcher.setInterval(0);
+    connect(&watcher, &QTimer::timeout, [&seen] {
+        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (seen.isEmpty() || seen.back() != dialog->value())
+            seen << dialog->value();
+        if (seen.size() == 5)
+            dialog->cancel();
+    });
+    watcher.start();
+    ReportControl c;
+    c.setProgressDelay(0);
+    c.setReportFileName("rptBook2.rpt");
+    c.setDestination(ToFile);
+    c.setPrintFileType(type);
+    c.setPrintFileName("out.dat");
+    c.run();
+    watcher.stop();
+    QVERIFY(c.wasCancelled());
+    QCOMPARE(seen.size(), 5);
+    QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+    QVERIFY(seen.back() > seen.front());
+    QCOMPARE(read("out.dat"), QByteArray("earlier report"));
+    QCOMPARE(QDir().entryList(QDir::Files).filter("out.dat"), QStringList{"out.dat"});
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // the next run is not cancelled and replaces the file
+    c.setProgressDelay(60000);
+    c.run();
+    QVERIFY(!c.wasCancelled());
+    QVERIFY(read("out.dat").contains("Book 03000"));
+}
+
+void EngineTest::dataFormatsIgnoreTheLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ReportControl c;
+    const QString formula = "{Book.Name} = 'L''Assommoir'";
+    toDisk(c, "rptBook3.rpt", 4, "de.csv", formula);
+    QCOMPARE(read("de.csv"), QByteArray("\"Title\",\"Purchased\",\"Price\"\r\n"
+                                        "\"L'Assommoir\",2021-03-05,12.5\r\n"));
+    toDisk(c, "rptBook3.rpt", 0, "de.txt", formula);
+    QVERIFY(read("de.txt").startsWith("L'Assommoir"));
+    QVERIFY(read("de.txt").contains(" 2021-03-05           12.5\n"));
+    // what is printed follows the user's locale
+    toDisk(c, "rptBook3.rpt", 2, "de.txt", formula);
+    const QByteArray printed = read("de.txt");
+    QVERIFY2(printed.contains("05.03.2021") && printed.contains("12,50"), printed.constData());
+    QFile::remove("de.csv");
+    QFile::remove("de.txt");
+}
+
+void EngineTest::csvIsRfc4180()
+{
+    ReportControl c;
+    toDisk(c, "rptMov2.rpt", 4, "movies.csv", "");
+    bool strict = false;
+    const QList<QStringList> rows = parseCsv(QString::fromUtf8(read("movies.csv")), &strict);
+    QVERIFY(strict);
+    QCOMPARE(rows.size(), 4);
+    for (const QStringList& r : rows)
+        QCOMPARE(r.size(), 15);
+    QCOMPARE(rows[0][0], QString("Title"));
+    QCOMPARE(rows[0][10], QString("B/W"));
+    QCOMPARE(rows[1][0], QString("Cléo de 5 à 7"));
+    QCOMPARE(rows[1][14], QString("Paris, 21 June 1961.\r\nTwo hours of Cléo's \"life\"."));
+    QCOMPARE(rows[1][13], QString("25.5"));
+    QCOMPARE(rows[3][0], QString("Untitled"));
+    QCOMPARE(rows[3][6], QString()); // no year: an empty field, not a zero
+    QFile::remove("movies.csv");
+}
+
+void EngineTest::difCountsAreExact()
+{
+    ReportControl c;
+    toDisk(c, "rptMus7.rpt", 3, "tracks.dif", "");
+    const QStringList lines = QString::fromUtf8(read("tracks.dif")).split("\r\n");
+    QCOMPARE(lines.mid(0, 12), (QStringList{"TABLE", "0,1", "\"Tracks List\"", "VECTORS", "0,4",
+                                             "\"\"", "TUPLES", "0,9", "\"\"", "DATA", "0,0",
+                                             "\"\""}));
+    // walk the tuples: each has BOT and exactly VECTORS values
+    int tuples = 0;
+    int i = 12;
+    while (i + 1 < lines.size() && lines[i] == "-1,0" && lines[i + 1] == "BOT") {
+        i += 2;
+        for (int v = 0; v < 4; ++v, i += 2) {
+            const QString& kind = lines[i];
+            QVERIFY2(kind == "1,0" || kind.startsWith("0,"), qPrintable(kind));
+            if (kind == "1,0")
+                QVERIFY(lines[i + 1].startsWith('"') && lines[i + 1].endsWith('"'));
+        }
+        ++tuples;
+    }
+    QCOMPARE(tuples, 9);
+    QCOMPARE(lines.mid(i), (QStringList{"-1,0", "EOD", ""}));
+    QVERIFY(read("tracks.dif").contains("\"The \"\"Quoted\"\", Band\""));
+    QVERIFY(read("tracks.dif").contains("\"Tab and, comma\""));
+    QFile::remove("tracks.dif");
+}
+
+void EngineTest::recordFormatIsFixedWidth()
+{
+    write("narrow.rpt", "report \"Narrow\"\nfrom Book\n"
+                        "column \"Title\" Book.Name width 8\n"
+                        "column \"Year\" Book.CopyrightDate width 5\n"
+                        "column \"Price\" Book.PurchasePrice width 7\n"
+                        "column \"Bought\" Book.PurchaseDate width 10\n"
+                        "sort Book.Name\n");
+    ReportControl c;
+    toDisk(c, "narrow.rpt", 0, "narrow.txt", QString("{Book.MediaID} = %1").arg(m_ids.paperbacks));
+    const QStringList lines = QString::fromUtf8(read("narrow.txt")).split('\n');
+    QCOMPARE(lines, (QStringList{
+                        "A Title   2019   0.001 2024-02-29",
+                        "At Swim-  1939 ####### 1999-12-31", // too wide to cut: shown as '#'
+                        "Ébauches  1866    9.99 2023-07-14",
+                        "éloge de                         ",
+                        "L'Assomm  1877    12.5 2021-03-05",
+                        "White Te  2000       0 2020-01-31",
+                        ""}));
+    QFile::remove("narrow.txt");
+}
+
+QTEST_MAIN(EngineTest)
+#include "tst_engine.moc"
