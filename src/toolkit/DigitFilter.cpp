@@ -19,7 +19,20 @@ bool DigitFilter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    const bool clipboard = key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut)
+                           || key->matches(QKeySequence::Copy);
+    if (clipboard) {
+        if (m_mode == Beep)
+            prompts().beep();
+        return true;
+    }
     switch (key->key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return false; // a modifier on its own types nothing
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Escape:

@@ -20,15 +20,13 @@ bool lessByName(const ListEntry& a, const ListEntry& b)
 // comparison, which made a list of 10,000 names slow to fill.
 void sortByName(std::vector<ListEntry>& entries)
 {
+    // a fill from an index walk comes in order: check that without building any key
+    if (std::is_sorted(entries.begin(), entries.end(), lessByName))
+        return;
     std::vector<QString> keys;
     keys.reserve(entries.size());
     for (const ListEntry& e : entries)
         keys.push_back(catalog::nameSortKey(e.text));
-    bool inOrder = true;
-    for (size_t i = 1; i < keys.size() && inOrder; ++i)
-        inOrder = keys[i - 1].compare(keys[i]) <= 0;
-    if (inOrder)
-        return;
     std::vector<size_t> order(entries.size());
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(),
@@ -193,6 +191,16 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QListView::keyPressEvent(event);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    const int before = listIndex();
+    QListView::mousePressEvent(event);
+    // a click on the entry that is already selected runs the click behaviour too
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && at.row() == before && listIndex() == before)
+        emit clicked();
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include "reports/engine/ReportPreview.h"
 #include "reports/engine/ReportProgress.h"
 #include "reports/engine/ReportRun.h"
+#include "catalog/EngineError.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -115,6 +116,9 @@ void ReportControl::run()
         }
     } catch (const ReportCancelled&) {
         d->cancelled = true;
+    } catch (const catalog::EngineError& e) {
+        // every failure leaves the engine as its own kind of error
+        throw ReportError(QString("The report \"%1\" failed: %2").arg(d->reportFile, e.text()));
     }
 }
 
@@ -129,6 +133,9 @@ void ReportControl::runToPdf(const QString& path)
         report.toPdf(path);
     } catch (const ReportCancelled&) {
         d->cancelled = true;
+    } catch (const catalog::EngineError& e) {
+        // every failure leaves the engine as its own kind of error
+        throw ReportError(QString("The report \"%1\" failed: %2").arg(d->reportFile, e.text()));
     }
 }
 

@@ -1,0 +1,153 @@
+#include "ScriptedPrompts.h"
+
+#include "toolkit/ComboBox.h"
+#include "toolkit/DigitFilter.h"
+#include "toolkit/Form.h"
+#include "toolkit/ListBox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestToolkit : public QObject {
+    Q_OBJECT
+private slots:
+    void digitFilter_data();
+    void digitFilter();
+    void sortedListKeepsNameOrder();
+    void selectingFromCodeRunsClick();
+    void removeLeavesNoSelection();
+    void comboKeepsSelectionOnInsert();
+    void escPressesCancelButton();
+};
+
+void TestToolkit::digitFilter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("passes");
+    const int none = Qt::NoModifier;
+    QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << true;
+    QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << false;
+    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-" << false;
+    QTest::newRow("space") << int(Qt::Key_Space) << none << " " << false;
+    QTest::newRow("enter") << int(Qt::Key_Return) << none << "\r" << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << true;
+    QTest::newRow("ctrl+v") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << false;
+    QTest::newRow("ctrl+c") << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << false;
+    QTest::newRow("shift+insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "" << false;
+    QTest::newRow("arabic digit") << 0x0663 << none << QString(QChar(0x0663)) << false;
+    QTest::newRow("left arrow") << int(Qt::Key_Left) << none << "" << true;
+    QTest::newRow("ctrl alone") << int(Qt::Key_Control) << int(Qt::ControlModifier) << "" << true;
+}
+
+void TestToolkit::digitFilter()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, passes);
+    for (auto mode : {toolkit::DigitFilter::Beep, toolkit::DigitFilter::Silent}) {
+        ScriptedPrompts prompts;
+        QLineEdit box;
+        box.setText("12");
+        box.setCursorPosition(2);
+        toolkit::DigitFilter::install(&box, mode);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        const bool accepted = !QCoreApplication::sendEvent(&box, &press) || press.isAccepted();
+        Q_UNUSED(accepted);
+        const bool dropped = box.text() == "12" && !passes;
+        if (passes && text == "7")
+            QCOMPARE(box.text(), QString("127"));
+        if (passes && key == Qt::Key_Backspace)
+            QCOMPARE(box.text(), QString("1"));
+        if (!passes)
+            QVERIFY2(dropped, qPrintable(box.text()));
+        QCOMPARE(prompts.beeps(), !passes && mode == toolkit::DigitFilter::Beep ? 1 : 0);
+    }
+}
+
+void TestToolkit::sortedListKeepsNameOrder()
+{
+    toolkit::ListBox list;
+    for (const char* n : {"Videos", "books", "CDs", "Émile", "Ærø", "emu"})
+        list.addItem(n, 1);
+    QStringList got;
+    for (int i = 0; i < list.listCount(); ++i)
+        got << list.itemText(i);
+    QCOMPARE(got, QStringList({"Ærø", "books", "CDs", "Émile", "emu", "Videos"}));
+    // a bulk fill out of order is sorted the same way
+    list.setItems({{"b", 1}, {"A", 2}, {"c", 3}});
+    QCOMPARE(list.itemText(0), QString("A"));
+    QCOMPARE(list.itemData(0), 2);
+}
+
+void TestToolkit::selectingFromCodeRunsClick()
+{
+    toolkit::ListBox list;
+    list.addItem("a", 10);
+    list.addItem("b", 20);
+    QSignalSpy clicks(&list, &toolkit::ListBox::clicked);
+    list.setListIndex(1);
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(list.itemData(list.listIndex()), 20);
+    list.setListIndex(1); // again: the click behaviour runs again
+    QCOMPARE(clicks.size(), 2);
+    list.setListIndex(-1);
+    QCOMPARE(list.listIndex(), -1);
+    QCOMPARE(clicks.size(), 2);
+    // the user's click: once on a new entry, once again on the selected one
+    list.show();
+    const QPoint first = list.visualRect(list.entries()->index(0)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
+    QCOMPARE(clicks.size(), 3);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
+    QCOMPARE(clicks.size(), 4);
+}
+
+void TestToolkit::removeLeavesNoSelection()
+{
+    toolkit::ListBox list;
+    for (const char* n : {"a", "b", "c"})
+        list.addItem(n, 1);
+    list.setListIndex(1);
+    QSignalSpy clicks(&list, &toolkit::ListBox::clicked);
+    list.removeItem(1);
+    QCOMPARE(list.listCount(), 2);
+    QCOMPARE(list.listIndex(), -1);
+    QCOMPARE(clicks.size(), 0);
+}
+
+void TestToolkit::comboKeepsSelectionOnInsert()
+{
+    toolkit::ComboBox combo(true);
+    QCOMPARE(combo.listIndex(), -1);
+    combo.addEntry("m", 1);
+    QCOMPARE(combo.listIndex(), -1);
+    combo.setListIndex(0);
+    combo.addEntry("a", 2);
+    QCOMPARE(combo.entryData(combo.listIndex()), 1);
+    toolkit::ComboBox unsorted(false);
+    unsorted.addEntry("z", 1);
+    unsorted.addEntry("a", 2);
+    QCOMPARE(unsorted.entryText(0), QString("z"));
+}
+
+void TestToolkit::escPressesCancelButton()
+{
+    toolkit::Form form;
+    auto* cancel = new QPushButton("Done", &form);
+    auto* box = new QLineEdit(&form);
+    form.setCancelButton(cancel);
+    QSignalSpy clicked(cancel, &QPushButton::clicked);
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(clicked.size(), 1);
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
