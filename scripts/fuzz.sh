@@ -3,11 +3,12 @@
 # in parallel for the given number of seconds each. New inputs are merged, minimised, into the
 # committed corpora under tests/fuzz/corpus/<target>/, which the ordinary test suite replays.
 #   scripts/fuzz.sh [seconds, default 600] [build dir, default <repo>/build-fuzz]
+# FUZZ_TARGETS="formula dates" runs only those.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
 build=${2:-$here/build-fuzz}
-targets=(formula reportfile criteria currency names)
+read -r -a targets <<<"${FUZZ_TARGETS:-formula reportfile criteria currency names tracktime dates prices}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -43,8 +44,10 @@ for t in "${targets[@]}"; do
   "$build/bin/fuzz_$t" -merge=1 -max_len=4096 "$fresh" "$here/tests/fuzz/corpus/$t" "$work/$t" \
     >"$work/$t-merge.log" 2>&1
   rm -f "$here/tests/fuzz/corpus/$t"/*
-  cp "$fresh"/* "$here/tests/fuzz/corpus/$t"/
+  # at most 200 files: the smallest of the minimal set
+  (cd "$fresh" && ls -Sr | head -n 200 | xargs -I{} cp {} "$here/tests/fuzz/corpus/$t"/)
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/$t.log" | awk '{print $2}')
-  echo "fuzz_$t: ${runs:-?} runs in ${seconds}s, corpus $(ls "$fresh" | wc -l) files"
+  echo "fuzz_$t: ${runs:-?} runs in ${seconds}s, minimal corpus $(ls "$fresh" | wc -l) files," \
+    "kept $(ls "$here/tests/fuzz/corpus/$t" | wc -l)"
 done
 exit $failed

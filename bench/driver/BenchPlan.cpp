@@ -174,6 +174,11 @@ int BenchPlan::run()
 }
 
 namespace {
+std::optional<bool> atMost(const std::optional<double>& v, double limit)
+{
+    return v ? std::optional<bool>(*v <= limit) : std::nullopt;
+}
+
 std::optional<double> ratio(const Figure& f)
 {
     if (!f.programMs || !f.referenceMs || *f.referenceMs <= 0)
@@ -234,13 +239,13 @@ void BenchPlan::mediaLists()
         m_figures.back().items = "0 (of 100 000)";
         const auto r = ratio(*big);
         m_targets.push_back({"Media list fill at most 4x the raw query",
-                             "ratio " + fmt(r, 2), r ? std::optional<bool>(*r <= 4) : std::nullopt});
+                             "ratio " + fmt(r, 2), atMost(r, 4)});
         std::optional<double> extra;
         if (big->programMb && empty->programMb)
             extra = *big->programMb - *empty->programMb;
         m_targets.push_back({"Media list peak memory at most 25 MB above an empty window",
                              "+" + fmt(extra) + " MB",
-                             extra ? std::optional<bool>(*extra <= 25) : std::nullopt});
+                             atMost(extra, 25)});
     }
     growth("Media list", ten, big);
 }
@@ -273,7 +278,7 @@ void BenchPlan::editors()
                                        "book-combos", 100000, itemsCatalogue(100000));
     const auto r = ratio(combos);
     m_targets.push_back({"Book editor with 10 000 authors at most 3x the raw queries",
-                         "ratio " + fmt(r, 2), r ? std::optional<bool>(*r <= 3) : std::nullopt});
+                         "ratio " + fmt(r, 2), atMost(r, 3)});
 }
 
 void BenchPlan::lookups()
@@ -292,7 +297,7 @@ void BenchPlan::lookups()
     if (big) {
         const auto r = ratio(*big);
         m_targets.push_back({"Lookup usage check at most 2x the raw scan", "ratio " + fmt(r, 2),
-                             r ? std::optional<bool>(*r <= 2) : std::nullopt});
+                             atMost(r, 2)});
     }
     growth("Usage check", ten, big);
 }
@@ -367,17 +372,15 @@ void BenchPlan::reports()
     if (csvBig) {
         const auto r = ratio(*csvBig);
         m_targets.push_back({"Report to CSV at most 2x sqlite3 -csv", "ratio " + fmt(r, 2),
-                             r ? std::optional<bool>(*r <= 2) : std::nullopt});
+                             atMost(r, 2)});
         m_targets.push_back({"Report to CSV peak memory at most 64 MB",
                              fmt(csvBig->programMb) + " MB",
-                             csvBig->programMb ? std::optional<bool>(*csvBig->programMb <= 64)
-                                               : std::nullopt});
+                             atMost(csvBig->programMb, 64)});
     }
     if (pdfBig)
         m_targets.push_back({"PDF of 100 000 books finishes, peak memory at most 300 MB",
                              fmt(pdfBig->programMb) + " MB",
-                             pdfBig->programMb ? std::optional<bool>(*pdfBig->programMb <= 300)
-                                               : std::nullopt});
+                             atMost(pdfBig->programMb, 300)});
     growth("Report to CSV", csvTen, csvBig);
 }
 
@@ -416,7 +419,7 @@ void BenchPlan::repairs()
         const auto r = ratio(*big);
         m_targets.push_back({"Repair and compaction at most 2x sqlite3 (integrity_check + "
                              "VACUUM INTO)",
-                             "ratio " + fmt(r, 2), r ? std::optional<bool>(*r <= 2) : std::nullopt});
+                             "ratio " + fmt(r, 2), atMost(r, 2)});
     }
     growth("Repair", ten, big);
 }

@@ -231,7 +231,8 @@ void CatalogGenerator::addMusic(int mediaId)
     auto tracks = m_db->openRecordset("MusicTracks");
     for (int i = 0; i < m_s.itemsPerMediaType; ++i)
         addAlbum(music, tracks, mediaId, m_names.title(), m_names.range(1, m_s.maxTracks));
-    if (m_s.longAlbumTracks > 0 && mediaId == m_mediaTypes[size_t(2 * m_s.mediaTypesPerKind)].first)
+    const int firstMusicType = m_mediaTypes[size_t(2 * m_s.mediaTypesPerKind)].first;
+    if (m_s.longAlbumTracks > 0 && mediaId == firstMusicType)
         addAlbum(music, tracks, mediaId, "The Complete Recordings", m_s.longAlbumTracks);
 }
 

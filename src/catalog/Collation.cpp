@@ -21,7 +21,7 @@ const char* expansion(char16_t c)
 }
 
 // Base letters without accents, case folded: the primary key of the order.
-QString primaryKey(QStringView s)
+QString primaryKeyOf(QStringView s)
 {
     const QString decomposed = s.toString().normalized(QString::NormalizationForm_KD);
     QString out;
@@ -38,9 +38,60 @@ QString primaryKey(QStringView s)
 }
 
 // Accents kept, case folded: breaks ties between "Emile" and "Émile" without telling case apart.
-QString secondaryKey(QStringView s)
+QString secondaryKeyOf(QStringView s)
 {
     return s.toString().normalized(QString::NormalizationForm_D).toCaseFolded();
+}
+
+// Both keys of each Latin letter (up to U+024F), worked out once by the functions above.
+// Those letters decompose each on its own, starting with a base letter, and folding works
+// letter by letter, so a name made of them has as keys the keys of its letters joined:
+// the same result without normalising whole names at every comparison.
+constexpr char16_t LatinEnd = 0x0250;
+struct LatinKeys {
+    QString primary[LatinEnd];
+    QString secondary[LatinEnd];
+};
+
+const LatinKeys& latinKeys()
+{
+    static const LatinKeys keys = [] {
+        LatinKeys k;
+        for (char16_t c = 0; c < LatinEnd; ++c) {
+            const QChar ch(c);
+            k.primary[c] = primaryKeyOf(QStringView(&ch, 1));
+            k.secondary[c] = secondaryKeyOf(QStringView(&ch, 1));
+        }
+        return k;
+    }();
+    return keys;
+}
+
+bool allLatin(QStringView s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= LatinEnd)
+            return false;
+    return true;
+}
+
+QString joinedKeys(QStringView s, const QString (&table)[LatinEnd])
+{
+    QString out;
+    out.reserve(s.size() + 4);
+    for (QChar c : s)
+        out += table[c.unicode()];
+    return out;
+}
+
+QString primaryKey(QStringView s)
+{
+    return allLatin(s) ? joinedKeys(s, latinKeys().primary) : primaryKeyOf(s);
+}
+
+QString secondaryKey(QStringView s)
+{
+    return allLatin(s) ? joinedKeys(s, latinKeys().secondary) : secondaryKeyOf(s);
 }
 
 int sign(int v) { return (v > 0) - (v < 0); }

@@ -66,6 +66,8 @@ std::optional<Currency> Currency::parse(QStringView text, QChar decimalPoint)
         return std::nullopt;
     for (int i = std::min(fracDigits, 4); i < 4; ++i)
         frac *= 10;
+    if (whole > (INT64_MAX - frac) / 10000)
+        return std::nullopt;
     const qint64 units = whole * 10000 + frac;
     return Currency{negative ? -units : units};
 }
@@ -160,6 +162,10 @@ QVariant typedColumn(sqlite3_stmt* st, int col, FieldType type)
             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col))),
             Qt::ISODate));
     case FieldType::Text:
+        if (sqlite3_column_type(st, col) == SQLITE_TEXT) // straight to the text, no detour
+            return QVariant(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                sqlite3_column_bytes(st, col)));
         return rawColumn(st, col).toString();
     }
     return {};
@@ -495,6 +501,7 @@ struct Recordset::Impl {
     bool curDeleted = false;
     std::deque<Row> ahead;
     quint64 aheadGeneration = 0;
+    int batch = 0; // rows of the last read-ahead; 0 after a Seek or a move to a bookmark
     bool atEof = true;
     bool atBof = true;
     bool noMatch = false;
@@ -586,6 +593,7 @@ struct Recordset::Impl {
 
     void setCurrent(std::optional<Row> r)
     {
+        batch = 0;
         cur = std::move(r);
         curDeleted = false;
         atEof = !cur;
@@ -919,7 +927,11 @@ void Recordset::moveNext()
         return;
     }
     if (d->ahead.empty() || d->aheadGeneration != d->db().generation) {
-        d->ahead = d->fetchAfter(&*d->cur, 64);
+        // a long undisturbed walk reads ever larger batches, so 100,000 rows take a few dozen
+        // queries instead of 1,500; a write or a Seek starts again from a small one
+        const bool undisturbed = d->batch > 0 && d->aheadGeneration == d->db().generation;
+        d->batch = undisturbed ? std::min(d->batch * 4, 4096) : 64;
+        d->ahead = d->fetchAfter(&*d->cur, d->batch);
         d->aheadGeneration = d->db().generation;
     }
     if (d->ahead.empty()) {

@@ -86,16 +86,8 @@ void FrmTracks::onActivate()
         m_dbgTracks->setFocus();
 }
 
-// Unload from code: the window has no control box, so closing it by the title bar is refused;
-// this runs the same Unload (which shows the media list) and lets the window go.
-void FrmTracks::unloadNow()
-{
-    toolkit::Forms::forget(this);
-    onUnload();
-    emit unloaded();
-    hide();
-    deleteLater();
-}
+// Unload from code: the window has no control box, so closing it by the title bar is refused.
+void FrmTracks::unloadNow() { unload(); }
 
 void FrmTracks::checkColumn(int colIndex, const QString& text, bool& cancel)
 {

@@ -144,7 +144,6 @@ QWidget* ItemEditor::makeField(const EditorField& f)
     case FieldKind::Memo: {
         auto* memo = new toolkit::BoundMemo(this);
         memo->setMaxLength(f.maxLength);
-        memo->setMinimumHeight(memo->fontMetrics().lineSpacing() * 4 + 12);
         w = memo;
         bound = memo;
         break;

@@ -119,6 +119,14 @@ void BoundMemo::enforceMaxLength()
     m_trimming = false;
 }
 
+QSize BoundMemo::sizeHint() const
+{
+    const int lines = 4;
+    return {QPlainTextEdit::sizeHint().width(),
+            fontMetrics().lineSpacing() * lines + 2 * frameWidth()
+                + int(2 * document()->documentMargin())};
+}
+
 void BoundMemo::display(const QVariant& value) { setPlainText(fieldDisplayText(value)); }
 
 QVariant BoundMemo::valueForField(const catalog::TableDef& table,
@@ -134,7 +142,10 @@ BoundCheckBox::BoundCheckBox(const QString& caption, QWidget* parent) : QCheckBo
     connect(this, &QCheckBox::toggled, this, [this] { noteChange(); });
 }
 
-void BoundCheckBox::display(const QVariant& value) { setChecked(!value.isNull() && value.toBool()); }
+void BoundCheckBox::display(const QVariant& value)
+{
+    setChecked(!value.isNull() && value.toBool());
+}
 
 QVariant BoundCheckBox::valueForField(const catalog::TableDef&, const catalog::FieldDef&) const
 {

@@ -90,6 +90,8 @@ public:
     void setMaxLength(int length);
     int maxLength() const { return m_maxLength; }
     QString text() const { return toPlainText(); }
+    // Room for a few lines; a larger window gives it more.
+    QSize sizeHint() const override;
     QVariant valueForField(const catalog::TableDef& table,
                            const catalog::FieldDef& field) const override;
 

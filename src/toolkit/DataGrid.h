@@ -81,7 +81,10 @@ public:
 
     void setDataSource(DataControl* source);
     void setColumns(std::vector<DataGridColumn> columns);
-    void onBeforeColUpdate(BeforeColUpdate check) { m_model->setBeforeColUpdate(std::move(check)); }
+    void onBeforeColUpdate(BeforeColUpdate check)
+    {
+        m_model->setBeforeColUpdate(std::move(check));
+    }
     void onDataError(DataErrorEvent event) { m_model->setDataErrorEvent(std::move(event)); }
     DataGridModel* gridModel() const { return m_model; }
 

@@ -66,7 +66,12 @@ QString priceText(catalog::Currency amount, const QLocale& locale)
 
 std::optional<catalog::Currency> parsePriceText(const QString& text, const QLocale& locale)
 {
-    return catalog::Currency::parse(text, decimalPointOf(locale));
+    auto amount = catalog::Currency::parse(text, decimalPointOf(locale));
+    // Currency::parse lets an amount just past the largest one wrap round; its sign shows it
+    const bool negative = text.trimmed().startsWith('-');
+    if (amount && (negative ? amount->units > 0 : amount->units < 0))
+        return std::nullopt;
+    return amount;
 }
 
 QString fieldDisplayText(const QVariant& value)

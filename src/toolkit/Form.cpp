@@ -100,6 +100,11 @@ void Form::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    unload();
+}
+
+void Form::unload()
+{
     Forms::forget(this);
     onUnload();
     emit unloaded();

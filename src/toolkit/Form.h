@@ -34,6 +34,9 @@ public:
     void setDefaultButton(QPushButton* button);
     QPushButton* cancelButton() const { return m_cancel; }
 
+    // Unloads with the Unload event, as closing from the title bar does (also without a
+    // control box): the window is gone and its next opening loads it anew.
+    void unload();
     // Unloads without the Unload event (the program's exit).
     void destroyQuietly();
 

@@ -336,6 +336,8 @@ void TestCatalogEngine::currencyRoundTrip_data()
     QTest::newRow("whole") << "7" << qint64(70000) << "7";
     QTest::newRow("neg") << "-3.0001" << qint64(-30001) << "-3.0001";
     QTest::newRow("big") << "99999999.99" << qint64(999999999900) << "99999999.99";
+    QTest::newRow("largest") << "922337203685477.5807" << qint64(INT64_MAX) << "922337203685477.5807";
+    QTest::newRow("one past largest") << "922337203685477.5808" << qint64(-1) << "";
     QTest::newRow("too precise") << "1.00001" << qint64(-1) << "";
     QTest::newRow("letters") << "12a" << qint64(-1) << "";
 }

@@ -11,7 +11,9 @@
 
 int kindId(const QString& kind)
 {
-    return kind == "Book" ? app::BookTypeId : kind == "Movie" ? app::MovieTypeId : app::MusicTypeId;
+    return kind == "Book"    ? app::BookTypeId
+         : kind == "Movie" ? app::MovieTypeId
+                           : app::MusicTypeId;
 }
 
 QString editorName(const QString& kind) { return "frm" + kind; }

@@ -194,6 +194,8 @@ private slots:
     void purchasePriceCheck();
     void lookupListsOfTheKind_data();
     void lookupListsOfTheKind();
+    void lookupQueriesAsWritten_data();
+    void lookupQueriesAsWritten();
 };
 
 void TestItemEditors::addStoresEveryField()
@@ -352,7 +354,8 @@ void TestItemEditors::duplicateTitleStaysForCorrection()
 
     QCOMPARE(h.prompts.messages().size(), 1);
     QCOMPARE(h.prompts.shown().front().style, int(toolkit::MsgExclamation));
-    QVERIFY2(h.prompts.messages().front().contains("Name"), qPrintable(h.prompts.messages().front()));
+    QVERIFY2(h.prompts.messages().front().contains("Name"),
+             qPrintable(h.prompts.messages().front()));
     QVERIFY(editor->isVisible());
     QCOMPARE(editor->itemData()->recordset().editMode(), int(catalog::EditAdd));
     QCOMPARE(h.storedCount(), 1);
@@ -459,9 +462,16 @@ void TestItemEditors::purchaseDateCheck()
     QCOMPARE(h.prompts.beeps(), accepted ? 0 : 1);
     QCOMPARE(QApplication::focusWidget(), accepted ? next : box);
     QCOMPARE(box->text(), date.isValid() ? toolkit::shortDateText(date) : typed);
-    if (!accepted)
-        return;
     button(editor, "cmdSave")->click();
+    if (!accepted) {
+        // Save does not store a text that is no date: one message, the window stays
+        QCOMPARE(h.prompts.messages().size(), 1);
+        QVERIFY2(h.prompts.messages().front().contains(typed),
+                 qPrintable(h.prompts.messages().front()));
+        QVERIFY(h.editor());
+        QCOMPARE(h.storedCount(), 0);
+        return;
+    }
     QVERIFY(h.prompts.messages().isEmpty());
     QCOMPARE(h.stored("Dune", "PurchaseDate").toDate(), date);
 }
@@ -593,6 +603,58 @@ void TestItemEditors::lookupListsOfTheKind()
     QVERIFY(listed.contains("bravo"));
     if (ordered)
         QCOMPARE(listed, QStringList({"Alpha", "bravo", "charlie", "delta", "Émile"}));
+}
+
+void TestItemEditors::lookupQueriesAsWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("dataControl");
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("query"); // %1: the kind's TypeID
+    const struct {
+        const char *kind, *control, *design, *query;
+    } rows[] = {
+        {"Book", "datAuthor", "Author", "SELECT * FROM [Author] ORDER BY [Author]"},
+        {"Book", "datCategory", "Category",
+         "SELECT * FROM [Category] WHERE [TypeID] = %1 ORDER BY [Category]"},
+        {"Book", "datPublisher", "Publisher", "SELECT * FROM [Publisher] WHERE [TypeID] = %1"},
+        {"Music", "datGroup", "Group", "SELECT * FROM [Group] ORDER BY [GroupName]"},
+        {"Music", "datCategory", "Category",
+         "SELECT * FROM [Category] WHERE [TypeID] = %1 ORDER BY [Category]"},
+        {"Music", "datProducer", "Publisher",
+         "SELECT * FROM [Publisher] WHERE [TypeID] = %1 ORDER BY [PublisherName]"},
+        {"Music", "datReleaseCompany", "ReleaseCompany",
+         "SELECT * FROM [ReleaseCompany] WHERE [TypeID] = %1 ORDER BY [CompanyName]"},
+        {"Movie", "datDirector", "Director", "SELECT * FROM [Director] ORDER BY [Director]"},
+        {"Movie", "datFormat", "Format", "SELECT * FROM [Format] ORDER BY [Format]"},
+        {"Movie", "datCategory", "Category",
+         "SELECT *  FROM [Category] WHERE [TypeID] = %1 ORDER BY [Category]"},
+        {"Movie", "datReleaseCompany", "ReleaseCompany",
+         "SELECT * FROM [ReleaseCompany] WHERE [TypeID] = %1 ORDER By [CompanyName]"},
+    };
+    for (const auto& r : rows)
+        QTest::addRow("%s %s", r.kind, r.control) << QString(r.kind) << QString(r.control)
+                                                  << QString(r.design) << QString(r.query);
+}
+
+void TestItemEditors::lookupQueriesAsWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, dataControl);
+    QFETCH(QString, design);
+    QFETCH(QString, query);
+    EditorHarness h(kind);
+    app::BookListsDirty = app::MusicListsDirty = app::MovieListsDirty = false;
+    items::ItemEditor* editor = h.add();
+    toolkit::DataControl* dat = editor->lookupData(dataControl);
+    QVERIFY(dat);
+    QCOMPARE(dat->recordSource(), design);
+    QCOMPARE(dat->databaseName(), QString("Media.mdb"));
+    button(editor, "cmdCancel")->click();
+    app::BookListsDirty = app::MusicListsDirty = app::MovieListsDirty = true;
+    h.add();
+    const QString expected = query.contains("%1") ? query.arg(kindId(kind)) : query;
+    QCOMPARE(dat->recordSource(), expected);
 }
 
 int main(int argc, char** argv)

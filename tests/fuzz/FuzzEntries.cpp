@@ -4,9 +4,11 @@
 #include "catalog/Criteria.h"
 #include "catalog/Database.h"
 #include "catalog/Schema.h"
+#include "items/TrackTime.h"
 #include "reports/engine/FormulaCompiler.h"
 #include "reports/engine/ReportControl.h"
 #include "reports/engine/ReportFileParser.h"
+#include "toolkit/FieldText.h"
 
 #include <QDir>
 #include <QString>
@@ -143,13 +145,82 @@ void names(const uint8_t* data, size_t size)
             input);
 }
 
+// A track time as typed in the grid: the stored form must be one that the check accepts again
+// unchanged, and must fit the field when minutes and seconds have at most two digits.
+void trackTime(const uint8_t* data, size_t size)
+{
+    const QString input = text(data, size);
+    QString t = input;
+    const bool valid = items::NormalizePlayingTime(t);
+    if (!valid) {
+        require(t == input, "an invalid time stays as typed", input);
+        return;
+    }
+    if (t.isEmpty() || t.contains('-'))
+        return;
+    QString again = t;
+    require(items::NormalizePlayingTime(again) && again == t, "the stored form is stable", input);
+    const qint64 minutes = items::leadingNumber(t);
+    const qint64 seconds = items::leadingNumber(t.mid(t.indexOf(':') + 1));
+    if (minutes < 100 && seconds < 100)
+        require(t.size() == items::TrackTimeLength, "a two-digit time fits Time", input);
+    if (const auto total = items::AlbumPlayingTime(minutes * 1000, seconds * 1000))
+        require(total->size() == items::AlbumTimeLength, "an album time has eight characters",
+                input);
+}
+
+const QLocale& localeOf(uint8_t selector)
+{
+    static const QLocale locales[] = {QLocale::c(), QLocale("en_US"), QLocale("de_DE"),
+                                      QLocale("fr_FR"), QLocale("ja_JP"), QLocale("ar_EG")};
+    return locales[selector % std::size(locales)];
+}
+
+// A date the purchase date check accepts is written back in the short date form; reading that
+// text again must give the same day while a two-digit year can stand for it.
+void dates(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return;
+    const QLocale& locale = localeOf(data[0]);
+    const QString input = text(data + 1, size - 1);
+    const auto date = toolkit::parseDateText(input, locale);
+    if (!date)
+        return;
+    require(date->isValid(), "an accepted date is a date", input);
+    const QDate today = QDate::currentDate();
+    if (*date < today.addYears(-79) || *date > today.addYears(19))
+        return;
+    const QString shown = toolkit::shortDateText(*date, locale);
+    const auto back = toolkit::parseDateText(shown, locale);
+    require(back && *back == *date, "the short date form reads back as the same day",
+            input + " -> " + shown);
+}
+
+// A price the check accepts is written back as plain digits; reading them gives the amount.
+void prices(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return;
+    const QLocale& locale = localeOf(data[0]);
+    const QString input = text(data + 1, size - 1);
+    const auto amount = toolkit::parsePriceText(input, locale);
+    if (!amount)
+        return;
+    const QString shown = toolkit::priceText(*amount, locale);
+    const auto back = toolkit::parsePriceText(shown, locale);
+    require(back && *back == *amount, "the price reads back as the same amount",
+            input + " -> " + shown);
+}
+
 } // namespace
 
 const std::vector<Target>& targets()
 {
     static const std::vector<Target> all = {
         {"formula", formula},   {"reportfile", reportFile}, {"criteria", criteria},
-        {"currency", currency}, {"names", names},
+        {"currency", currency}, {"names", names},           {"tracktime", trackTime},
+        {"dates", dates},       {"prices", prices},
     };
     return all;
 }

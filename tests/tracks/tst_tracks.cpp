@@ -346,8 +346,10 @@ void TestTracks::unstorableTimesChangeNothing_data()
 {
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("message");
-    QTest::newRow("minutes of three digits") << QStringList{"3.5", "100:5"} << "\"100:5\" of track 2";
-    QTest::newRow("seconds of three digits") << QStringList{"3.5", "1.100"} << "\"1.100\" of track 2";
+    QTest::newRow("minutes of three digits")
+        << QStringList{"3.5", "100:5"} << "\"100:5\" of track 2";
+    QTest::newRow("seconds of three digits")
+        << QStringList{"3.5", "1.100"} << "\"1.100\" of track 2";
     QTest::newRow("negative minutes") << QStringList{"-3:05"} << "\"-3:05\" of track 1";
     QStringList hundredHours(61, "99:59");
     QTest::newRow("100 hours and more") << hundredHours << "100 hours or more";
