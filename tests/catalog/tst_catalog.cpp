@@ -89,7 +89,7 @@ void TestCatalogEngine::newFileHasSchema()
             QCOMPARE(fields, idx.fields);
         }
     }
-    // the spec's sizes: a quick look at a few
+    // a few of the declared sizes
     QCOMPARE(catalog::findTable("Category")->field("Category")->size, 25);
     QCOMPARE(catalog::findTable("Format")->field("Format")->size, 15);
     QCOMPARE(catalog::findTable("Music")->field("PlayingTime")->size, 8);

@@ -153,7 +153,7 @@ void TestSelectionDialogs::formula()
 
     TestCatalog cat;
     ReportFixture fx(cat);
-    QCOMPARE(fx.id("Hardcovers"), 3); // the spec's example numbers
+    QCOMPARE(fx.id("Hardcovers"), 3); // the example numbers of the formula tables
     QCOMPARE(fx.id("Fiction"), 7);
     ScriptedPrompts prompts;
     ReportControl rpt;

@@ -41,8 +41,8 @@ void FormulaTest::initTestCase()
 
 void FormulaTest::cleanupTestCase() { m_catalog.reset(); }
 
-// The fixture's ids are written as $name in the table, so the rows read like the spec's
-// examples.
+// The fixture's ids are written as $name in the table, so the rows read like the formulas
+// the dialogs build.
 QString FormulaTest::expand(QString f) const
 {
     const std::pair<const char*, int> ids[] = {
