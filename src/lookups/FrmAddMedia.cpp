@@ -18,62 +18,25 @@ constexpr const char* itemTables[] = {"Book", "Movie", "Music"};
 } // namespace
 
 FrmAddMedia::FrmAddMedia(QWidget* parent)
-    : Form(parent), m_txtMediaType(new QLineEdit(this)),
-      m_lstData(new toolkit::ListBox(true, this)),
-      m_lstTableType(new toolkit::ListBox(true, this)),
-      m_buttons(EditorButtons::create(this))
+    : ListEditor("Media Types", "txtMediaType", 50, parent),
+      m_lstTableType(new toolkit::ListBox(true, this))
 {
-    setWindowTitle("Media Types");
-    m_txtMediaType->setObjectName("txtMediaType");
-    m_txtMediaType->setMaxLength(50);
-    m_txtMediaType->setAccessibleName("Media type name");
-    toolkit::useButtonFaceBackground(m_txtMediaType);
-    m_lstData->setObjectName("lstData");
-    m_lstData->setAccessibleName("Media types");
+    textBox()->setAccessibleName("Media type name");
+    lstData()->setAccessibleName("Media types");
     m_lstTableType->setObjectName("lstTableType");
     m_lstTableType->setAccessibleName("Kind");
     // About three rows high, whatever the font.
     const int row = m_lstTableType->fontMetrics().height() + 2;
     m_lstTableType->setFixedHeight(3 * row + 2 * m_lstTableType->frameWidth() + 4);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(m_txtMediaType);
-    left->addWidget(m_lstData, 1);
-    left->addWidget(m_lstTableType);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(m_buttons.column());
-    setCancelButton(m_buttons.cmdOK);
+    leftColumn()->addWidget(m_lstTableType);
     resize(380, 360);
-
-    connect(m_txtMediaType, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_buttons.cmdAdd->setEnabled(!text.isEmpty()); });
-    connect(m_lstData, &toolkit::ListBox::clicked, this, &FrmAddMedia::showKindOfSelected);
-    // A selection cleared by the user (Ctrl+click) must disable Edit and Delete as well.
-    connect(m_lstData->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (m_lstData->listIndex() < 0)
-            setEditButtons();
-    });
-    connect(m_lstData, &toolkit::ListBox::doubleClicked, this, &FrmAddMedia::editSelected);
-    connect(m_lstData, &toolkit::ListBox::enterPressed, this, &FrmAddMedia::editSelected);
-    connect(m_buttons.cmdAdd, &QPushButton::clicked, this, &FrmAddMedia::addMediaType);
-    connect(m_buttons.cmdEdit, &QPushButton::clicked, this, &FrmAddMedia::editMediaType);
-    connect(m_buttons.cmdDelete, &QPushButton::clicked, this, &FrmAddMedia::deleteMediaType);
-    connect(m_buttons.cmdOK, &QPushButton::clicked, this, &Form::showParent);
 }
 
-void FrmAddMedia::onLoad()
+void FrmAddMedia::fill()
 {
-    app::CenterForm(this);
-    setEditButtons();
-    m_buttons.cmdAdd->setEnabled(false);
-    app::Untrapped([this] {
-        fillKinds();
-        fillMediaTypes();
-    });
+    fillKinds();
+    fillMediaTypes();
 }
-
-void FrmAddMedia::onActivate() { m_txtMediaType->setFocus(); }
 
 void FrmAddMedia::fillKinds()
 {
@@ -97,25 +60,18 @@ void FrmAddMedia::fillMediaTypes()
         rs.moveNext();
     }
     rs.close();
-    m_lstData->setItems(std::move(entries));
+    lstData()->setItems(std::move(entries));
 }
 
-void FrmAddMedia::setEditButtons()
+void FrmAddMedia::listClicked()
 {
-    const bool selected = m_lstData->listIndex() >= 0;
-    m_buttons.cmdEdit->setEnabled(selected);
-    m_buttons.cmdDelete->setEnabled(selected);
-}
-
-void FrmAddMedia::showKindOfSelected()
-{
-    const int selected = m_lstData->listIndex();
+    const int selected = lstData()->listIndex();
     if (selected < 0)
         return;
     app::Untrapped([&] {
         auto rs = app::CatalogDb->openRecordset("MediaType");
         rs.setIndex("Primary");
-        rs.seek("=", m_lstData->itemData(selected));
+        rs.seek("=", lstData()->itemData(selected));
         const int typeId = rs.field("TypeID").toInt();
         rs.close();
         for (int i = 0; i < m_lstTableType->listCount(); ++i) {
@@ -128,12 +84,6 @@ void FrmAddMedia::showKindOfSelected()
     setEditButtons();
 }
 
-void FrmAddMedia::editSelected()
-{
-    if (m_lstData->listIndex() >= 0)
-        editMediaType();
-}
-
 bool FrmAddMedia::kindSelected()
 {
     // The user can clear the kind list's selection with Ctrl+click; nothing is written then.
@@ -144,7 +94,7 @@ bool FrmAddMedia::kindSelected()
     return false;
 }
 
-void FrmAddMedia::addMediaType()
+void FrmAddMedia::addEntry()
 {
     if (!kindSelected())
         return;
@@ -153,31 +103,31 @@ void FrmAddMedia::addMediaType()
         auto rs = app::CatalogDb->openRecordset("MediaType");
         rs.setIndex("Primary");
         rs.addNew();
-        rs.setField("MediaType", m_txtMediaType->text());
+        rs.setField("MediaType", textBox()->text());
         rs.setField("TypeID", typeId);
         rs.update();
         rs.setBookmark(rs.lastModified());
-        const int row = m_lstData->addItem(rs.field("MediaType").toString(),
+        const int row = lstData()->addItem(rs.field("MediaType").toString(),
                                            rs.field("MediaID").toInt());
-        m_lstData->setListIndex(row);
+        lstData()->setListIndex(row);
         rs.close();
     });
     if (!stored)
         return;
-    m_txtMediaType->clear();
-    m_txtMediaType->setFocus();
+    textBox()->clear();
+    textBox()->setFocus();
 }
 
-void FrmAddMedia::editMediaType()
+void FrmAddMedia::editEntry()
 {
-    const int selected = m_lstData->listIndex();
+    const int selected = lstData()->listIndex();
     if (selected < 0)
         return;
     const QString answer = toolkit::prompts().inputBox("What is the name of the media?",
-                                                       m_lstData->itemText(selected));
+                                                       lstData()->itemText(selected));
     if (answer.isEmpty() || !kindSelected())
         return;
-    const int mediaId = m_lstData->itemData(selected);
+    const int mediaId = lstData()->itemData(selected);
     const int typeId = m_lstTableType->itemData(m_lstTableType->listIndex());
     app::Trapped([&] {
         auto rs = app::CatalogDb->openRecordset("MediaType");
@@ -188,10 +138,10 @@ void FrmAddMedia::editMediaType()
         rs.setField("TypeID", typeId);
         rs.update();
         rs.setBookmark(rs.lastModified());
-        m_lstData->removeItem(selected);
-        const int row = m_lstData->addItem(rs.field("MediaType").toString(),
+        lstData()->removeItem(selected);
+        const int row = lstData()->addItem(rs.field("MediaType").toString(),
                                            rs.field("MediaID").toInt());
-        m_lstData->setListIndex(row);
+        lstData()->setListIndex(row);
         rs.close();
     });
     setEditButtons();
@@ -210,13 +160,13 @@ bool FrmAddMedia::hasItems(int mediaId) const
     return false;
 }
 
-void FrmAddMedia::deleteMediaType()
+void FrmAddMedia::deleteEntry()
 {
-    const int selected = m_lstData->listIndex();
+    const int selected = lstData()->listIndex();
     if (selected < 0)
         return;
-    const QString name = m_lstData->itemText(selected);
-    const int mediaId = m_lstData->itemData(selected);
+    const QString name = lstData()->itemText(selected);
+    const int mediaId = lstData()->itemData(selected);
     bool used = false;
     app::Untrapped([&] { used = hasItems(mediaId); });
     if (app::ProgramEnded)
@@ -240,7 +190,7 @@ void FrmAddMedia::deleteMediaType()
     });
     if (!deleted)
         return;
-    m_lstData->removeItem(selected);
+    lstData()->removeItem(selected);
     setEditButtons();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "lookups/EditorButtons.h"
-#include "toolkit/Form.h"
+#include "lookups/ListEditor.h"
 
 class QLineEdit;
 namespace toolkit { class ListBox; }
@@ -12,31 +11,25 @@ namespace lookups {
 // adds a media type of the selected kind from the text box, renames it (and gives it the
 // selected kind) through an input box, and deletes it only while no item of any kind belongs
 // to it. It keeps its lists while hidden; the main window rereads its own list on return.
-class FrmAddMedia : public toolkit::Form {
+class FrmAddMedia : public ListEditor {
     Q_OBJECT
 public:
     explicit FrmAddMedia(QWidget* parent = nullptr);
 
 protected:
-    void onLoad() override;
-    void onActivate() override;
+    void fill() override;
+    void addEntry() override;
+    void editEntry() override;
+    void deleteEntry() override;
+    void listClicked() override;
 
 private:
     void fillKinds();
     void fillMediaTypes();
-    void setEditButtons();
-    void showKindOfSelected();
-    void editSelected();
     bool kindSelected();
-    void addMediaType();
-    void editMediaType();
-    void deleteMediaType();
     bool hasItems(int mediaId) const;
 
-    QLineEdit* m_txtMediaType;
-    toolkit::ListBox* m_lstData;
     toolkit::ListBox* m_lstTableType;
-    EditorButtons m_buttons;
 };
 
 } // namespace lookups

@@ -13,51 +13,10 @@
 namespace lookups {
 
 FrmLookupList::FrmLookupList(const LookupMember& member, QWidget* parent)
-    : Form(parent), m_member(member), m_txt(new QLineEdit(this)),
-      m_lstData(new toolkit::ListBox(true, this)), m_buttons(EditorButtons::create(this))
+    : ListEditor(member.caption, member.textBoxName, member.maxLength, parent), m_member(member)
 {
-    setWindowTitle(m_member.caption);
-    m_txt->setObjectName(m_member.textBoxName);
-    m_txt->setMaxLength(m_member.maxLength);
-    m_txt->setAccessibleName(m_member.caption);
-    toolkit::useButtonFaceBackground(m_txt);
-    m_lstData->setObjectName("lstData");
-    m_lstData->setAccessibleName(m_member.caption);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(m_txt);
-    left->addWidget(m_lstData, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(m_buttons.column());
-    setCancelButton(m_buttons.cmdOK);
     resize(380, 320);
-
-    connect(m_txt, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_buttons.cmdAdd->setEnabled(!text.isEmpty()); });
-    connect(m_lstData, &toolkit::ListBox::clicked, this, &FrmLookupList::setEditButtons);
-    // A selection cleared by the user (Ctrl+click) must disable Edit and Delete as well.
-    connect(m_lstData->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (m_lstData->listIndex() < 0)
-            setEditButtons();
-    });
-    connect(m_lstData, &toolkit::ListBox::doubleClicked, this, &FrmLookupList::editSelected);
-    connect(m_lstData, &toolkit::ListBox::enterPressed, this, &FrmLookupList::editSelected);
-    connect(m_buttons.cmdAdd, &QPushButton::clicked, this, &FrmLookupList::addEntry);
-    connect(m_buttons.cmdEdit, &QPushButton::clicked, this, &FrmLookupList::editEntry);
-    connect(m_buttons.cmdDelete, &QPushButton::clicked, this, &FrmLookupList::deleteEntry);
-    connect(m_buttons.cmdOK, &QPushButton::clicked, this, &Form::showParent);
 }
-
-void FrmLookupList::onLoad()
-{
-    app::CenterForm(this);
-    setEditButtons();
-    m_buttons.cmdAdd->setEnabled(false);
-    app::Untrapped([this] { fillList(); });
-}
-
-void FrmLookupList::onActivate() { m_txt->setFocus(); }
 
 QString FrmLookupList::selectQuery() const
 {
@@ -69,7 +28,7 @@ QString FrmLookupList::selectQuery() const
     return sql + QString(" ORDER BY \"%1\"").arg(m_member.nameField);
 }
 
-void FrmLookupList::fillList()
+void FrmLookupList::fill()
 {
     auto q = app::CatalogDb->query(selectQuery());
     if (m_member.kindId)
@@ -77,20 +36,7 @@ void FrmLookupList::fillList()
     std::vector<toolkit::ListEntry> entries;
     while (q.next())
         entries.push_back({q.value(1).toString(), q.value(0).toInt()});
-    m_lstData->setItems(std::move(entries));
-}
-
-void FrmLookupList::setEditButtons()
-{
-    const bool selected = m_lstData->listIndex() >= 0;
-    m_buttons.cmdEdit->setEnabled(selected);
-    m_buttons.cmdDelete->setEnabled(selected);
-}
-
-void FrmLookupList::editSelected()
-{
-    if (m_lstData->listIndex() >= 0)
-        editEntry();
+    lstData()->setItems(std::move(entries));
 }
 
 void FrmLookupList::addEntry()
@@ -101,31 +47,31 @@ void FrmLookupList::addEntry()
         rs.addNew();
         if (m_member.kindId)
             rs.setField("TypeID", *m_member.kindId);
-        rs.setField(m_member.nameField, m_txt->text());
+        rs.setField(m_member.nameField, textBox()->text());
         rs.update();
         *m_member.dirtyFlag = true;
         rs.setBookmark(rs.lastModified());
-        const int row = m_lstData->addItem(rs.field(m_member.nameField).toString(),
+        const int row = lstData()->addItem(rs.field(m_member.nameField).toString(),
                                            rs.field(m_member.idField).toInt());
-        m_lstData->setListIndex(row);
+        lstData()->setListIndex(row);
         rs.close();
     });
     if (!stored)
         return;
-    m_txt->clear();
-    m_txt->setFocus();
+    textBox()->clear();
+    textBox()->setFocus();
 }
 
 void FrmLookupList::editEntry()
 {
-    const int selected = m_lstData->listIndex();
+    const int selected = lstData()->listIndex();
     if (selected < 0)
         return;
     const QString answer =
-        toolkit::prompts().inputBox(m_member.editPrompt, m_lstData->itemText(selected));
+        toolkit::prompts().inputBox(m_member.editPrompt, lstData()->itemText(selected));
     if (answer.isEmpty())
         return;
-    const int id = m_lstData->itemData(selected);
+    const int id = lstData()->itemData(selected);
     app::Trapped([&] {
         auto rs = app::CatalogDb->openRecordset(m_member.table);
         rs.setIndex("Primary");
@@ -137,10 +83,10 @@ void FrmLookupList::editEntry()
         rs.update();
         *m_member.dirtyFlag = true;
         rs.setBookmark(rs.lastModified());
-        m_lstData->removeItem(selected);
-        const int row = m_lstData->addItem(rs.field(m_member.nameField).toString(),
+        lstData()->removeItem(selected);
+        const int row = lstData()->addItem(rs.field(m_member.nameField).toString(),
                                            rs.field(m_member.idField).toInt());
-        m_lstData->setListIndex(row);
+        lstData()->setListIndex(row);
         rs.close();
     });
     setEditButtons();
@@ -157,11 +103,11 @@ bool FrmLookupList::isUsedByItem(int id) const
 
 void FrmLookupList::deleteEntry()
 {
-    const int selected = m_lstData->listIndex();
+    const int selected = lstData()->listIndex();
     if (selected < 0)
         return;
-    const QString name = m_lstData->itemText(selected);
-    const int id = m_lstData->itemData(selected);
+    const QString name = lstData()->itemText(selected);
+    const int id = lstData()->itemData(selected);
     bool used = false;
     app::Untrapped([&] { used = isUsedByItem(id); });
     if (app::ProgramEnded)
@@ -183,7 +129,7 @@ void FrmLookupList::deleteEntry()
     });
     if (!deleted)
         return;
-    m_lstData->removeItem(selected);
+    lstData()->removeItem(selected);
     *m_member.dirtyFlag = true;
     setEditButtons();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "lookups/EditorButtons.h"
+#include "lookups/ListEditor.h"
 #include "lookups/LookupMembers.h"
-#include "toolkit/Form.h"
 
 class QLineEdit;
 namespace toolkit { class ListBox; }
@@ -14,33 +13,24 @@ namespace lookups {
 // entry, and a Delete that is refused while an item of the member's kind refers to the entry.
 // Every stored change sets the kind's dirty flag so that its item editor reloads its lists.
 // All eleven windows are this class, each driven by its row of the member table.
-class FrmLookupList : public toolkit::Form {
+class FrmLookupList : public ListEditor {
     Q_OBJECT
 public:
     explicit FrmLookupList(const LookupMember& member, QWidget* parent = nullptr);
 
     const LookupMember& member() const { return m_member; }
-    toolkit::ListBox* lstData() const { return m_lstData; }
-    QLineEdit* textBox() const { return m_txt; }
 
 protected:
-    void onLoad() override;
-    void onActivate() override;
+    void fill() override;
+    void addEntry() override;
+    void editEntry() override;
+    void deleteEntry() override;
 
 private:
-    void fillList();
-    void setEditButtons();
-    void editSelected();
-    void addEntry();
-    void editEntry();
-    void deleteEntry();
     bool isUsedByItem(int id) const;
     QString selectQuery() const;
 
     const LookupMember& m_member;
-    QLineEdit* m_txt;
-    toolkit::ListBox* m_lstData;
-    EditorButtons m_buttons;
 };
 
 } // namespace lookups

@@ -1,0 +1,87 @@
+#include "lookups/ListEditor.h"
+
+#include "app/SharedState.h"
+#include "toolkit/ListBox.h"
+
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lookups {
+
+namespace {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+ListEditor::ListEditor(const QString& caption, const char* textBoxName, int maxLength,
+                       QWidget* parent)
+    : Form(parent), cmdAdd(button(this, "cmdAdd", "&Add")),
+      cmdEdit(button(this, "cmdEdit", "&Edit")), cmdDelete(button(this, "cmdDelete", "&Delete")),
+      cmdOK(button(this, "cmdOK", "OK")), m_text(new QLineEdit(this)),
+      m_lstData(new toolkit::ListBox(true, this)), m_left(new QVBoxLayout)
+{
+    setWindowTitle(caption);
+    m_text->setObjectName(textBoxName);
+    m_text->setMaxLength(maxLength);
+    m_text->setAccessibleName(caption);
+    toolkit::useButtonFaceBackground(m_text);
+    m_lstData->setObjectName("lstData");
+    m_lstData->setAccessibleName(caption);
+
+    m_left->addWidget(m_text);
+    m_left->addWidget(m_lstData, 1);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdOK})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(m_left, 1);
+    layout->addLayout(buttons);
+    setCancelButton(cmdOK);
+
+    connect(m_text, &QLineEdit::textChanged, this,
+            [this](const QString& text) { cmdAdd->setEnabled(!text.isEmpty()); });
+    connect(m_lstData, &toolkit::ListBox::clicked, this, [this] { listClicked(); });
+    // A selection cleared by the user (Ctrl+click) must disable Edit and Delete as well.
+    connect(m_lstData->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_lstData->listIndex() < 0)
+            setEditButtons();
+    });
+    auto editSelected = [this] {
+        if (m_lstData->listIndex() >= 0)
+            editEntry();
+    };
+    connect(m_lstData, &toolkit::ListBox::doubleClicked, this, editSelected);
+    connect(m_lstData, &toolkit::ListBox::enterPressed, this, editSelected);
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { addEntry(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { editEntry(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { deleteEntry(); });
+    connect(cmdOK, &QPushButton::clicked, this, &Form::showParent);
+}
+
+void ListEditor::onLoad()
+{
+    app::CenterForm(this);
+    setEditButtons();
+    cmdAdd->setEnabled(false);
+    app::Untrapped([this] { fill(); });
+}
+
+void ListEditor::onActivate() { m_text->setFocus(); }
+
+void ListEditor::setEditButtons()
+{
+    const bool selected = m_lstData->listIndex() >= 0;
+    cmdEdit->setEnabled(selected);
+    cmdDelete->setEnabled(selected);
+}
+
+} // namespace lookups
