@@ -147,7 +147,7 @@ void FrmAddMedia::editEntry()
     setEditButtons();
 }
 
-bool FrmAddMedia::hasItems(int mediaId) const
+bool FrmAddMedia::isInUse(int mediaId) const
 {
     for (const char* table : itemTables) {
         // "Primary" of every item table starts with MediaID, so each check is one index probe.
@@ -160,25 +160,8 @@ bool FrmAddMedia::hasItems(int mediaId) const
     return false;
 }
 
-void FrmAddMedia::deleteEntry()
+bool FrmAddMedia::deleteRow(int mediaId)
 {
-    const int selected = lstData()->listIndex();
-    if (selected < 0)
-        return;
-    const QString name = lstData()->itemText(selected);
-    const int mediaId = lstData()->itemData(selected);
-    bool used = false;
-    app::Untrapped([&] { used = hasItems(mediaId); });
-    if (app::ProgramEnded)
-        return;
-    if (used) {
-        toolkit::prompts().msgBox("Cannot delete " + name + ".", toolkit::MsgExclamation);
-        return;
-    }
-    const int answer = toolkit::prompts().msgBox("Are you sure you want to delete " + name + "?",
-                                                 toolkit::MsgYesNo | toolkit::MsgQuestion);
-    if (answer != toolkit::AnswerYes)
-        return;
     bool deleted = false;
     app::Untrapped([&] {
         auto rs = app::CatalogDb->openRecordset("MediaType");
@@ -188,10 +171,7 @@ void FrmAddMedia::deleteEntry()
         rs.close();
         deleted = true;
     });
-    if (!deleted)
-        return;
-    lstData()->removeItem(selected);
-    setEditButtons();
+    return deleted;
 }
 
 } // namespace lookups

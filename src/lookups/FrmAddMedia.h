@@ -20,14 +20,14 @@ protected:
     void fill() override;
     void addEntry() override;
     void editEntry() override;
-    void deleteEntry() override;
+    bool isInUse(int mediaId) const override;
+    bool deleteRow(int mediaId) override;
     void listClicked() override;
 
 private:
     void fillKinds();
     void fillMediaTypes();
     bool kindSelected();
-    bool hasItems(int mediaId) const;
 
     toolkit::ListBox* m_lstTableType;
 };

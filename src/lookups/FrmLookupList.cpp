@@ -92,7 +92,7 @@ void FrmLookupList::editEntry()
     setEditButtons();
 }
 
-bool FrmLookupList::isUsedByItem(int id) const
+bool FrmLookupList::isInUse(int id) const
 {
     // Any item of the kind blocks, wherever it stands; an empty field never equals an id.
     auto q = app::CatalogDb->query(QString("SELECT 1 FROM \"%1\" WHERE \"%2\" = ? LIMIT 1")
@@ -101,25 +101,8 @@ bool FrmLookupList::isUsedByItem(int id) const
     return q.next();
 }
 
-void FrmLookupList::deleteEntry()
+bool FrmLookupList::deleteRow(int id)
 {
-    const int selected = lstData()->listIndex();
-    if (selected < 0)
-        return;
-    const QString name = lstData()->itemText(selected);
-    const int id = lstData()->itemData(selected);
-    bool used = false;
-    app::Untrapped([&] { used = isUsedByItem(id); });
-    if (app::ProgramEnded)
-        return;
-    if (used) {
-        toolkit::prompts().msgBox("Cannot delete " + name + ".", toolkit::MsgExclamation);
-        return;
-    }
-    const int answer = toolkit::prompts().msgBox("Are you sure you want to delete " + name + "?",
-                                                 toolkit::MsgYesNo | toolkit::MsgQuestion);
-    if (answer != toolkit::AnswerYes)
-        return;
     const bool deleted = app::Trapped([&] {
         auto rs = app::CatalogDb->openRecordset(m_member.table);
         rs.setIndex("Primary");
@@ -127,11 +110,9 @@ void FrmLookupList::deleteEntry()
         rs.remove();
         rs.close();
     });
-    if (!deleted)
-        return;
-    lstData()->removeItem(selected);
-    *m_member.dirtyFlag = true;
-    setEditButtons();
+    if (deleted)
+        *m_member.dirtyFlag = true;
+    return deleted;
 }
 
 } // namespace lookups

@@ -24,10 +24,10 @@ protected:
     void fill() override;
     void addEntry() override;
     void editEntry() override;
-    void deleteEntry() override;
+    bool isInUse(int id) const override;
+    bool deleteRow(int id) override;
 
 private:
-    bool isUsedByItem(int id) const;
     QString selectQuery() const;
 
     const LookupMember& m_member;

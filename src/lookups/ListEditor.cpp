@@ -2,6 +2,7 @@
 
 #include "app/SharedState.h"
 #include "toolkit/ListBox.h"
+#include "toolkit/Prompts.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -63,7 +64,7 @@ ListEditor::ListEditor(const QString& caption, const char* textBoxName, int maxL
     connect(m_lstData, &toolkit::ListBox::enterPressed, this, editSelected);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { addEntry(); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] { editEntry(); });
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { deleteEntry(); });
+    connect(cmdDelete, &QPushButton::clicked, this, &ListEditor::deleteSelected);
     connect(cmdOK, &QPushButton::clicked, this, &Form::showParent);
 }
 
@@ -82,6 +83,29 @@ void ListEditor::setEditButtons()
     const bool selected = m_lstData->listIndex() >= 0;
     cmdEdit->setEnabled(selected);
     cmdDelete->setEnabled(selected);
+}
+
+void ListEditor::deleteSelected()
+{
+    const int selected = m_lstData->listIndex();
+    if (selected < 0)
+        return;
+    const QString name = m_lstData->itemText(selected);
+    const int id = m_lstData->itemData(selected);
+    bool used = false;
+    app::Untrapped([&] { used = isInUse(id); });
+    if (app::ProgramEnded)
+        return;
+    if (used) {
+        toolkit::prompts().msgBox("Cannot delete " + name + ".", toolkit::MsgExclamation);
+        return;
+    }
+    const int answer = toolkit::prompts().msgBox("Are you sure you want to delete " + name + "?",
+                                                 toolkit::MsgYesNo | toolkit::MsgQuestion);
+    if (answer != toolkit::AnswerYes || !deleteRow(id))
+        return;
+    m_lstData->removeItem(selected);
+    setEditButtons();
 }
 
 } // namespace lookups

@@ -34,11 +34,15 @@ protected:
     virtual void fill() = 0;
     virtual void addEntry() = 0;
     virtual void editEntry() = 0;
-    virtual void deleteEntry() = 0;
+    // Delete: refused with "Cannot delete " while the entry is in use, else asked, then done.
+    virtual bool isInUse(int id) const = 0;
+    // Deletes the row; false when that failed (the entry then stays in the list).
+    virtual bool deleteRow(int id) = 0;
     // The list's click behaviour.
     virtual void listClicked() { setEditButtons(); }
 
     void setEditButtons();
+    void deleteSelected();
 
     QPushButton* cmdAdd;
     QPushButton* cmdEdit;
