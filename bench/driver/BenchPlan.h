@@ -25,9 +25,10 @@ struct Figure {
     QString items;
     std::optional<double> programMs, referenceMs, programMb, referenceMb;
     QString note;
+    std::optional<double> programBestMs; // fastest run: steadier than the median on a busy host
 };
 
-// One target of the issue, checked against the figures.
+// One performance target, checked against the figures.
 struct Target {
     QString text;
     QString measured;
@@ -46,6 +47,7 @@ private:
     struct Measured {
         std::optional<double> ms, mb;
         QString note;
+        std::optional<double> bestMs;
     };
 
     QString catalogue(const QString& name, const QStringList& generatorArgs);

@@ -96,8 +96,39 @@ QString secondaryKey(QStringView s)
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
+// Compares the joined keys of two Latin names piece by piece, without building them.
+int compareJoined(QStringView a, QStringView b, const QString (&table)[LatinEnd])
+{
+    qsizetype ia = 0, ib = 0, pa = 0, pb = 0; // letter, and place in that letter's piece
+    for (;;) {
+        while (ia < a.size() && pa >= table[a[ia].unicode()].size()) {
+            ++ia;
+            pa = 0;
+        }
+        while (ib < b.size() && pb >= table[b[ib].unicode()].size()) {
+            ++ib;
+            pb = 0;
+        }
+        const bool endA = ia >= a.size(), endB = ib >= b.size();
+        if (endA || endB)
+            return endA == endB ? 0 : (endA ? -1 : 1);
+        const char16_t x = table[a[ia].unicode()][pa].unicode();
+        const char16_t y = table[b[ib].unicode()][pb].unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+        ++pa;
+        ++pb;
+    }
+}
+
 int compareSlow(QStringView a, QStringView b)
 {
+    if (allLatin(a) && allLatin(b)) {
+        const LatinKeys& k = latinKeys();
+        if (int c = compareJoined(a, b, k.primary))
+            return c;
+        return compareJoined(a, b, k.secondary);
+    }
     if (int c = primaryKey(a).compare(primaryKey(b), Qt::CaseSensitive))
         return sign(c);
     return sign(secondaryKey(a).compare(secondaryKey(b), Qt::CaseSensitive));
