@@ -10,10 +10,11 @@ start=$(date +%s)
 cmake -S "$here" -B "$build" -DKESTROVA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)"
 built=$(date +%s)
-# Qt and fontconfig keep some allocations for the life of the process; they are not ours.
+# Libraries of the system that keep allocations for the life of the process; not ours.
 supp="$build/lsan.supp"
-printf 'leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Widgets\nleak:libdbus\n' >"$supp"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+printf 'leak:libfontconfig\nleak:libcups\nleak:libdbus\n' >"$supp"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:\
+detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"

@@ -67,8 +67,15 @@ public:
     Connection(const QString& path, int flags, const QString& what) : m_what(what)
     {
         const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
-        if (rc != SQLITE_OK)
-            throwSqliteError(m_db, rc, what);
+        if (rc != SQLITE_OK) {
+            // a failed open still gives a handle, which holds the message and must be closed
+            try {
+                throwSqliteError(m_db, rc, what);
+            } catch (...) {
+                sqlite3_close_v2(m_db);
+                throw;
+            }
+        }
         sqlite3_extended_result_codes(m_db, 1);
         sqlite3_busy_timeout(m_db, 3000);
         registerCatalogFunctions(m_db);

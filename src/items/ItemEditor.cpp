@@ -6,6 +6,7 @@
 #include "toolkit/DataCombo.h"
 #include "toolkit/DataControl.h"
 #include "toolkit/DigitFilter.h"
+#include "toolkit/TextLimit.h"
 #include "toolkit/FieldText.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
@@ -123,7 +124,7 @@ QWidget* ItemEditor::makeField(const EditorField& f)
     case FieldKind::Price: {
         auto* box = new BoundTextBox(this);
         if (f.maxLength > 0)
-            box->setMaxLength(f.maxLength);
+            toolkit::setTextLimit(box, f.maxLength);
         if (f.kind == FieldKind::Number) {
             toolkit::DigitFilter::install(box, toolkit::DigitFilter::Beep);
             box->setFixedWidth(boxWidthFor(box, f.maxLength + 1));

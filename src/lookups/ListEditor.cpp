@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/TextLimit.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -31,7 +32,7 @@ ListEditor::ListEditor(const QString& caption, const char* textBoxName, int maxL
 {
     setWindowTitle(caption);
     m_text->setObjectName(textBoxName);
-    m_text->setMaxLength(maxLength);
+    toolkit::setTextLimit(m_text, maxLength);
     m_text->setAccessibleName(caption);
     toolkit::useButtonFaceBackground(m_text);
     m_lstData->setObjectName("lstData");

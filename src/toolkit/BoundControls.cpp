@@ -105,13 +105,19 @@ void BoundMemo::enforceMaxLength()
     QTextCursor c = textCursor();
     const int over = int(all.size()) - m_maxLength;
     const int end = c.position();
-    const int start = std::max(0, end - over);
-    if (end - start == over) {
+    int start = std::max(0, end - over);
+    // never keep half of a character outside the Basic Multilingual Plane (an emoji)
+    if (start > 0 && all.at(start - 1).isHighSurrogate())
+        --start;
+    if (end - start >= over) {
         c.setPosition(start);
         c.setPosition(end, QTextCursor::KeepAnchor);
         c.removeSelectedText();
     } else {
-        setPlainText(all.left(m_maxLength));
+        QString kept = all.left(m_maxLength);
+        if (!kept.isEmpty() && kept.back().isHighSurrogate())
+            kept.chop(1);
+        setPlainText(kept);
         c = textCursor();
         c.movePosition(QTextCursor::End);
     }

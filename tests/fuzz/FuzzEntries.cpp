@@ -171,7 +171,7 @@ void trackTime(const uint8_t* data, size_t size)
 
 const QLocale& localeOf(uint8_t selector)
 {
-    static const QLocale locales[] = {QLocale::c(), QLocale("en_US"), QLocale("de_DE"),
+    static const QLocale locales[] = {QLocale::c(),     QLocale("en_US"), QLocale("de_DE"),
                                       QLocale("fr_FR"), QLocale("ja_JP"), QLocale("ar_EG")};
     return locales[selector % std::size(locales)];
 }

@@ -4,6 +4,7 @@
 #include "toolkit/DigitFilter.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
+#include "toolkit/TextLimit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@ private slots:
     void removeLeavesNoSelection();
     void comboKeepsSelectionOnInsert();
     void escPressesCancelButton();
+    void textLimitKeepsWholeCharacters();
 };
 
 void TestToolkit::digitFilter_data()
@@ -147,6 +149,19 @@ void TestToolkit::escPressesCancelButton()
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Escape);
     QCOMPARE(clicked.size(), 1);
+}
+
+void TestToolkit::textLimitKeepsWholeCharacters()
+{
+    QLineEdit box;
+    toolkit::setTextLimit(&box, 5);
+    const QString emoji = QString::fromUcs4(U"\U0001F3B5");
+    box.insert("abcd" + emoji); // one unit short of the emoji's two
+    QCOMPARE(box.text(), QString("abcd"));
+    box.clear();
+    box.insert("ab" + emoji + "c");
+    QCOMPARE(box.text(), QString("ab" + emoji + "c"));
+    QCOMPARE(box.maxLength(), 5);
 }
 
 QTEST_MAIN(TestToolkit)
