@@ -4,18 +4,8 @@
 #include "app/SharedState.h"
 #include "toolkit/Hourglass.h"
 
-#if __has_include("lookups/Register.h")
-#include "lookups/Register.h"
-#define KESTROVA_HAS_LOOKUPS 1
-#endif
-#if __has_include("items/Register.h")
 #include "items/Register.h"
-#define KESTROVA_HAS_ITEMS 1
-#endif
-#if __has_include("reports/Register.h")
-#include "reports/Register.h"
-#define KESTROVA_HAS_REPORTS 1
-#endif
+#include "lookups/Register.h"
 
 namespace app {
 
@@ -38,15 +28,8 @@ void CreateCatalogIfMissing()
 void RegisterAllForms()
 {
     toolkit::Forms::registerForm("FrmMain", [] { return new FrmMain; });
-#ifdef KESTROVA_HAS_LOOKUPS
     lookups::registerForms();
-#endif
-#ifdef KESTROVA_HAS_ITEMS
     items::registerForms();
-#endif
-#ifdef KESTROVA_HAS_REPORTS
-    reports::registerForms();
-#endif
 }
 
 } // namespace app

@@ -5,7 +5,6 @@
 #include "items/ItemEditor.h"
 
 namespace items {
-// Each window's source file defines its own registration; the list grows as windows land.
 void registerForms()
 {
     toolkit::Forms::registerForm("frmMediaList", [] { return new FrmMediaList; });

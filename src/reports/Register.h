@@ -1,6 +1,0 @@
-#pragma once
-
-namespace reports {
-// Registers the report dialogs by name.
-void registerForms();
-}
