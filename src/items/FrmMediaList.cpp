@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -85,11 +84,7 @@ FrmMediaList::FrmMediaList(QWidget* parent)
     resize(420, 360);
 
     connect(m_lstMedia, &toolkit::ListBox::clicked, this, &FrmMediaList::setItemButtons);
-    // A selection cleared by the user (Ctrl+click) disables the item buttons too.
-    connect(m_lstMedia->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (m_lstMedia->listIndex() < 0)
-            setItemButtons();
-    });
+    connect(m_lstMedia, &toolkit::ListBox::selectionCleared, this, &FrmMediaList::setItemButtons);
     connect(m_lstMedia, &toolkit::ListBox::doubleClicked, this, &FrmMediaList::editSelected);
     connect(m_lstMedia, &toolkit::ListBox::enterPressed, this, &FrmMediaList::editSelected);
     connect(m_cmdAdd, &QPushButton::clicked, this, &FrmMediaList::addItem);

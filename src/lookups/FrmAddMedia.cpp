@@ -4,8 +4,6 @@
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
 
-#include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -6,7 +6,6 @@
 #include "toolkit/TextLimit.h"
 
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,11 +51,7 @@ ListEditor::ListEditor(const QString& caption, const char* textBoxName, int maxL
     connect(m_text, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdAdd->setEnabled(!text.isEmpty()); });
     connect(m_lstData, &toolkit::ListBox::clicked, this, [this] { listClicked(); });
-    // A selection cleared by the user (Ctrl+click) must disable Edit and Delete as well.
-    connect(m_lstData->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (m_lstData->listIndex() < 0)
-            setEditButtons();
-    });
+    connect(m_lstData, &toolkit::ListBox::selectionCleared, this, &ListEditor::setEditButtons);
     auto editSelected = [this] {
         if (m_lstData->listIndex() >= 0)
             editEntry();

@@ -120,8 +120,12 @@ ListBox::ListBox(bool sorted, QWidget* parent)
 
 void ListBox::onSelectionChanged()
 {
-    if (!m_quiet && listIndex() >= 0)
+    if (m_quiet)
+        return;
+    if (listIndex() >= 0)
         emit clicked();
+    else
+        emit selectionCleared();
 }
 
 int ListBox::addItem(const QString& text, int data) { return m_model->add(text, data); }

@@ -58,6 +58,8 @@ public:
 
 signals:
     void clicked();
+    // The user took the selection away (Ctrl+click): nothing is selected any more.
+    void selectionCleared();
     void doubleClicked();
     void enterPressed();
 
