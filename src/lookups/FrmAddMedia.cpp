@@ -16,7 +16,8 @@ constexpr const char* itemTables[] = {"Book", "Movie", "Music"};
 } // namespace
 
 FrmAddMedia::FrmAddMedia(QWidget* parent)
-    : ListEditor("Media Types", "txtMediaType", 50, parent),
+    : ListEditor("Media Types", "txtMediaType", 50,
+                 {"MediaType", "MediaID", "MediaType", "What is the name of the media?"}, parent),
       m_lstTableType(new toolkit::ListBox(true, this))
 {
     textBox()->setAccessibleName("Media type name");
@@ -82,7 +83,7 @@ void FrmAddMedia::listClicked()
     setEditButtons();
 }
 
-bool FrmAddMedia::kindSelected()
+bool FrmAddMedia::readyToStore()
 {
     // The user can clear the kind list's selection with Ctrl+click; nothing is written then.
     if (m_lstTableType->listIndex() >= 0)
@@ -92,57 +93,9 @@ bool FrmAddMedia::kindSelected()
     return false;
 }
 
-void FrmAddMedia::addEntry()
+void FrmAddMedia::setOtherFields(catalog::Recordset& rs)
 {
-    if (!kindSelected())
-        return;
-    const int typeId = m_lstTableType->itemData(m_lstTableType->listIndex());
-    const bool stored = app::Trapped([&] {
-        auto rs = app::CatalogDb->openRecordset("MediaType");
-        rs.setIndex("Primary");
-        rs.addNew();
-        rs.setField("MediaType", textBox()->text());
-        rs.setField("TypeID", typeId);
-        rs.update();
-        rs.setBookmark(rs.lastModified());
-        const int row = lstData()->addItem(rs.field("MediaType").toString(),
-                                           rs.field("MediaID").toInt());
-        lstData()->setListIndex(row);
-        rs.close();
-    });
-    if (!stored)
-        return;
-    textBox()->clear();
-    textBox()->setFocus();
-}
-
-void FrmAddMedia::editEntry()
-{
-    const int selected = lstData()->listIndex();
-    if (selected < 0)
-        return;
-    const QString answer = toolkit::prompts().inputBox("What is the name of the media?",
-                                                       lstData()->itemText(selected));
-    if (answer.isEmpty() || !kindSelected())
-        return;
-    const int mediaId = lstData()->itemData(selected);
-    const int typeId = m_lstTableType->itemData(m_lstTableType->listIndex());
-    app::Trapped([&] {
-        auto rs = app::CatalogDb->openRecordset("MediaType");
-        rs.setIndex("Primary");
-        rs.seek("=", mediaId);
-        rs.edit();
-        rs.setField("MediaType", answer);
-        rs.setField("TypeID", typeId);
-        rs.update();
-        rs.setBookmark(rs.lastModified());
-        lstData()->removeItem(selected);
-        const int row = lstData()->addItem(rs.field("MediaType").toString(),
-                                           rs.field("MediaID").toInt());
-        lstData()->setListIndex(row);
-        rs.close();
-    });
-    setEditButtons();
+    rs.setField("TypeID", m_lstTableType->itemData(m_lstTableType->listIndex()));
 }
 
 bool FrmAddMedia::isInUse(int mediaId) const

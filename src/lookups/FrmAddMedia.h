@@ -18,8 +18,8 @@ public:
 
 protected:
     void fill() override;
-    void addEntry() override;
-    void editEntry() override;
+    bool readyToStore() override;
+    void setOtherFields(catalog::Recordset& rs) override;
     bool isInUse(int mediaId) const override;
     bool deleteRow(int mediaId) override;
     void listClicked() override;
@@ -27,7 +27,6 @@ protected:
 private:
     void fillKinds();
     void fillMediaTypes();
-    bool kindSelected();
 
     toolkit::ListBox* m_lstTableType;
 };

@@ -11,7 +11,9 @@
 namespace lookups {
 
 FrmLookupList::FrmLookupList(const LookupMember& member, QWidget* parent)
-    : ListEditor(member.caption, member.textBoxName, member.maxLength, parent), m_member(member)
+    : ListEditor(member.caption, member.textBoxName, member.maxLength,
+                 {member.table, member.idField, member.nameField, member.editPrompt}, parent),
+      m_member(member)
 {
     resize(380, 320);
 }
@@ -37,58 +39,13 @@ void FrmLookupList::fill()
     lstData()->setItems(std::move(entries));
 }
 
-void FrmLookupList::addEntry()
+void FrmLookupList::setOtherFields(catalog::Recordset& rs)
 {
-    const bool stored = app::Trapped([this] {
-        auto rs = app::CatalogDb->openRecordset(m_member.table);
-        rs.setIndex("Primary");
-        rs.addNew();
-        if (m_member.kindId)
-            rs.setField("TypeID", *m_member.kindId);
-        rs.setField(m_member.nameField, textBox()->text());
-        rs.update();
-        *m_member.dirtyFlag = true;
-        rs.setBookmark(rs.lastModified());
-        const int row = lstData()->addItem(rs.field(m_member.nameField).toString(),
-                                           rs.field(m_member.idField).toInt());
-        lstData()->setListIndex(row);
-        rs.close();
-    });
-    if (!stored)
-        return;
-    textBox()->clear();
-    textBox()->setFocus();
+    if (m_member.kindId)
+        rs.setField("TypeID", *m_member.kindId);
 }
 
-void FrmLookupList::editEntry()
-{
-    const int selected = lstData()->listIndex();
-    if (selected < 0)
-        return;
-    const QString answer =
-        toolkit::prompts().inputBox(m_member.editPrompt, lstData()->itemText(selected));
-    if (answer.isEmpty())
-        return;
-    const int id = lstData()->itemData(selected);
-    app::Trapped([&] {
-        auto rs = app::CatalogDb->openRecordset(m_member.table);
-        rs.setIndex("Primary");
-        rs.seek("=", id);
-        rs.edit();
-        if (m_member.kindId)
-            rs.setField("TypeID", *m_member.kindId);
-        rs.setField(m_member.nameField, answer);
-        rs.update();
-        *m_member.dirtyFlag = true;
-        rs.setBookmark(rs.lastModified());
-        lstData()->removeItem(selected);
-        const int row = lstData()->addItem(rs.field(m_member.nameField).toString(),
-                                           rs.field(m_member.idField).toInt());
-        lstData()->setListIndex(row);
-        rs.close();
-    });
-    setEditButtons();
-}
+void FrmLookupList::changeStored() { *m_member.dirtyFlag = true; }
 
 bool FrmLookupList::isInUse(int id) const
 {

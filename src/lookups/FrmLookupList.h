@@ -22,8 +22,8 @@ public:
 
 protected:
     void fill() override;
-    void addEntry() override;
-    void editEntry() override;
+    void setOtherFields(catalog::Recordset& rs) override;
+    void changeStored() override;
     bool isInUse(int id) const override;
     bool deleteRow(int id) override;
 

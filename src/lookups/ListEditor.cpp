@@ -1,6 +1,7 @@
 #include "lookups/ListEditor.h"
 
 #include "app/SharedState.h"
+#include "catalog/Database.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/TextLimit.h"
@@ -23,10 +24,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 } // namespace
 
 ListEditor::ListEditor(const QString& caption, const char* textBoxName, int maxLength,
-                       QWidget* parent)
+                       Table table, QWidget* parent)
     : Form(parent), cmdAdd(button(this, "cmdAdd", "&Add")),
       cmdEdit(button(this, "cmdEdit", "&Edit")), cmdDelete(button(this, "cmdDelete", "&Delete")),
-      cmdOK(button(this, "cmdOK", "OK")), m_text(new QLineEdit(this)),
+      cmdOK(button(this, "cmdOK", "OK")), m_table(std::move(table)), m_text(new QLineEdit(this)),
       m_lstData(new toolkit::ListBox(true, this)), m_left(new QVBoxLayout)
 {
     setWindowTitle(caption);
@@ -58,8 +59,8 @@ ListEditor::ListEditor(const QString& caption, const char* textBoxName, int maxL
     };
     connect(m_lstData, &toolkit::ListBox::doubleClicked, this, editSelected);
     connect(m_lstData, &toolkit::ListBox::enterPressed, this, editSelected);
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { addEntry(); });
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { editEntry(); });
+    connect(cmdAdd, &QPushButton::clicked, this, &ListEditor::addEntry);
+    connect(cmdEdit, &QPushButton::clicked, this, &ListEditor::editEntry);
     connect(cmdDelete, &QPushButton::clicked, this, &ListEditor::deleteSelected);
     connect(cmdOK, &QPushButton::clicked, this, &Form::showParent);
 }
@@ -79,6 +80,61 @@ void ListEditor::setEditButtons()
     const bool selected = m_lstData->listIndex() >= 0;
     cmdEdit->setEnabled(selected);
     cmdDelete->setEnabled(selected);
+}
+
+void ListEditor::listStored(catalog::Recordset& rs)
+{
+    rs.setBookmark(rs.lastModified());
+    const int row = m_lstData->addItem(rs.field(m_table.nameField).toString(),
+                                       rs.field(m_table.idField).toInt());
+    m_lstData->setListIndex(row);
+}
+
+void ListEditor::addEntry()
+{
+    if (!readyToStore())
+        return;
+    const bool stored = app::Trapped([this] {
+        auto rs = app::CatalogDb->openRecordset(m_table.name);
+        rs.setIndex("Primary");
+        rs.addNew();
+        setOtherFields(rs);
+        rs.setField(m_table.nameField, m_text->text());
+        rs.update();
+        changeStored();
+        listStored(rs);
+        rs.close();
+    });
+    if (!stored)
+        return;
+    m_text->clear();
+    m_text->setFocus();
+}
+
+void ListEditor::editEntry()
+{
+    const int selected = m_lstData->listIndex();
+    if (selected < 0)
+        return;
+    const QString answer =
+        toolkit::prompts().inputBox(m_table.editPrompt, m_lstData->itemText(selected));
+    if (answer.isEmpty() || !readyToStore())
+        return;
+    const int id = m_lstData->itemData(selected);
+    app::Trapped([&] {
+        auto rs = app::CatalogDb->openRecordset(m_table.name);
+        rs.setIndex("Primary");
+        rs.seek("=", id);
+        rs.edit();
+        setOtherFields(rs);
+        rs.setField(m_table.nameField, answer);
+        rs.update();
+        changeStored();
+        m_lstData->removeItem(selected);
+        listStored(rs);
+        rs.close();
+    });
+    setEditButtons();
 }
 
 void ListEditor::deleteSelected()
