@@ -538,6 +538,10 @@ struct Recordset::Impl {
 
     int fieldIndex(const QString& name) const
     {
+        // callers almost always spell the name as declared; that test is much cheaper
+        for (int i = 0; i < int(t->fields.size()); ++i)
+            if (t->fields[i].name == name)
+                return i;
         for (int i = 0; i < int(t->fields.size()); ++i)
             if (t->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
                 return i;
@@ -969,6 +973,35 @@ QVariant Recordset::field(const QString& name) const
     if (d->mode != EditNone)
         return d->pending[i];
     return d->requireCurrent().values[i];
+}
+
+void Recordset::forEachRow(const QStringList& fields,
+                           const std::function<void(const QVariant* values)>& fn) const
+{
+    QVector<int> cols;
+    for (const QString& f : fields)
+        cols << d->fieldIndex(f);
+    QVector<QVariant> values(cols.size());
+    if (d->isQuery) {
+        for (const Row& r : d->rows) {
+            for (int i = 0; i < cols.size(); ++i)
+                values[i] = r.values[cols[i]];
+            fn(values.constData());
+        }
+        return;
+    }
+    QStringList names;
+    for (int c : cols)
+        names << quoteIdentifier(d->t->fields[c].name);
+    const QString order = d->orderBy();
+    Statement st(d->db(), QString("SELECT %1 FROM %2 ORDER BY %3")
+                              .arg(names.join(", "), quoteIdentifier(d->t->name), order),
+                 d->what);
+    while (st.step()) {
+        for (int i = 0; i < cols.size(); ++i)
+            values[i] = typedColumn(st.get(), i, d->t->fields[cols[i]].type);
+        fn(values.constData());
+    }
 }
 
 void Recordset::setField(const QString& name, const QVariant& value)

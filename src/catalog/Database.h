@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -100,6 +101,11 @@ public:
 
     QVariant field(const QString& name) const;
     void setField(const QString& name, const QVariant& value);
+
+    // Reads the named fields of every row in the recordset's order without moving its current
+    // record (a list filled from a row source). fn gets one value per field name.
+    void forEachRow(const QStringList& fields,
+                    const std::function<void(const QVariant* values)>& fn) const;
 
     void addNew();
     void edit();

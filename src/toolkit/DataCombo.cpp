@@ -32,9 +32,9 @@ void DataCombo::setRowSource(DataControl* rowSource, const QString& listField,
 void DataCombo::fillFromRowSource()
 {
     std::vector<ListEntry> entries;
-    DataRecordset& rs = m_rowSource->recordset();
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        entries.push_back({rs.field(m_listField).toString(), rs.field(m_boundColumn).toInt()});
+    m_rowSource->forEachRow({m_listField, m_boundColumn}, [&](const QVariant* v) {
+        entries.push_back({v[0].toString(), v[1].toInt()});
+    });
     m_quiet = true;
     setEntries(std::move(entries));
     m_quiet = false;

@@ -159,6 +159,12 @@ DataRecordset& DataControl::recordset()
     return m_facade;
 }
 
+void DataControl::forEachRow(const QStringList& fields,
+                             const std::function<void(const QVariant* values)>& fn) const
+{
+    m_facade.rs().forEachRow(fields, fn);
+}
+
 void DataControl::bind(BoundControl* control)
 {
     if (std::find(m_bound.begin(), m_bound.end(), control) == m_bound.end())

@@ -72,6 +72,9 @@ public:
     void close();
 
     DataRecordset& recordset();
+    // The rows of the record source, read without moving the current record.
+    void forEachRow(const QStringList& fields,
+                    const std::function<void(const QVariant* values)>& fn) const;
 
     void bind(BoundControl* control);
     void unbind(BoundControl* control);
