@@ -605,8 +605,18 @@ struct Recordset::Impl {
         ahead.clear();
     }
 
+    // A query's rows are read at the first use that needs them, so a row source that only
+    // feeds a list (forEachRow) is stepped once, reading only the columns the list shows.
+    bool loaded = false;
+    void ensureLoaded()
+    {
+        if (isQuery && !loaded)
+            loadQuery();
+    }
+
     void loadQuery()
     {
+        loaded = true;
         rows.clear();
         Statement st(db(), querySql, what);
         while (st.step())
@@ -824,7 +834,7 @@ Recordset Database::openRecordset(const QString& source, RecordsetType type)
         impl->isQuery = true;
         impl->querySql = QString("SELECT %1 FROM %2%3")
                              .arg(impl->columnList(), quoteIdentifier(impl->t->name), rest);
-        impl->loadQuery();
+        Statement check(h, impl->querySql, impl->what); // a faulty source fails here, not later
     } else {
         impl->first();
     }
@@ -874,6 +884,7 @@ void Recordset::seek(const QString& comparison, const QVariant& key)
 
 void Recordset::findFirst(const QString& criteria)
 {
+    d->ensureLoaded();
     if (d->type != RecordsetType::Dynaset)
         throw EngineError(ErrBadCriteria, "FindFirst works on a dynaset.");
     const CompiledCriteria c = compileCriteria(*d->t, criteria);
@@ -914,13 +925,27 @@ void Recordset::findFirst(const QString& criteria)
 }
 
 bool Recordset::noMatch() const { return d->noMatch; }
-bool Recordset::eof() const { return d->atEof; }
-bool Recordset::bof() const { return d->atBof; }
+bool Recordset::eof() const
+{
+    d->ensureLoaded();
+    return d->atEof;
+}
 
-void Recordset::moveFirst() { d->first(); }
+bool Recordset::bof() const
+{
+    d->ensureLoaded();
+    return d->atBof;
+}
+
+void Recordset::moveFirst()
+{
+    d->ensureLoaded();
+    d->first();
+}
 
 void Recordset::moveNext()
 {
+    d->ensureLoaded();
     if (d->atEof)
         throw EngineError(ErrNoCurrentRecord,
                           QString("%1: there is no next record.").arg(d->what));
@@ -951,6 +976,7 @@ void Recordset::moveNext()
 
 void Recordset::moveLast()
 {
+    d->ensureLoaded();
     if (d->isQuery) {
         d->pos = qsizetype(d->rows.size()) - 1;
         d->atEof = d->atBof = d->rows.empty();
@@ -969,6 +995,7 @@ void Recordset::moveLast()
 
 QVariant Recordset::field(const QString& name) const
 {
+    d->ensureLoaded();
     const int i = d->fieldIndex(name);
     if (d->mode != EditNone)
         return d->pending[i];
@@ -982,10 +1009,19 @@ void Recordset::forEachRow(const QStringList& fields,
     for (const QString& f : fields)
         cols << d->fieldIndex(f);
     QVector<QVariant> values(cols.size());
-    if (d->isQuery) {
+    if (d->isQuery && d->loaded) {
         for (const Row& r : d->rows) {
             for (int i = 0; i < cols.size(); ++i)
                 values[i] = r.values[cols[i]];
+            fn(values.constData());
+        }
+        return;
+    }
+    if (d->isQuery) { // not read yet: step the query once, for these columns only
+        Statement st(d->db(), d->querySql, d->what);
+        while (st.step()) {
+            for (int i = 0; i < cols.size(); ++i) // column 0 is the rowid
+                values[i] = typedColumn(st.get(), cols[i] + 1, d->t->fields[cols[i]].type);
             fn(values.constData());
         }
         return;
@@ -1032,6 +1068,7 @@ void Recordset::addNew()
 
 void Recordset::edit()
 {
+    d->ensureLoaded();
     const Row& r = d->requireCurrent();
     d->mode = EditInProgress;
     d->pending = r.values;
@@ -1040,6 +1077,7 @@ void Recordset::edit()
 
 void Recordset::update()
 {
+    d->ensureLoaded();
     if (d->mode == EditNone)
         throw EngineError(ErrNotEditing,
                           QString("Update on %1 without AddNew or Edit.").arg(d->t->name));
@@ -1123,6 +1161,7 @@ int Recordset::editMode() const { return d->mode; }
 
 void Recordset::remove()
 {
+    d->ensureLoaded();
     const Row& r = d->requireCurrent();
     DatabaseHandle& h = d->db();
     Statement st(h, QString("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(d->t->name)),
@@ -1134,10 +1173,15 @@ void Recordset::remove()
     d->mode = EditNone;
 }
 
-Bookmark Recordset::bookmark() const { return d->requireCurrent().rowid; }
+Bookmark Recordset::bookmark() const
+{
+    d->ensureLoaded();
+    return d->requireCurrent().rowid;
+}
 
 void Recordset::setBookmark(Bookmark b)
 {
+    d->ensureLoaded();
     if (d->isQuery) {
         for (qsizetype i = 0; i < qsizetype(d->rows.size()); ++i)
             if (d->rows[i].rowid == b) {
@@ -1169,7 +1213,7 @@ void Recordset::requery()
 {
     d->mode = EditNone;
     if (d->isQuery)
-        d->loadQuery();
+        d->loaded = false;
     else
         d->first();
 }

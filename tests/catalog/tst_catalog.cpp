@@ -44,6 +44,7 @@ private slots:
     void walkAndSeek();
     void walkWhileChanging();
     void dynasetFindFirst();
+    void queryDynasetRows();
     void findFirstCriteria_data();
     void findFirstCriteria();
     void currencyRoundTrip_data();
@@ -295,6 +296,41 @@ void TestCatalogEngine::dynasetFindFirst()
     QCOMPARE(q.field("TypeName").toString(), QString("Music"));
     q.findFirst("TypeName = 'Book'");
     QCOMPARE(q.field("TypeName").toString(), QString("Book"));
+}
+
+void TestCatalogEngine::queryDynasetRows()
+{
+    TestCatalog cat;
+    for (const char* n : {"Zola", "émile", "Balzac"})
+        cat.insert("Author", {{"Author", n}});
+    auto ds = app::CatalogDb->openRecordset("SELECT * FROM [Author] ORDER BY [Author]",
+                                            RecordsetType::Dynaset);
+    auto names = [&ds] {
+        QStringList out;
+        ds.forEachRow({"Author", "AuthorID"}, [&](const QVariant* v) {
+            QVERIFY(v[1].toInt() > 0);
+            out << v[0].toString();
+        });
+        return out;
+    };
+    QCOMPARE(names(), QStringList({"Balzac", "émile", "Zola"}));
+    // reading the rows for a list does not move the current record
+    QCOMPARE(ds.field("Author").toString(), QString("Balzac"));
+    ds.moveNext();
+    QCOMPARE(names(), QStringList({"Balzac", "émile", "Zola"}));
+    QCOMPARE(ds.field("Author").toString(), QString("émile"));
+    // the dynaset keeps its rows until it runs again
+    cat.insert("Author", {{"Author", "Austen"}});
+    QCOMPARE(names().size(), 3);
+    ds.requery();
+    QCOMPARE(names().front(), QString("Austen"));
+    QCOMPARE(ds.field("Author").toString(), QString("Austen"));
+    // a faulty record source fails when it is opened, not at its first use
+    QCOMPARE(errorOf([&] {
+                 app::CatalogDb->openRecordset("SELECT * FROM [Author] ORDER BY [Nope]",
+                                               RecordsetType::Dynaset);
+             }) != 0,
+             true);
 }
 
 void TestCatalogEngine::findFirstCriteria_data()
