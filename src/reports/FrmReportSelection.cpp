@@ -108,14 +108,7 @@ FrmReportSelection::FrmReportSelection(const SelectionDialogDef& def, QWidget* p
     grid->setColumnStretch(1, 1);
     m_cmbCategory->setMinimumContentsLength(25);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdOK);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layOut(grid);
 
     setTabOrder(m_txtFrom, m_txtTo);
     setTabOrder(m_txtTo, m_cmbCategory);

@@ -3,7 +3,6 @@
 #include "toolkit/ComboBox.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,14 +49,7 @@ FrmTracksReport::FrmTracksReport(QWidget* parent) : SelectionDialog(parent)
     grid->addWidget(labelFor("SearchFor:", m_txtLike, this), 1, 0);
     grid->addWidget(m_txtLike, 1, 1);
     grid->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdOK);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layOut(grid);
 
     setTabOrder(m_cmbGroup, m_txtLike);
     setTabOrder(m_txtLike, m_cmdOK);

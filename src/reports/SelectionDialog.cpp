@@ -5,7 +5,10 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace reports {
 
@@ -83,6 +86,18 @@ bool SelectionDialog::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void SelectionDialog::layOut(QGridLayout* grid)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
 }
 
 void SelectionDialog::placeWindow(const QString& caption)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+class QGridLayout;
 class QPushButton;
 
 namespace reports {
@@ -47,6 +48,8 @@ protected:
     // OK is never the default button, so Enter elsewhere presses nothing; on OK itself,
     // Enter presses it as Space does.
     void setOkButton(QPushButton* ok);
+    // The fields' grid above, the OK button centred under it.
+    void layOut(QGridLayout* grid);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
