@@ -1,10 +1,12 @@
 #include "reports/engine/ReportFileParser.h"
 
 #include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <cerrno>
 
 namespace reports::engine {
 namespace {
@@ -491,11 +493,13 @@ ReportDefinition ReportFileParser::parseFile(const QString& path)
     if (!info.exists())
         throw ReportError(QString("The report file \"%1\" was not found in %2.")
                               .arg(shown, info.absolutePath()));
+    // a FIFO would block the open until some writer comes
+    if (const QString kind = ReportFile::specialKind(path); !kind.isEmpty())
+        throw ReportError(QString("The report file \"%1\" cannot be read: %2.").arg(shown, kind));
     QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         throw ReportError(QString("The report file \"%1\" cannot be read: %2.")
-                              .arg(shown, info.isDir() ? QString("it is a folder")
-                                                       : file.errorString()));
+                              .arg(shown, ReportFile::causeOf(errno)));
     const QByteArray bytes = file.readAll();
     QStringDecoder decode(QStringDecoder::Utf8);
     QString text = decode(bytes);

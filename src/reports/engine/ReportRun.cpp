@@ -7,6 +7,7 @@
 #include "reports/engine/RecordWriters.h"
 #include "reports/engine/ReportBands.h"
 #include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportFile.h"
 #include "reports/engine/ReportFileParser.h"
 #include "reports/engine/ReportPreview.h"
 #include "reports/engine/ReportProgress.h"
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 namespace reports::engine {
 namespace {
@@ -141,10 +141,8 @@ void ReportRun::checkTarget(const QString& path) const
 void ReportRun::toDisk(int fileType, const QString& path)
 {
     checkTarget(path);
-    QSaveFile file(QDir::current().filePath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(QString("The disk file \"%1\" cannot be written: %2.")
-                              .arg(path, file.errorString()));
+    ReportFile file(QDir::current().filePath(path), "disk file", path);
+    file.open();
     m_progress->setLabel(QString("Writing \"%1\"...").arg(path));
     if (auto writer = RecordWriter::forFileType(fileType, file)) {
         writer->begin(m_def.title, m_def.columns);
@@ -175,9 +173,7 @@ void ReportRun::toDisk(int fileType, const QString& path)
         const PagedReport pages = layout(0, 900);
         CharacterGrid::writePages(pages, file);
     }
-    if (!file.commit())
-        throw ReportError(QString("The disk file \"%1\" cannot be written: %2.")
-                              .arg(path, file.errorString()));
+    file.commit();
 }
 
 void ReportRun::toPrinter(int copies)
