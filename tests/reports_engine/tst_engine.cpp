@@ -15,6 +15,7 @@
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 using namespace reports::engine;
@@ -37,6 +38,8 @@ private slots:
     void csvIsRfc4180();
     void difCountsAreExact();
     void recordFormatIsFixedWidth();
+    void pricesWrittenByAnotherProgram_data();
+    void pricesWrittenByAnotherProgram();
 
 private:
     void toDisk(ReportControl& c, const QString& report, int type, const QString& file,
@@ -519,6 +522,92 @@ void EngineTest::recordFormatIsFixedWidth()
                         "White Te  2000       0 2020-01-31",
                         ""}));
     QFile::remove("narrow.txt");
+}
+
+
+void EngineTest::pricesWrittenByAnotherProgram_data()
+{
+    // SQL literals as the stock sqlite3 shell stores them; the amounts printed and the total
+    QTest::addColumn<QStringList>("prices");
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("csv"); // the price cells of the CSV file, joined by '|'
+    QTest::newRow("REAL in currency")
+        << QStringList{"12.5", "10000"} << QStringList{"12.50", "1.00"} << "13.50"
+        << "12.5|1";
+    QTest::newRow("amount as text") << QStringList{"'7.25'", "10000"}
+                                    << QStringList{"7.25", "1.00"} << "8.25" << "7.25|1";
+    QTest::newRow("sum beyond 64 bits")
+        << QStringList{"9223372036854775000", "9223372036854775000"}
+        << QStringList{"##############", "##############"} << "too large"
+        << "922337203685477.5|922337203685477.5";
+    QTest::newRow("REAL beyond 64 bits")
+        << QStringList{"1e300", "10000"} << QStringList{"1e+300", "1.00"} << "invalid"
+        << "\"1e+300\"|1";
+    QTest::newRow("text that is no amount")
+        << QStringList{"'about ten'", "10000"} << QStringList{"about ten", "1.00"} << "invalid"
+        << "\"about ten\"|1";
+}
+
+void EngineTest::pricesWrittenByAnotherProgram()
+{
+    QFETCH(QStringList, prices);
+    QFETCH(QStringList, printed);
+    QFETCH(QString, total);
+    QFETCH(QString, csv);
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    const int media = catalog.addMediaType("Foreign", app::BookTypeId);
+    // a file made by a tool that never declared the catalogue's type checks
+    QStringList sql{"PRAGMA ignore_check_constraints = ON;"};
+    for (int i = 0; i < prices.size(); ++i) {
+        const int id = catalog.insert(
+            "Book", {{"MediaID", media}, {"Name", QString("Foreign book %1").arg(i + 1)}});
+        sql << QString("UPDATE Book SET PurchasePrice = %1 WHERE BookID = %2;")
+                   .arg(prices[i])
+                   .arg(id);
+    }
+    QProcess shell;
+    shell.start("sqlite3", {"-bail", "-cmd",
+                            ".load " + qEnvironmentVariable("KESTROVA_BIN_DIR") +
+                                "/../lib/kestrova_collation",
+                            catalog.path(), sql.join(' ')});
+    if (!shell.waitForStarted())
+        QSKIP("the sqlite3 shell is not installed");
+    QVERIFY(shell.waitForFinished());
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+
+    ReportControl c;
+    const QString formula = QString("{Book.MediaID} = %1").arg(media);
+    toDisk(c, "rptBook3.rpt", 2, "foreign.txt", formula);
+    const QStringList lines = QString::fromUtf8(read("foreign.txt")).split('\n');
+    for (int i = 0; i < printed.size(); ++i) {
+        const QString title = QString("Foreign book %1").arg(i + 1);
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [&](const QString& l) { return l.startsWith(title); });
+        QVERIFY(line != lines.end());
+        QVERIFY2(line->endsWith(' ' + printed[i]), qPrintable(*line));
+    }
+    const auto sum = std::find_if(lines.begin(), lines.end(),
+                                  [](const QString& l) { return l.startsWith("Total books"); });
+    QVERIFY(sum != lines.end());
+    QVERIFY2(sum->endsWith(' ' + total), qPrintable(*sum));
+    if (total == "too large" || total == "invalid") {
+        const auto average = std::find_if(lines.begin(), lines.end(), [](const QString& l) {
+            return l.startsWith("Average");
+        });
+        QVERIFY(average != lines.end());
+        QVERIFY2(average->endsWith(' ' + total), qPrintable(*average));
+    }
+
+    toDisk(c, "rptBook3.rpt", 4, "foreign.csv", formula);
+    QStringList cells;
+    for (const QByteArray& l : read("foreign.csv").split('\n').mid(1))
+        if (!l.isEmpty())
+            cells << QString::fromUtf8(l.trimmed()).section(',', -1);
+    QCOMPARE(cells.join('|'), csv);
+    QFile::remove("foreign.txt");
+    QFile::remove("foreign.csv");
 }
 
 QTEST_MAIN(EngineTest)

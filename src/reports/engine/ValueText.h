@@ -39,6 +39,12 @@ public:
     static std::optional<qint64> seconds(const QString& time);
     static QString dataAmount(qint64 units);
 
+    // A stored amount in ten-thousandths. Other programs may write a REAL (12.5 is 12.50) or
+    // text ("12.50"); nullopt for what is no amount or lies beyond the 64-bit range.
+    static std::optional<qint64> units(const QVariant& value);
+    // A stored number as a whole number (a REAL rounded); nullopt as for units().
+    static std::optional<qint64> whole(const QVariant& value);
+
 private:
     QLocale m_locale;
     QString m_dateFormat;
