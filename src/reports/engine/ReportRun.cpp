@@ -145,15 +145,16 @@ void ReportRun::toDisk(int fileType, const QString& path)
     file.open();
     m_progress->setLabel(QString("Writing \"%1\"...").arg(path));
     if (auto writer = RecordWriter::forFileType(fileType, file)) {
-        writer->begin(m_def.title, m_def.columns);
-        std::vector<DataValue> values(m_def.columns.size());
+        const std::vector<ColumnDef> columns = m_def.dataColumns();
+        writer->begin(m_def.title, columns);
+        std::vector<DataValue> values(columns.size());
         std::vector<int> pos;
-        for (const auto& c : m_def.columns)
+        for (const auto& c : columns)
             pos.push_back(m_query->position(c.field));
         forEachRow(
             [&](const std::vector<QVariant>& row) {
                 for (size_t i = 0; i < values.size(); ++i)
-                    values[i] = ValueText::data(row[size_t(pos[i])], m_def.columns[i].format);
+                    values[i] = ValueText::data(row[size_t(pos[i])], columns[i].format);
                 writer->record(values);
             },
             0, 1000);
