@@ -39,6 +39,8 @@ private slots:
     void difCountsAreExact();
     void recordFormatIsFixedWidth();
     void pricesWrittenByAnotherProgram_data();
+    void datesAreNeverCut_data();
+    void datesAreNeverCut();
     void pricesWrittenByAnotherProgram();
 
 private:
@@ -608,6 +610,54 @@ void EngineTest::pricesWrittenByAnotherProgram()
     QCOMPARE(cells.join('|'), csv);
     QFile::remove("foreign.txt");
     QFile::remove("foreign.csv");
+}
+
+void EngineTest::datesAreNeverCut_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("date"); // 2021-03-05 as the locale prints it
+    QTest::newRow("C") << "C" << "5 Mar 2021";
+    QTest::newRow("ko_KR") << "ko_KR" << "2021. 3. 5.";
+    QTest::newRow("hu_HU") << "hu_HU" << "2021. 03. 05.";
+    QTest::newRow("ar_EG") << "ar_EG" << QString::fromUtf8("٥\u200F/٣\u200F/٢٠٢١");
+    QTest::newRow("de_DE") << "de_DE" << "05.03.2021";
+}
+
+void EngineTest::datesAreNeverCut()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, date);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(QLocale().toString(QDate(2021, 3, 5), QLocale().dateFormat(QLocale::ShortFormat)
+                                                       .replace("yyyy", "yy")
+                                                       .replace("yy", "yyyy")),
+             date);
+    ReportControl c;
+    // the report file gives the date column 10 characters
+    toDisk(c, "rptBook3.rpt", 2, "dates.txt", "{Book.Name} = 'L''Assommoir'");
+    const QStringList lines = QString::fromUtf8(read("dates.txt")).split('\n');
+    const auto row = std::find_if(lines.begin(), lines.end(),
+                                  [](const QString& l) { return l.startsWith("L'Assommoir"); });
+    QVERIFY(row != lines.end());
+    QVERIFY2(row->contains(' ' + date + ' '), qPrintable(*row));
+    // the page footer's date is whole as well
+    QVERIFY(lines.filter("Printed on ").size() == 1);
+
+    // no room on the page to widen it: the date is written as '#', not cut
+    QByteArray report = read("rptBook3.rpt");
+    report.replace("width 60", "width 75").replace("width 14", "width 13");
+    write("narrow.rpt", report);
+    toDisk(c, "narrow.rpt", 2, "dates.txt", "{Book.Name} = 'L''Assommoir'");
+    const QStringList narrow = QString::fromUtf8(read("dates.txt")).split('\n');
+    const auto cut = std::find_if(narrow.begin(), narrow.end(),
+                                  [](const QString& l) { return l.startsWith("L'Assommoir"); });
+    QVERIFY(cut != narrow.end());
+    if (date.size() > 10)
+        QVERIFY2(cut->contains(" ########## "), qPrintable(*cut));
+    else
+        QVERIFY2(cut->contains(' ' + date + ' '), qPrintable(*cut));
+    QFile::remove("dates.txt");
+    QFile::remove("narrow.rpt");
 }
 
 QTEST_MAIN(EngineTest)

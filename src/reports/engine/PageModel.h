@@ -25,7 +25,7 @@ struct TextItem {
     QString text;
     Align align = Align::Left;
     TextStyle style = TextStyle::Normal;
-    bool numeric = false; // a number that does not fit is shown as '#' rather than cut
+    bool numeric = false; // a number or date that does not fit is shown as '#', never cut
 };
 
 struct RuleItem {

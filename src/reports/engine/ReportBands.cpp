@@ -343,7 +343,7 @@ void ReportBands::tableDetail(const std::vector<QVariant>& row)
     for (size_t i = 0; i < m_def.columns.size(); ++i) {
         const ColumnDef& c = m_def.columns[i];
         const QString text = m_text.display(row[m_fieldPos[i]], c.format);
-        const bool numeric = isNumericFormat(c.format);
+        const bool numeric = isUncutFormat(c.format);
         if (!c.wrap) {
             lines[0].texts.push_back({m_x[i], c.width, oneLine(text), c.align,
                                       TextStyle::Normal, numeric});
@@ -383,7 +383,7 @@ void ReportBands::formDetail(const std::vector<QVariant>& row)
                      PrintedLine& line) {
         line.texts.push_back({x, labelWidth - 1, labelOf(c.title), Align::Left});
         line.texts.push_back({x + labelWidth, valueWidth, value, Align::Left,
-                              TextStyle::Normal, isNumericFormat(c.format)});
+                              TextStyle::Normal, isUncutFormat(c.format)});
     };
     std::vector<size_t> wrapped;
     for (size_t i = 1; i < m_def.columns.size(); ++i) {

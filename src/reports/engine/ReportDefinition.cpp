@@ -72,6 +72,11 @@ ValueFormat defaultFormat(catalog::FieldType type)
     return ValueFormat::Text;
 }
 
+bool isUncutFormat(ValueFormat format)
+{
+    return isNumericFormat(format) || format == ValueFormat::Date;
+}
+
 bool isNumericFormat(ValueFormat format)
 {
     return format == ValueFormat::Number || format == ValueFormat::Currency;

@@ -105,5 +105,8 @@ struct ReportDefinition {
 
 ValueFormat defaultFormat(catalog::FieldType type);
 bool isNumericFormat(ValueFormat format);
+// Values that are never cut in print, since a part would read as another value: numbers,
+// amounts and dates. One that does not fit is printed as '#' characters.
+bool isUncutFormat(ValueFormat format);
 
 } // namespace reports::engine

@@ -2,6 +2,7 @@
 
 #include "catalog/Database.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reports::engine {
@@ -38,6 +39,10 @@ ValueText::ValueText(const QLocale& locale) : m_locale(locale)
     m_dateFormat = m_locale.dateFormat(QLocale::ShortFormat);
     if (!m_dateFormat.contains("yyyy"))
         m_dateFormat.replace("yy", "yyyy");
+    m_dateWidth = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 22; day <= 28; ++day)
+            m_dateWidth = std::max(m_dateWidth, int(date(QDate(2003, month, day)).size()));
 }
 
 QString ValueText::date(const QDate& d) const { return m_locale.toString(d, m_dateFormat); }

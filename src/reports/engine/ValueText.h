@@ -31,6 +31,9 @@ public:
     static DataValue data(const QVariant& value, ValueFormat format);
 
     QString date(const QDate& d) const;
+    // The most characters date() writes for a four-digit year in this locale: every month,
+    // every weekday, two-digit days. Measured once, when the ValueText is made.
+    int dateWidth() const { return m_dateWidth; }
     QString amount(qint64 units) const;   // ten-thousandths
     QString number(double value, int decimals) const;
     static QString duration(qint64 seconds); // "h:mm:ss"
@@ -48,6 +51,7 @@ public:
 private:
     QLocale m_locale;
     QString m_dateFormat;
+    int m_dateWidth = 10;
 };
 
 } // namespace reports::engine
