@@ -5,6 +5,7 @@
 #include "ReportFixture.h"
 #include "TestCatalog.h"
 #include "reports/engine/ReportControl.h"
+#include "reports/engine/CharacterGrid.h"
 #include "reports/engine/ReportPreview.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ private slots:
     void recordFormatIsFixedWidth();
     void pricesWrittenByAnotherProgram_data();
     void datesAreNeverCut_data();
+    void continuedGroupsRepeatTheirHeader_data();
+    void continuedGroupsRepeatTheirHeader();
     void datesAreNeverCut();
     void pricesWrittenByAnotherProgram();
 
@@ -658,6 +661,113 @@ void EngineTest::datesAreNeverCut()
         QVERIFY2(cut->contains(' ' + date + ' '), qPrintable(*cut));
     QFile::remove("dates.txt");
     QFile::remove("narrow.rpt");
+}
+
+void EngineTest::continuedGroupsRepeatTheirHeader_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::newRow("Text Format") << "text";
+    QTest::newRow("PDF") << "pdf";
+    QTest::newRow("preview") << "preview";
+}
+
+// Pages of 13 body lines: a group of 20 books spans two pages, one of 30 three; small groups
+// before them bring a group header to the last line of a page.
+void EngineTest::continuedGroupsRepeatTheirHeader()
+{
+    QFETCH(QString, destination);
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    const int media = catalog.addMediaType("Paged", app::BookTypeId);
+    const QList<std::pair<QString, int>> groups{
+        {"A two pages", 20}, {"B one", 1}, {"C one", 1}, {"D three pages", 30}, {"E two", 2},
+        {"F one", 1}};
+    int book = 0;
+    for (const auto& [name, count] : groups) {
+        const int category =
+            catalog.insert("Category", {{"Category", name}, {"TypeID", app::BookTypeId}});
+        for (int i = 0; i < count; ++i)
+            catalog.insert("Book", {{"MediaID", media},
+                                    {"Name", QString("Book %1").arg(++book, 3, 10, QChar('0'))},
+                                    {"CategoryID", category}});
+    }
+    QByteArray report = read("rptBook4.rpt");
+    write("paged.rpt", report.replace("from     Book", "page length 20\nfrom Book"));
+
+    ReportControl c;
+    c.setShowProgress(false);
+    c.setPrintDate(QDate(2024, 3, 5));
+    c.setReportFileName("paged.rpt");
+    QList<QStringList> pages; // the texts of each page, top to bottom, without blank lines
+    if (destination == "text") {
+        c.setDestination(ToFile);
+        c.setPrintFileType(2);
+        c.setPrintFileName("paged.txt");
+        c.run();
+        for (const QString& page : QString::fromUtf8(read("paged.txt")).split('\f'))
+            pages << page.split('\n');
+    } else if (destination == "pdf") {
+        c.runToPdf("paged.pdf");
+        QProcess text;
+        text.start("pdftotext", {"-layout", "paged.pdf", "-"});
+        if (!text.waitForStarted())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY(text.waitForFinished());
+        for (const QString& page : QString::fromUtf8(text.readAllStandardOutput()).split('\f'))
+            if (!page.trimmed().isEmpty())
+                pages << page.split('\n');
+    } else {
+        c.setDestination(ToWindow);
+        c.run();
+        auto* preview = qobject_cast<ReportPreview*>(c.lastPreview());
+        QVERIFY(preview);
+        const PagedReport& paged = preview->report();
+        for (const Page& page : paged.pages) {
+            QStringList lines;
+            for (const PrintedLine& l : page.lines)
+                lines << CharacterGrid::lineText(l, paged.width);
+            pages << lines;
+        }
+        preview->close();
+    }
+    QStringList names;
+    for (const auto& g : groups)
+        names << g.first;
+    QString open; // the group whose rows are being printed
+    QMap<QString, int> continued;
+    for (int p = 0; p < pages.size(); ++p) {
+        QStringList body;
+        bool inBody = false;
+        for (const QString& raw : pages[p]) {
+            const QString l = raw.trimmed();
+            if (l.startsWith("Printed on"))
+                break;
+            if (inBody && !l.isEmpty() && l.count('-') != l.size())
+                body << l;
+            if (l.startsWith("Title"))
+                inBody = true;
+        }
+        QVERIFY2(!body.isEmpty(), qPrintable(QString("page %1 has no rows").arg(p + 1)));
+        if (p > 0 && !names.contains(body.front())) {
+            // the page goes on with a group: its header comes first, marked
+            QVERIFY2(body.front() == open + " (continued)",
+                     qPrintable(QString("page %1 begins with \"%2\" inside %3")
+                                    .arg(p + 1)
+                                    .arg(body.front(), open)));
+            ++continued[open];
+        }
+        QVERIFY2(!names.contains(body.back()),
+                 qPrintable(QString("page %1 ends with the header %2").arg(p + 1).arg(body.back())));
+        for (const QString& l : body)
+            if (names.contains(l))
+                open = l;
+    }
+    QCOMPARE(continued.value("A two pages"), 1);
+    QVERIFY(continued.value("D three pages") >= 2);
+    QVERIFY(!continued.contains("B one") && !continued.contains("F one"));
+    QFile::remove("paged.txt");
+    QFile::remove("paged.pdf");
+    QFile::remove("paged.rpt");
 }
 
 QTEST_MAIN(EngineTest)

@@ -164,19 +164,21 @@ void ReportBands::header(size_t level, const std::vector<QVariant>& row)
     const QString text = g.header.empty() ? fieldText(g.key, row) : render(g.header, row, 0);
     blank();
     const int indent = int(level) * NestedGroupIndent;
-    send(PrintedLine{PrintedLine::GroupHeader,
+    PrintedLine line{PrintedLine::GroupHeader,
                      {{indent, m_def.pageWidth - indent, text, Align::Left, TextStyle::Bold}},
                      {},
-                     true});
+                     true};
+    line.level = int(level);
+    send(std::move(line));
 }
 
 void ReportBands::footer(size_t level)
 {
     const Totals& t = m_groupTotals[level];
     const QString label = render(m_def.groups[level].footer, m_groupRows[level], t.count);
-    if (label.isEmpty() && m_def.totals.empty())
-        return;
-    totalLines(label, t, PrintedLine::GroupFooter);
+    if (!label.isEmpty() || !m_def.totals.empty())
+        totalLines(label, t, PrintedLine::GroupFooter);
+    m_sink.groupEnds(int(level));
 }
 
 void ReportBands::add(Totals& t, const std::vector<QVariant>& row) const
