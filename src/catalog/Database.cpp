@@ -1,6 +1,7 @@
 #include "catalog/Database.h"
 
 #include "catalog/Criteria.h"
+#include "catalog/DatabaseHandle.h"
 #include "catalog/SqliteFunctions.h"
 
 #include <QDir>
@@ -18,9 +19,11 @@
 
 namespace catalog {
 
+using sql::Statement;
+
 struct Query::Impl {
     std::shared_ptr<DatabaseHandle> handle;
-    sqlite3_stmt* st = nullptr;
+    Statement st;
 };
 
 // ---------------------------------------------------------------- Currency
@@ -93,125 +96,29 @@ namespace {
 
 QString fileLabel(const QString& path) { return QFileInfo(path).fileName(); }
 
-void bindValue(sqlite3_stmt* st, int pos, const QVariant& v)
+QVariant typedColumn(const Statement& st, int col, FieldType type)
 {
-    if (v.isNull() || !v.isValid()) {
-        sqlite3_bind_null(st, pos);
-        return;
-    }
-    if (v.typeId() == qMetaTypeId<Currency>()) {
-        sqlite3_bind_int64(st, pos, v.value<Currency>().units);
-        return;
-    }
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        sqlite3_bind_int(st, pos, v.toBool() ? 1 : 0);
-        break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::Long:
-        sqlite3_bind_int64(st, pos, v.toLongLong());
-        break;
-    case QMetaType::Double:
-        sqlite3_bind_double(st, pos, v.toDouble());
-        break;
-    case QMetaType::QDate:
-        sqlite3_bind_text(st, pos, v.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
-                          SQLITE_TRANSIENT);
-        break;
-    default: {
-        const QByteArray utf8 = v.toString().toUtf8();
-        sqlite3_bind_text(st, pos, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    }
-    }
-}
-
-QVariant rawColumn(sqlite3_stmt* st, int col)
-{
-    switch (sqlite3_column_type(st, col)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(st, col)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, col));
-    case SQLITE_TEXT:
-    case SQLITE_BLOB:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
-                                          sqlite3_column_bytes(st, col)));
-    default:
-        return {};
-    }
-}
-
-QVariant typedColumn(sqlite3_stmt* st, int col, FieldType type)
-{
-    if (sqlite3_column_type(st, col) == SQLITE_NULL)
+    if (st.isNull(col))
         return {};
     switch (type) {
     case FieldType::Boolean:
-        return QVariant(sqlite3_column_int64(st, col) != 0);
+        return QVariant(st.int64(col) != 0);
     case FieldType::Int16:
     case FieldType::Int32:
-        return QVariant(int(sqlite3_column_int64(st, col)));
+        return QVariant(int(st.int64(col)));
     case FieldType::Currency:
-        return QVariant::fromValue(Currency{sqlite3_column_int64(st, col)});
+        return QVariant::fromValue(Currency{st.int64(col)});
     case FieldType::DateTime:
-        return QVariant(QDate::fromString(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col))),
-            Qt::ISODate));
+        return QVariant(QDate::fromString(st.text(col), Qt::ISODate));
     case FieldType::Text:
-        if (sqlite3_column_type(st, col) == SQLITE_TEXT) // straight to the text, no detour
-            return QVariant(QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
-                sqlite3_column_bytes(st, col)));
-        return rawColumn(st, col).toString();
+        return QVariant(st.text(col));
     }
     return {};
 }
 
-// A prepared statement that finalizes itself.
-class Statement {
-public:
-    Statement(DatabaseHandle& h, const QString& sql, const QString& what) : m_h(h), m_what(what)
-    {
-        const QByteArray utf8 = sql.toUtf8();
-        const char* tail = nullptr;
-        const int rc = sqlite3_prepare_v2(h.db, utf8.constData(), int(utf8.size()), &m_st, &tail);
-        if (rc != SQLITE_OK)
-            throwSqliteError(h.db, rc, what);
-        if (tail && QByteArray(tail).trimmed().size() > 0) {
-            sqlite3_finalize(m_st);
-            m_st = nullptr;
-            throw EngineError(ErrBadRecordSource, QString("%1: only one statement is allowed.").arg(what));
-        }
-    }
-    ~Statement() { sqlite3_finalize(m_st); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    sqlite3_stmt* get() const { return m_st; }
-    void bind(int pos, const QVariant& v) { bindValue(m_st, pos, v); }
-    bool step()
-    {
-        const int rc = sqlite3_step(m_st);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc == SQLITE_DONE)
-            return false;
-        throwSqliteError(m_h.db, rc, m_what);
-    }
-
-private:
-    DatabaseHandle& m_h;
-    QString m_what;
-    sqlite3_stmt* m_st = nullptr;
-};
-
 void exec(DatabaseHandle& h, const QString& sql, const QString& what)
 {
-    Statement st(h, sql, what);
+    Statement st(h.connection, sql, what);
     while (st.step()) {
     }
 }
@@ -241,16 +148,14 @@ void Database::close()
 {
     if (!m_handle)
         return;
-    if (m_handle->db)
-        sqlite3_close_v2(m_handle->db);
-    m_handle->db = nullptr;
+    m_handle->connection.close();
     if (m_handle->lockFd >= 0) {
         ::close(m_handle->lockFd);
         m_handle->lockFd = -1;
     }
 }
 
-bool Database::isOpen() const { return m_handle && m_handle->db; }
+bool Database::isOpen() const { return m_handle && m_handle->connection.isOpen(); }
 QString Database::path() const { return m_handle ? m_handle->path : QString(); }
 
 DatabaseHandle& Database::handle()
@@ -304,32 +209,24 @@ std::shared_ptr<Database> Database::open(const QString& path)
     h->lockFd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
     if (h->lockFd < 0 || ::flock(h->lockFd, LOCK_SH | LOCK_NB) != 0)
         throw inUse();
-    int rc = sqlite3_open_v2(file.constData(), &h->db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString detail = QString::fromUtf8(sqlite3_errmsg(h->db));
-        throw EngineError(ErrCannotOpen,
-                          QString("The catalogue file \"%1\" cannot be opened: %2.").arg(name, detail));
+    const QString what = QString("Opening the catalogue \"%1\"").arg(name);
+    try {
+        h->connection = sql::Connection(path, SQLITE_OPEN_READWRITE, what);
+    } catch (const sql::Error& e) {
+        throw EngineError(ErrCannotOpen, QString("The catalogue file \"%1\" cannot be opened: %2.")
+                                             .arg(name, e.message()));
     }
     struct stat locked {}, now {};
     if (::fstat(h->lockFd, &locked) != 0 || ::stat(file.constData(), &now) != 0
         || locked.st_ino != now.st_ino || locked.st_dev != now.st_dev)
         throw inUse();
-    sqlite3_extended_result_codes(h->db, 1);
-    sqlite3_busy_timeout(h->db, 3000);
-    registerCatalogFunctions(h->db);
-    if (sqlite3_db_readonly(h->db, "main") == 1)
+    if (h->connection.isReadOnly())
         throw EngineError(ErrReadOnly,
                           QString("The catalogue file \"%1\" is read-only; Kestrova needs to write "
                                   "to it. Check the file's permissions.")
                               .arg(name));
 
-    const QString what = QString("Opening the catalogue \"%1\"").arg(name);
-    int appId = 0;
-    {
-        Statement st(*h, "PRAGMA application_id", what);
-        if (st.step())
-            appId = sqlite3_column_int(st.get(), 0);
-    }
+    const qint64 appId = h->connection.scalar("PRAGMA application_id");
     if (appId != CatalogApplicationId)
         throw EngineError(ErrNotACatalog,
                           QString("\"%1\" is a database of another program, not a Kestrova "
@@ -361,31 +258,23 @@ void Database::create(const QString& path)
     ::umask(mask);
     ::chmod(QFile::encodeName(tempPath).constData(), 0666 & ~mask);
 
-    auto h = std::make_shared<DatabaseHandle>();
-    h->path = tempPath;
     const QByteArray tempFile = QFile::encodeName(tempPath);
     {
-        Database db(h);
-        int rc = sqlite3_open_v2(tempFile.constData(), &h->db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK)
-            throwSqliteError(h->db, rc, what);
-        sqlite3_extended_result_codes(h->db, 1);
-        registerCatalogFunctions(h->db);
-        exec(*h, "PRAGMA synchronous = FULL", what);
-        exec(*h, QString("PRAGMA application_id = %1").arg(CatalogApplicationId), what);
-        exec(*h, QString("PRAGMA user_version = %1").arg(CatalogSchemaVersion), what);
-        exec(*h, "BEGIN", what);
+        sql::Connection c(tempPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, what);
+        c.exec("PRAGMA synchronous = FULL");
+        c.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
+        c.exec(QString("PRAGMA user_version = %1").arg(CatalogSchemaVersion));
+        sql::Transaction t(c, sql::Transaction::Deferred);
         for (const auto& table : catalogSchema())
             for (const auto& sql : createStatements(table))
-                exec(*h, sql, what);
+                c.exec(sql);
+        Statement st(c, "INSERT INTO \"TableType\" (\"TypeName\") VALUES (?)");
         for (const char* kind : {"Book", "Movie", "Music"}) {
-            Statement st(*h, "INSERT INTO \"TableType\" (\"TypeName\") VALUES (?)", what);
             st.bind(1, QString(kind));
             st.step();
+            st.reset();
         }
-        exec(*h, "COMMIT", what);
-        db.close();
+        t.commit();
     }
     const QByteArray target = QFile::encodeName(path);
     if (::link(tempFile.constData(), target.constData()) != 0) {
@@ -416,23 +305,22 @@ void Database::rollback()
     ++m_handle->generation;
 }
 
-bool Database::inTransaction() const { return isOpen() && !sqlite3_get_autocommit(m_handle->db); }
+bool Database::inTransaction() const { return isOpen() && m_handle->connection.inTransaction(); }
 
 Query Database::query(const QString& sql)
 {
     auto impl = std::make_unique<Query::Impl>();
     DatabaseHandle& h = handle();
     impl->handle = m_handle;
-    const QByteArray utf8 = sql.toUtf8();
-    const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(h.db, utf8.constData(), int(utf8.size()), &impl->st, &tail);
-    if (rc != SQLITE_OK)
-        throwSqliteError(h.db, rc, "Preparing a query");
-    if ((tail && QByteArray(tail).trimmed().size() > 0) || !sqlite3_stmt_readonly(impl->st)) {
-        sqlite3_finalize(impl->st);
-        impl->st = nullptr;
+    try {
+        impl->st = Statement(h.connection, sql, "Preparing a query");
+    } catch (const sql::Error&) {
+        throw;
+    } catch (const EngineError&) { // more than one statement
         throw EngineError(ErrBadRecordSource, "A query may only read, in one statement.");
     }
+    if (!impl->st.isReadOnly())
+        throw EngineError(ErrBadRecordSource, "A query may only read, in one statement.");
     return Query(std::move(impl));
 }
 
@@ -441,33 +329,21 @@ Query Database::query(const QString& sql)
 Query::Query(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 Query::Query(Query&&) noexcept = default;
 Query& Query::operator=(Query&&) noexcept = default;
-Query::~Query()
-{
-    if (d && d->st)
-        sqlite3_finalize(d->st);
-}
+Query::~Query() = default;
 
-void Query::bind(int position, const QVariant& value) { bindValue(d->st, position, value); }
+void Query::bind(int position, const QVariant& value) { d->st.bind(position, value); }
 
 bool Query::next()
 {
-    if (!d->handle->db)
+    if (!d->handle->connection.isOpen())
         throw EngineError(ErrClosed, "The catalogue is closed.");
-    const int rc = sqlite3_step(d->st);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
-    throwSqliteError(d->handle->db, rc, "Reading the catalogue");
+    return d->st.step();
 }
 
-int Query::columnCount() const { return sqlite3_column_count(d->st); }
-QString Query::columnName(int column) const
-{
-    return QString::fromUtf8(sqlite3_column_name(d->st, column));
-}
-QVariant Query::value(int column) const { return rawColumn(d->st, column); }
-void Query::reset() { sqlite3_reset(d->st); }
+int Query::columnCount() const { return d->st.columnCount(); }
+QString Query::columnName(int column) const { return d->st.columnName(column); }
+QVariant Query::value(int column) const { return d->st.value(column); }
+void Query::reset() { sqlite3_reset(d->st.get()); } // the bindings stay for the next run
 
 // ---------------------------------------------------------------- Recordset
 
@@ -513,7 +389,7 @@ struct Recordset::Impl {
 
     DatabaseHandle& db()
     {
-        if (!h || !h->db)
+        if (!h || !h->connection.isOpen())
             throw EngineError(ErrClosed, QString("%1: the recordset is closed.").arg(what));
         return *h;
     }
@@ -526,10 +402,10 @@ struct Recordset::Impl {
         return cols.join(", ");
     }
 
-    Row readRow(sqlite3_stmt* st) const
+    Row readRow(const Statement& st) const
     {
         Row r;
-        r.rowid = sqlite3_column_int64(st, 0);
+        r.rowid = st.int64(0);
         r.values.reserve(int(t->fields.size()));
         for (int i = 0; i < int(t->fields.size()); ++i)
             r.values << typedColumn(st, i + 1, t->fields[i].type);
@@ -580,7 +456,7 @@ struct Recordset::Impl {
         if (!where.isEmpty())
             sql += " WHERE " + where.join(" AND ");
         sql += QString(" ORDER BY %1 LIMIT %2").arg(orderBy()).arg(limit);
-        Statement st(db(), sql, what);
+        Statement st(db().connection, sql, what);
         int pos = 1;
         if (after) {
             for (int c : orderCols)
@@ -591,7 +467,7 @@ struct Recordset::Impl {
             st.bind(pos++, extraValue);
         std::deque<Row> out;
         while (st.step())
-            out.push_back(readRow(st.get()));
+            out.push_back(readRow(st));
         return out;
     }
 
@@ -618,9 +494,9 @@ struct Recordset::Impl {
     {
         loaded = true;
         rows.clear();
-        Statement st(db(), querySql, what);
+        Statement st(db().connection, querySql, what);
         while (st.step())
-            rows.push_back(readRow(st.get()));
+            rows.push_back(readRow(st));
         pos = 0;
         atEof = atBof = rows.empty();
         curDeleted = false;
@@ -656,6 +532,33 @@ struct Recordset::Impl {
     }
 
     void bumpGeneration() { ++db().generation; }
+
+    // After a duplicate key: the unique index whose values another row already holds. SQLite's
+    // code says that one did, not which; asking each index is cheap and needs no message text.
+    const IndexDef* violatedIndex()
+    {
+        for (const auto& idx : t->indexes) {
+            if (!idx.unique && !idx.primary)
+                continue;
+            QStringList where;
+            for (const auto& f : idx.fields)
+                where << quoteIdentifier(f) + " = ?";
+            if (mode == EditInProgress)
+                where << "rowid <> ?";
+            Statement st(db().connection,
+                         QString("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                             .arg(quoteIdentifier(t->name), where.join(" AND ")),
+                         what);
+            int pos = 1;
+            for (const auto& f : idx.fields)
+                st.bind(pos++, pending[fieldIndex(f)]);
+            if (mode == EditInProgress)
+                st.bind(pos, editRowid);
+            if (st.step())
+                return &idx;
+        }
+        return nullptr;
+    }
 
     void checkValues(const QVector<QVariant>& values) const;
 };
@@ -822,7 +725,7 @@ Recordset Database::openRecordset(const QString& source, RecordsetType type)
 
     // A catalogue that lacks a table of the schema must say so by name.
     {
-        Statement st(h, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", impl->what);
+        Statement st(h.connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", impl->what);
         st.bind(1, impl->t->name);
         if (!st.step())
             throw EngineError(ErrNoSuchTable,
@@ -834,7 +737,7 @@ Recordset Database::openRecordset(const QString& source, RecordsetType type)
         impl->isQuery = true;
         impl->querySql = QString("SELECT %1 FROM %2%3")
                              .arg(impl->columnList(), quoteIdentifier(impl->t->name), rest);
-        Statement check(h, impl->querySql, impl->what); // a faulty source fails here, not later
+        Statement check(h.connection, impl->querySql, impl->what); // a faulty source fails here, not later
     } else {
         impl->first();
     }
@@ -892,9 +795,9 @@ void Recordset::findFirst(const QString& criteria)
         // first row of the dynaset, in its order, that matches
         QString sql = QString("SELECT rowid FROM %1 WHERE rowid = ? AND (%2)")
                           .arg(quoteIdentifier(d->t->name), c.where);
-        Statement st(d->db(), sql, d->what);
+        Statement st(d->db().connection, sql, d->what);
         for (qsizetype i = 0; i < qsizetype(d->rows.size()); ++i) {
-            sqlite3_reset(st.get());
+            st.reset();
             st.bind(1, d->rows[i].rowid);
             for (int p = 0; p < c.values.size(); ++p)
                 st.bind(p + 2, c.values[p]);
@@ -910,7 +813,7 @@ void Recordset::findFirst(const QString& criteria)
     }
     QString sql = QString("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1")
                       .arg(d->columnList(), quoteIdentifier(d->t->name), c.where);
-    Statement st(d->db(), sql, d->what);
+    Statement st(d->db().connection, sql, d->what);
     for (int p = 0; p < c.values.size(); ++p)
         st.bind(p + 1, c.values[p]);
     if (st.step()) {
@@ -918,7 +821,7 @@ void Recordset::findFirst(const QString& criteria)
         // a found row becomes current; the walk continues in rowid order from it
         d->index = nullptr;
         d->orderCols.clear();
-        d->setCurrent(d->readRow(st.get()));
+        d->setCurrent(d->readRow(st));
     } else {
         d->noMatch = true; // the current record stays as it was
     }
@@ -986,10 +889,10 @@ void Recordset::moveLast()
     for (int c : d->orderCols)
         desc << quoteIdentifier(d->t->fields[c].name) + " DESC";
     desc << "rowid DESC";
-    Statement st(d->db(), QString("SELECT %1 FROM %2 ORDER BY %3 LIMIT 1")
+    Statement st(d->db().connection, QString("SELECT %1 FROM %2 ORDER BY %3 LIMIT 1")
                               .arg(d->columnList(), quoteIdentifier(d->t->name), desc.join(", ")),
                  d->what);
-    d->setCurrent(st.step() ? std::optional<Row>(d->readRow(st.get())) : std::nullopt);
+    d->setCurrent(st.step() ? std::optional<Row>(d->readRow(st)) : std::nullopt);
     d->atBof = !d->cur;
 }
 
@@ -1018,10 +921,10 @@ void Recordset::forEachRow(const QStringList& fields,
         return;
     }
     if (d->isQuery) { // not read yet: step the query once, for these columns only
-        Statement st(d->db(), d->querySql, d->what);
+        Statement st(d->db().connection, d->querySql, d->what);
         while (st.step()) {
             for (int i = 0; i < cols.size(); ++i) // column 0 is the rowid
-                values[i] = typedColumn(st.get(), cols[i] + 1, d->t->fields[cols[i]].type);
+                values[i] = typedColumn(st, cols[i] + 1, d->t->fields[cols[i]].type);
             fn(values.constData());
         }
         return;
@@ -1030,12 +933,12 @@ void Recordset::forEachRow(const QStringList& fields,
     for (int c : cols)
         names << quoteIdentifier(d->t->fields[c].name);
     const QString order = d->orderBy();
-    Statement st(d->db(), QString("SELECT %1 FROM %2 ORDER BY %3")
+    Statement st(d->db().connection, QString("SELECT %1 FROM %2 ORDER BY %3")
                               .arg(names.join(", "), quoteIdentifier(d->t->name), order),
                  d->what);
     while (st.step()) {
         for (int i = 0; i < cols.size(); ++i)
-            values[i] = typedColumn(st.get(), i, d->t->fields[cols[i]].type);
+            values[i] = typedColumn(st, i, d->t->fields[cols[i]].type);
         fn(values.constData());
     }
 }
@@ -1104,32 +1007,28 @@ void Recordset::update()
         sql = QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdentifier(t.name), sets.join(", "));
     }
     const QString what = QString("Saving a row of %1").arg(t.name);
-    Statement st(h, sql, what);
+    Statement st(h.connection, sql, what);
     for (int i = 0; i < values.size(); ++i)
         st.bind(i + 1, values[i]);
     if (d->mode == EditInProgress)
         st.bind(values.size() + 1, d->editRowid);
-    const int rc = sqlite3_step(st.get());
-    if (rc != SQLITE_DONE) {
-        if ((rc & 0xff) == SQLITE_CONSTRAINT) {
-            // name the index and the values it already holds
-            for (const auto& idx : t.indexes) {
-                const QString needle = QString("%1.%2").arg(t.name, idx.fields.join(QString(", ") + t.name + "."));
-                if (QString::fromUtf8(sqlite3_errmsg(h.db)).contains(needle)) {
-                    QStringList parts;
-                    for (const auto& f : idx.fields)
-                        parts << QString("%1 %2").arg(f, valueText(d->pending[d->fieldIndex(f)]));
-                    throw EngineError(ErrDuplicate,
-                                      QString("The table %1 already has a row with %2. The index "
-                                              "\"%3\" allows each value only once; choose "
-                                              "another.")
-                                          .arg(t.name, parts.join(" and "), idx.name));
-                }
+    try {
+        st.step();
+    } catch (const sql::Error& e) {
+        if (e.isDuplicateKey())
+            if (const IndexDef* idx = d->violatedIndex()) {
+                QStringList parts;
+                for (const auto& f : idx->fields)
+                    parts << QString("%1 %2").arg(f, valueText(d->pending[d->fieldIndex(f)]));
+                throw EngineError(ErrDuplicate,
+                                  QString("The table %1 already has a row with %2. The index "
+                                          "\"%3\" allows each value only once; choose "
+                                          "another.")
+                                      .arg(t.name, parts.join(" and "), idx->name));
             }
-        }
-        throwSqliteError(h.db, rc, what);
+        throw;
     }
-    d->lastModified = d->mode == EditAdd ? sqlite3_last_insert_rowid(h.db) : d->editRowid;
+    d->lastModified = d->mode == EditAdd ? h.connection.lastInsertRowid() : d->editRowid;
     d->bumpGeneration();
     // the stored values, as the row now reads
     Row stored;
@@ -1164,7 +1063,7 @@ void Recordset::remove()
     d->ensureLoaded();
     const Row& r = d->requireCurrent();
     DatabaseHandle& h = d->db();
-    Statement st(h, QString("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(d->t->name)),
+    Statement st(h.connection, QString("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(d->t->name)),
                  QString("Deleting a row of %1").arg(d->t->name));
     st.bind(1, r.rowid);
     st.step();
@@ -1192,13 +1091,13 @@ void Recordset::setBookmark(Bookmark b)
             }
         throw EngineError(ErrNoCurrentRecord, QString("%1: the bookmark is not valid.").arg(d->what));
     }
-    Statement st(d->db(), QString("SELECT %1 FROM %2 WHERE rowid = ?")
+    Statement st(d->db().connection, QString("SELECT %1 FROM %2 WHERE rowid = ?")
                               .arg(d->columnList(), quoteIdentifier(d->t->name)),
                  d->what);
     st.bind(1, b);
     if (!st.step())
         throw EngineError(ErrNoCurrentRecord, QString("%1: the bookmark is not valid.").arg(d->what));
-    d->setCurrent(d->readRow(st.get()));
+    d->setCurrent(d->readRow(st));
 }
 
 Bookmark Recordset::lastModified() const
@@ -1224,6 +1123,6 @@ void Recordset::close()
         d->h.reset();
 }
 
-bool Recordset::isOpen() const { return d && d->h && d->h->db; }
+bool Recordset::isOpen() const { return d && d->h && d->h->connection.isOpen(); }
 
 } // namespace catalog
