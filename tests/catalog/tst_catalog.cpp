@@ -1,9 +1,11 @@
 #include "TestCatalog.h"
 #include "catalog/Database.h"
+#include "catalog/DatabaseHandle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 using catalog::Database;
@@ -45,6 +47,7 @@ private slots:
     void walkWhileChanging();
     void dynasetFindFirst();
     void queryDynasetRows();
+    void queryDynasetFindFirstIsOneQuery();
     void findFirstCriteria_data();
     void findFirstCriteria();
     void currencyRoundTrip_data();
@@ -331,6 +334,50 @@ void TestCatalogEngine::queryDynasetRows()
                                                RecordsetType::Dynaset);
              }) != 0,
              true);
+}
+
+void TestCatalogEngine::queryDynasetFindFirstIsOneQuery()
+{
+    TestCatalog cat;
+    for (int i = 0; i < 300; ++i)
+        cat.insert("Author", {{"Author", QString("Writer %1").arg(i, 3, 10, QChar('0'))}});
+    auto ds = app::CatalogDb->openRecordset("SELECT * FROM [Author] WHERE [AuthorID] > 10 "
+                                            "ORDER BY [Author] DESC",
+                                            RecordsetType::Dynaset);
+    QCOMPARE(ds.field("Author").toString(), QString("Writer 299"));
+    ds.addNew();
+    ds.setField("Author", "Added");
+    ds.update();
+
+    int statements = 0;
+    sqlite3* db = app::CatalogDb->handle().db();
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT,
+                     [](unsigned, void* n, void*, void*) {
+                         ++*static_cast<int*>(n);
+                         return 0;
+                     },
+                     &statements);
+    auto cleanup = qScopeGuard([db] { sqlite3_trace_v2(db, 0, nullptr, nullptr); });
+    struct Case {
+        QString criteria;
+        bool found;
+        QString name;
+    };
+    const Case cases[] = {
+        {"Author = 'writer 150'", true, "Writer 150"}, // the column's collation holds
+        {"Author >= 'Writer 100' And Author < 'Writer 200'", true, "Writer 199"}, // dynaset order
+        {"AuthorID = 3", false, {}},        // in the table, not in the dynaset
+        {"Author = 'Added'", true, "Added"}, // joined the dynaset at its end
+        {"Author = 'Nobody'", false, {}},
+    };
+    for (const Case& c : cases) {
+        ds.moveFirst();
+        statements = 0;
+        ds.findFirst(c.criteria);
+        QCOMPARE(statements, 1);
+        QCOMPARE(ds.noMatch(), !c.found);
+        QCOMPARE(ds.field("Author").toString(), c.found ? c.name : QString("Writer 299"));
+    }
 }
 
 void TestCatalogEngine::findFirstCriteria_data()
