@@ -1,5 +1,6 @@
 #include "catalog/Database.h"
 
+#include "catalog/CatalogFile.h"
 #include "catalog/DatabaseHandle.h"
 #include "catalog/RecordsetImpl.h"
 #include "catalog/SqliteFunctions.h"
@@ -95,6 +96,9 @@ std::shared_ptr<Database> Database::open(const QString& path)
                               QString("\"%1\" is not a Kestrova catalogue: it is not a database "
                                       "file, or its beginning is damaged.")
                                   .arg(name));
+        // the format number is in the header too, so a newer file is refused before SQLite
+        // (which may roll back a journal or take locks) has seen it
+        checkCatalogVersion(catalogHeaderVersion(header), name);
     }
 
     auto h = std::make_shared<DatabaseHandle>();
@@ -129,6 +133,8 @@ std::shared_ptr<Database> Database::open(const QString& path)
                               .arg(name));
 
     const qint64 appId = h->connection.scalar("PRAGMA application_id");
+    // once more as SQLite reads it, in case a journal was rolled back into the header
+    checkCatalogVersion(h->connection.scalar("PRAGMA user_version"), name);
     if (appId != CatalogApplicationId)
         throw EngineError(ErrNotACatalog,
                           QString("\"%1\" is a database of another program, not a Kestrova "

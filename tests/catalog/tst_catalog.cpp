@@ -55,6 +55,8 @@ private slots:
     void badFiles_data();
     void badFiles();
     void createNeverOverwrites();
+    void formatVersion_data();
+    void formatVersion();
     void stockShellLoadsCollation();
 };
 
@@ -487,6 +489,43 @@ void TestCatalogEngine::createNeverOverwrites()
     QCOMPARE(errorOf([&] { Database::open(cat.path()); }, &text), int(catalog::ErrNotACatalog));
     QCOMPARE(fileBytes(cat.path()), foreign);
     // no temporary file is left in the directory
+    QCOMPARE(QDir(cat.dir()).entryList(QDir::Files | QDir::Hidden), QStringList({"Media.mdb"}));
+}
+
+void TestCatalogEngine::formatVersion_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("refusal"); // empty: opens
+    QTest::newRow("before versions were written") << 0 << QString();
+    QTest::newRow("this version") << catalog::CatalogSchemaVersion << QString();
+    QTest::newRow("next version") << catalog::CatalogSchemaVersion + 1
+                                  << QString("newer version of Kestrova (catalogue format %1)")
+                                         .arg(catalog::CatalogSchemaVersion + 1);
+    QTest::newRow("far newer") << 70000 << QString("(catalogue format 70000)");
+    QTest::newRow("negative") << -3 << QString("does not know (-3)");
+}
+
+void TestCatalogEngine::formatVersion()
+{
+    QFETCH(int, version);
+    QFETCH(QString, refusal);
+    TestCatalog cat(false);
+    QProcess p; // the stock shell, as another tool or a later Kestrova would write the number
+    p.start("sqlite3", {cat.path(), QString("PRAGMA user_version = %1;").arg(version)});
+    QVERIFY(p.waitForFinished());
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray before = fileBytes(cat.path());
+    QString text;
+    const int error = errorOf([&] { Database::open(cat.path())->close(); }, &text);
+    if (refusal.isEmpty()) {
+        QCOMPARE(error, 0);
+        return;
+    }
+    QCOMPARE(error, int(catalog::ErrNewerVersion));
+    QVERIFY2(text.contains("\"Media.mdb\"") && text.contains(refusal), qPrintable(text));
+    QVERIFY2(text.contains(QString("reads catalogue format %1").arg(catalog::CatalogSchemaVersion)),
+             qPrintable(text));
+    QCOMPARE(fileBytes(cat.path()), before);
     QCOMPARE(QDir(cat.dir()).entryList(QDir::Files | QDir::Hidden), QStringList({"Media.mdb"}));
 }
 
