@@ -467,6 +467,12 @@ QString Query::columnName(int column) const
     return QString::fromUtf8(sqlite3_column_name(d->st, column));
 }
 QVariant Query::value(int column) const { return rawColumn(d->st, column); }
+QByteArrayView Query::utf8(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(d->st, column));
+    return QByteArrayView(text, text ? sqlite3_column_bytes(d->st, column) : 0);
+}
+qint64 Query::integer(int column) const { return sqlite3_column_int64(d->st, column); }
 void Query::reset() { sqlite3_reset(d->st); }
 
 // ---------------------------------------------------------------- Recordset
