@@ -7,6 +7,7 @@
 #include "reports/engine/ReportControl.h"
 #include "reports/engine/CharacterGrid.h"
 #include "reports/engine/ReportPreview.h"
+#include "reports/engine/ValueText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,9 @@ private slots:
     void recordFormatIsFixedWidth();
     void pricesWrittenByAnotherProgram_data();
     void datesAreNeverCut_data();
+    void averagesAsAReaderExpectsThem_data();
+    void averagesAsAReaderExpectsThem();
+    void oneDigitSystemPerNumber();
     void continuedGroupsRepeatTheirHeader_data();
     void continuedGroupsRepeatTheirHeader();
     void datesAreNeverCut();
@@ -768,6 +772,64 @@ void EngineTest::continuedGroupsRepeatTheirHeader()
     QFile::remove("paged.txt");
     QFile::remove("paged.pdf");
     QFile::remove("paged.rpt");
+}
+
+void EngineTest::averagesAsAReaderExpectsThem_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("year");  // the average of the years
+    QTest::addColumn<QString>("price"); // the average of the prices
+    QTest::addColumn<QString>("sum");   // the exact sum of the prices
+    // 2000 and 2019; prices 0 and 0.001
+    QTest::newRow("half a year, a tenth of a cent")
+        << "{Book.CopyrightDate} >= 2000" << "2009.5" << "0.00" << "0.001";
+    // 1996 and 2000; prices 30 and 0
+    QTest::newRow("whole years") << "{Book.CopyrightDate} >= 1996 And {Book.CopyrightDate} <= 2000"
+                                 << "1998" << "15.00" << "30.00";
+    // 1866, 1877, 1939: 1894; prices 9.99, 12.50, 1,234,567.8912
+    QTest::newRow("cents rounded, sum exact")
+        << "{Book.CopyrightDate} <= 1939" << "1894" << "411,530.13" << "1,234,590.3812";
+}
+
+void EngineTest::averagesAsAReaderExpectsThem()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, year);
+    QFETCH(QString, price);
+    QFETCH(QString, sum);
+    write("averages.rpt", "report \"Averages\"\nfrom Book\n"
+                          "column \"Title\" Book.Name width 50\n"
+                          "column \"Year\" Book.CopyrightDate width 6\n"
+                          "column \"Price\" Book.PurchasePrice width 16\n"
+                          "total average Book.CopyrightDate\n"
+                          "total average Book.PurchasePrice\n"
+                          "total sum Book.PurchasePrice\n");
+    ReportControl c;
+    toDisk(c, "averages.rpt", 1, "averages.txt", formula);
+    const QStringList lines = QString::fromUtf8(read("averages.txt")).split('\n');
+    QVERIFY2(lines.contains("Average\t" + year + '\t' + price), qPrintable(lines.join('\n')));
+    QVERIFY2(lines.contains("Total\t" + sum), qPrintable(lines.join('\n')));
+    QFile::remove("averages.txt");
+    QFile::remove("averages.rpt");
+}
+
+void EngineTest::oneDigitSystemPerNumber()
+{
+    const ValueText arabic{QLocale(QLocale::Arabic, QLocale::Egypt)};
+    for (const QString& text : {arabic.amount(37000), arabic.amount(12345678912LL),
+                                arabic.display(QVariant(qlonglong(1877)), ValueFormat::Number),
+                                arabic.number(1940.2, 1)}) {
+        bool ascii = false, indic = false;
+        for (QChar ch : text) {
+            ascii |= ch >= '0' && ch <= '9';
+            indic |= ch.unicode() >= 0x0660 && ch.unicode() <= 0x0669;
+        }
+        QVERIFY2(indic && !ascii, qPrintable(text));
+    }
+    QCOMPARE(arabic.amount(37000), QString::fromUtf8("٣٫٧٠"));
+    const ValueText english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    QCOMPARE(english.amount(37000), QString("3.70"));
+    QCOMPARE(english.display(QVariant(qlonglong(1877)), ValueFormat::Number), QString("1877"));
 }
 
 QTEST_MAIN(EngineTest)

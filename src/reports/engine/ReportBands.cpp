@@ -237,9 +237,16 @@ QString ReportBands::totalText(size_t i, const Totals& t) const
     if (td.kind == TotalKind::Average) {
         if (t.counts[i] == 0)
             return {};
-        if (format == ValueFormat::Number)
-            return m_text.number(double(value) / double(t.counts[i]), 1);
-        value = qint64(std::llround(double(value) / double(t.counts[i])));
+        const double average = double(value) / double(t.counts[i]);
+        if (format == ValueFormat::Number) {
+            // years and lengths: a whole number, or one decimal where it says something
+            const double tenths = std::round(average * 10.0);
+            return std::fmod(tenths, 10.0) == 0 ? m_text.number(tenths / 10.0, 0)
+                                                : m_text.number(tenths / 10.0, 1);
+        }
+        if (format == ValueFormat::Currency) // to the cent
+            return m_text.amount(qint64(std::llround(average / 100.0)) * 100);
+        value = qint64(std::llround(average)); // times to the second
     }
     switch (format) {
     case ValueFormat::Currency:
