@@ -42,6 +42,8 @@ private slots:
     void recordFormatIsFixedWidth();
     void pricesWrittenByAnotherProgram_data();
     void datesAreNeverCut_data();
+    void selectionLineInWords_data();
+    void selectionLineInWords();
     void averagesAsAReaderExpectsThem_data();
     void averagesAsAReaderExpectsThem();
     void oneDigitSystemPerNumber();
@@ -752,7 +754,8 @@ void EngineTest::continuedGroupsRepeatTheirHeader()
                 inBody = true;
         }
         QVERIFY2(!body.isEmpty(), qPrintable(QString("page %1 has no rows").arg(p + 1)));
-        if (p > 0 && !names.contains(body.front())) {
+        // the summary after the last group belongs to no group
+        if (p > 0 && !names.contains(body.front()) && !body.front().startsWith("Total books")) {
             // the page goes on with a group: its header comes first, marked
             QVERIFY2(body.front() == open + " (continued)",
                      qPrintable(QString("page %1 begins with \"%2\" inside %3")
@@ -830,6 +833,32 @@ void EngineTest::oneDigitSystemPerNumber()
     const ValueText english{QLocale(QLocale::English, QLocale::UnitedStates)};
     QCOMPARE(english.amount(37000), QString("3.70"));
     QCOMPARE(english.display(QVariant(qlonglong(1877)), ValueFormat::Number), QString("1877"));
+}
+
+void EngineTest::selectionLineInWords_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("yes") << "rptMov2.rpt" << "{Movie.B/W} = 1" << "B/W: Yes";
+    QTest::newRow("no") << "rptMov2.rpt" << "{Movie.Animated} = 0" << "Animated: No";
+    QTest::newRow("date range")
+        << "rptBook3.rpt"
+        << "{Book.PurchaseDate} >= '2021-01-01' And {Book.PurchaseDate} <= '2022-12-31'"
+        << "Purchased 1/1/2021 to 12/31/2022";
+}
+
+void EngineTest::selectionLineInWords()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, formula);
+    QFETCH(QString, line);
+    ReportControl c;
+    toDisk(c, report, 1, "selection.txt", formula);
+    const QStringList lines = QString::fromUtf8(read("selection.txt")).split('\n');
+    QVERIFY(lines.size() > 2);
+    QCOMPARE(lines[1], line);
+    QFile::remove("selection.txt");
 }
 
 QTEST_MAIN(EngineTest)

@@ -134,7 +134,7 @@ PagedReport ReportRun::layout(int from, int to)
     const QDate today = m_settings.printDate.isValid() ? m_settings.printDate
                                                         : QDate::currentDate();
     Paginator pages(m_printed.pageWidth, m_printed.pageLength, std::move(header),
-                    "Printed on " + m_text.date(today));
+                    "Printed on " + m_text.date(today), ReportBands::usedWidth(m_printed));
     ReportBands bands(
         m_printed, [this](const FieldRef& f) { return m_query->position(f); }, m_text, pages);
     forEachRow([&bands](const std::vector<QVariant>& row) { bands.row(row); }, from, to);
