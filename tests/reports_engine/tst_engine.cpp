@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QProgressDialog>
@@ -42,6 +44,7 @@ private slots:
     void recordFormatIsFixedWidth();
     void pricesWrittenByAnotherProgram_data();
     void datesAreNeverCut_data();
+    void everyScriptPrints();
     void selectionLineInWords_data();
     void selectionLineInWords();
     void averagesAsAReaderExpectsThem_data();
@@ -859,6 +862,63 @@ void EngineTest::selectionLineInWords()
     QVERIFY(lines.size() > 2);
     QCOMPARE(lines[1], line);
     QFile::remove("selection.txt");
+}
+
+// Qt falls back through the installed fonts for every cell; a character that no font has is
+// named once, in the preview's status line and as the run's warning, instead of vanishing.
+void EngineTest::everyScriptPrints()
+{
+    bool cjk = false;
+    for (const QString& family : QFontDatabase::families())
+        cjk |= family.contains("CJK");
+    if (!cjk)
+        QSKIP("no CJK font is installed (scripts/setup.sh installs fonts-noto-cjk)");
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    const int media = catalog.addMediaType("Scripts", app::BookTypeId);
+    catalog.insert("Book", {{"MediaID", media}, {"Name", QString::fromUtf8("東京物語")}});
+    catalog.insert("Book", {{"MediaID", media}, {"Name", QString::fromUtf8("أم كلثوم")}});
+    const QString formula = QString("{Book.MediaID} = %1").arg(media);
+
+    ReportControl c;
+    c.setShowProgress(false);
+    c.setReportFileName("rptBook1.rpt");
+    c.setSelectionFormula(formula);
+    c.runToPdf("scripts.pdf");
+    QCOMPARE(c.lastWarning(), QString());
+    QProcess text;
+    text.start("pdftotext", {"scripts.pdf", "-"});
+    if (!text.waitForStarted())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY(text.waitForFinished());
+    // the text layer holds Arabic in its shaped presentation forms
+    const QString pdf = QString::fromUtf8(text.readAllStandardOutput())
+                            .normalized(QString::NormalizationForm_KC);
+    QVERIFY2(pdf.contains(QString::fromUtf8("東京物語")), qPrintable(pdf));
+    QVERIFY2(pdf.contains(QString::fromUtf8("كلثوم")), qPrintable(pdf));
+
+    // a private-use character of plane 16: no font has it
+    catalog.insert("Book", {{"MediaID", media},
+                            {"Name", QString::fromUtf8("Private \U0010FFFD \U0010FFFD")}});
+    c.runToPdf("scripts.pdf");
+    QVERIFY2(c.lastWarning().startsWith("No installed font can draw \"" +
+                                        QString::fromUtf8("\U0010FFFD") + "\" (U+10FFFD), so "
+                                        "it stays blank"),
+             qPrintable(c.lastWarning()));
+    QCOMPARE(c.lastWarning().count("U+"), 1); // once, however often it occurs
+
+    QWidget owner;
+    c.setParentWidget(&owner);
+    c.setDestination(ToWindow);
+    c.run();
+    auto* preview = qobject_cast<ReportPreview*>(c.lastPreview());
+    QVERIFY(preview);
+    auto* status = preview->findChild<QLabel*>("lblStatus");
+    QVERIFY(status);
+    QVERIFY(!status->isHidden());
+    QCOMPARE(status->text(), c.lastWarning());
+    preview->close();
+    QFile::remove("scripts.pdf");
 }
 
 QTEST_MAIN(EngineTest)

@@ -31,6 +31,9 @@ public:
     void exportPdf(const QString& path) const;
     void printTo(QPrinter& printer) const;
     const PagedReport& report() const { return *m_report; }
+    // A line under the pages (hidden while empty), for what the user should know about them.
+    void setStatus(const QString& text);
+    QString status() const;
 
 public slots:
     void firstPage();
@@ -56,6 +59,7 @@ private:
     QPrintPreviewWidget* m_view = nullptr;
     QSpinBox* m_page = nullptr;
     QLabel* m_pageCount = nullptr;
+    QLabel* m_status = nullptr;
     QString m_title;
 };
 
