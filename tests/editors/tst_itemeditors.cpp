@@ -440,6 +440,11 @@ void TestItemEditors::purchaseDateCheck_data()
     QTest::newRow("no such day") << QString("2/30/2019") << false << QDate();
     QTest::newRow("month 13") << QString("13/1/19") << false << QDate();
     QTest::newRow("letters") << QString("soon") << false << QDate();
+    QTest::newRow("four-digit year, no leading zeros") << QString("5/1/2024") << true
+                                                       << QDate(2024, 5, 1);
+    QTest::newRow("month name") << QString("May 1, 2024") << true << QDate(2024, 5, 1);
+    QTest::newRow("dashes") << QString("12-31-2024") << true << QDate(2024, 12, 31);
+    QTest::newRow("day first is no US date") << QString("31/12/2024") << false << QDate();
 }
 
 void TestItemEditors::purchaseDateCheck()
@@ -462,6 +467,9 @@ void TestItemEditors::purchaseDateCheck()
     QCOMPARE(h.prompts.beeps(), accepted ? 0 : 1);
     QCOMPARE(QApplication::focusWidget(), accepted ? next : box);
     QCOMPARE(box->text(), date.isValid() ? toolkit::shortDateText(date) : typed);
+    // the refused user sees what is expected: today in the short form
+    QVERIFY2(box->toolTip().contains(toolkit::shortDateText(QDate::currentDate())),
+             qPrintable(box->toolTip()));
     button(editor, "cmdSave")->click();
     if (!accepted) {
         // Save does not store a text that is no date: one message, the window stays
@@ -491,9 +499,15 @@ void TestItemEditors::purchasePriceCheck_data()
     QTest::newRow("negative") << "-3.20" << true << "-3.2" << units(-32000);
     QTest::newRow("empty") << "" << true << "" << QVariant();
     QTest::newRow("letters") << "cheap" << false << "cheap" << QVariant();
-    QTest::newRow("five decimals") << "1.23456" << false << "1.23456" << QVariant();
-    QTest::newRow("thousands separator") << "1,234.50" << false << "1,234.50" << QVariant();
-    QTest::newRow("currency sign") << "$5" << false << "$5" << QVariant();
+    QTest::newRow("five decimals round to four") << "1.23456" << true << "1.2346"
+                                                 << units(12346);
+    QTest::newRow("half a unit rounds to even") << "1.00005" << true << "1" << units(10000);
+    QTest::newRow("thousands separator") << "1,234.50" << true << "1234.5" << units(12345000);
+    QTest::newRow("currency sign") << "$5" << true << "5" << units(50000);
+    QTest::newRow("negative with sign") << "-$1,000" << true << "-1000" << units(-10000000);
+    QTest::newRow("currency in words") << "5 dollars" << false << "5 dollars" << QVariant();
+    QTest::newRow("ISO currency code") << "USD 5" << true << "5" << units(50000);
+    QTest::newRow("misplaced separator") << "1,23.50" << false << "1,23.50" << QVariant();
 }
 
 void TestItemEditors::purchasePriceCheck()
