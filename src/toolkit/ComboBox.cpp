@@ -1,5 +1,8 @@
 #include "toolkit/ComboBox.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
 namespace toolkit {
 
 ComboBox::ComboBox(bool sorted, QWidget* parent)
@@ -11,6 +14,19 @@ ComboBox::ComboBox(bool sorted, QWidget* parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(12);
     useButtonFaceBackground(this);
+    view()->installEventFilter(this);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Esc and Enter on the open list belong to the list: it closes (Enter choosing the entry)
+    // before any shortcut of the window, such as its Cancel, sees the key
+    if (watched == view() && event->type() == QEvent::ShortcutOverride && view()->isVisible()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+            event->accept();
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 int ComboBox::addEntry(const QString& text, int data)

@@ -23,6 +23,9 @@ public:
     int entryData(int index) const { return m_model->entry(index).data; }
     EntryModel* entries() const { return m_model; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     EntryModel* m_model;
 };

@@ -7,6 +7,7 @@
 #include "toolkit/FieldText.h"
 #include "toolkit/ListBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -196,6 +197,8 @@ private slots:
     void lookupListsOfTheKind();
     void lookupQueriesAsWritten_data();
     void lookupQueriesAsWritten();
+    void openListTakesEscAndEnter_data();
+    void openListTakesEscAndEnter();
 };
 
 void TestItemEditors::addStoresEveryField()
@@ -669,6 +672,60 @@ void TestItemEditors::lookupQueriesAsWritten()
     h.add();
     const QString expected = query.contains("%1") ? query.arg(kindId(kind)) : query;
     QCOMPARE(dat->recordSource(), expected);
+}
+
+void TestItemEditors::openListTakesEscAndEnter_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("control");
+    for (const char* k : {"Book", "Music", "Movie"})
+        for (const QString& c : allControls(k))
+            if (c.startsWith("dbc"))
+                QTest::addRow("%s %s", k, qPrintable(c)) << QString(k) << c;
+}
+
+// Esc and Enter on an open drop-down list close the list (Enter choosing its entry); the
+// editor's Cancel is not pressed and the new item is still there to finish.
+void TestItemEditors::openListTakesEscAndEnter()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, control);
+    EditorHarness h(kind);
+    const std::vector<Entry> entries = fullEntries(h);
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const Entry& e) { return e.control == control; });
+    QVERIFY(entry != entries.end());
+    items::ItemEditor* editor = h.add();
+    QVERIFY(activate(editor));
+    typeInto(editor->findChild<QLineEdit*>("txtName"), "Kept");
+    auto* combo = editor->findChild<DataCombo*>(control);
+    QVERIFY(combo);
+    combo->setFocus();
+    QCOMPARE(combo->currentIndex(), -1);
+
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(h.editor(), editor);
+
+    combo->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const int row = combo->findText(entry->input);
+    view->setCurrentIndex(combo->model()->index(row, combo->modelColumn()));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(combo->currentText(), entry->input);
+    QCOMPARE(h.storedCount(), 0);
+
+    // Esc with the list closed is the window's Cancel again
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(h.storedCount(), 0);
 }
 
 int main(int argc, char** argv)
