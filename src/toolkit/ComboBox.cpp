@@ -1,6 +1,7 @@
 #include "toolkit/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 namespace toolkit {
@@ -25,6 +26,15 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
             event->accept();
+    }
+    // the open list makes its first row current without showing it chosen; the first Down
+    // from nothing chosen goes to that row instead of past it
+    if (watched == view() && event->type() == QEvent::KeyPress && view()->isVisible()
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier
+        && !view()->selectionModel()->hasSelection() && m_model->count() > 0) {
+        view()->setCurrentIndex(m_model->index(0, modelColumn()));
+        return true;
     }
     return QComboBox::eventFilter(watched, event);
 }

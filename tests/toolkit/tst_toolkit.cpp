@@ -6,6 +6,7 @@
 #include "toolkit/ListBox.h"
 #include "toolkit/TextLimit.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +22,9 @@ private slots:
     void removeLeavesNoSelection();
     void comboKeepsSelectionOnInsert();
     void escPressesCancelButton();
+    void firstDownChoosesFirstEntry_data();
+    void firstDownChoosesFirstEntry();
+    void escOnOpenListKeepsWindow();
     void textLimitKeepsWholeCharacters();
 };
 
@@ -148,6 +152,65 @@ void TestToolkit::escPressesCancelButton()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(clicked.size(), 1);
+}
+
+void TestToolkit::firstDownChoosesFirstEntry_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("closed combo") << false;
+    QTest::newRow("open list") << true;
+}
+
+// With nothing chosen, the first Down goes to the first entry, in the box and in its list.
+void TestToolkit::firstDownChoosesFirstEntry()
+{
+    QFETCH(bool, open);
+    toolkit::Form form;
+    auto* combo = new toolkit::ComboBox(false, &form);
+    for (const char* name : {"first", "second", "third"})
+        combo->addEntry(name, 1);
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    combo->setFocus();
+    QCOMPARE(combo->listIndex(), -1);
+    if (open) {
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->currentIndex().row(), 0);
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!view->isVisible());
+    } else {
+        QTest::keyClick(combo, Qt::Key_Down);
+    }
+    QCOMPARE(combo->listIndex(), 0);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->listIndex(), 1);
+}
+
+// A plain ComboBox in a window with a Cancel button: the open list takes Esc and Enter.
+void TestToolkit::escOnOpenListKeepsWindow()
+{
+    toolkit::Form form;
+    auto* cancel = new QPushButton("Cancel", &form);
+    auto* combo = new toolkit::ComboBox(false, &form);
+    combo->move(0, 40);
+    combo->addEntry("one", 1);
+    form.setCancelButton(cancel);
+    QSignalSpy clicked(cancel, &QPushButton::clicked);
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    combo->setFocus();
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        combo->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
+        QTest::keyClick(combo->view(), Qt::Key(key));
+        QVERIFY(!combo->view()->isVisible());
+        QCOMPARE(clicked.size(), 0);
+    }
+    QTest::keyClick(combo, Qt::Key_Escape);
     QCOMPARE(clicked.size(), 1);
 }
 
