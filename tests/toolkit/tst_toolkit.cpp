@@ -7,6 +7,7 @@
 #include "toolkit/TextLimit.h"
 
 #include <QAbstractItemView>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -25,6 +26,7 @@ private slots:
     void firstDownChoosesFirstEntry_data();
     void firstDownChoosesFirstEntry();
     void escOnOpenListKeepsWindow();
+    void listShowsWhereTheKeyboardIs();
     void textLimitKeepsWholeCharacters();
 };
 
@@ -212,6 +214,63 @@ void TestToolkit::escOnOpenListKeepsWindow()
     }
     QTest::keyClick(combo, Qt::Key_Escape);
     QCOMPARE(clicked.size(), 1);
+}
+
+// Of two lists, the one with the keyboard has the highlight frame and the active selection
+// colour; the other draws its selection in the inactive colour.
+void TestToolkit::listShowsWhereTheKeyboardIs()
+{
+    toolkit::Form form;
+    auto* layout = new QHBoxLayout(&form);
+    toolkit::ListBox* lists[2] = {new toolkit::ListBox(true, &form),
+                                  new toolkit::ListBox(true, &form)};
+    for (toolkit::ListBox* list : lists) {
+        layout->addWidget(list);
+        list->addItem("first", 1);
+        list->addItem("second", 2);
+        list->setListIndex(0);
+    }
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (int focused = 0; focused < 2; ++focused) {
+        lists[focused]->setFocus();
+        QTRY_VERIFY(lists[focused]->hasFocus());
+        for (int i = 0; i < 2; ++i) {
+            toolkit::ListBox* list = lists[i];
+            const bool hasKeyboard = i == focused;
+            QCOMPARE(list->showsActiveSelection(), hasKeyboard);
+            const QImage shot = list->grab().toImage();
+            const QPoint origin = list->viewport()->pos();
+            const QRect row = list->visualRect(list->model()->index(0, 0)).translated(origin);
+            const QColor selection = shot.pixelColor(row.right() - 4, row.center().y());
+            const QColor expected = list->palette().color(
+                hasKeyboard ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+            // styles shade a selection a little
+            QVERIFY2(std::abs(selection.red() - expected.red()) < 12
+                         && std::abs(selection.green() - expected.green()) < 12
+                         && std::abs(selection.blue() - expected.blue()) < 12,
+                     qPrintable(selection.name() + " for " + expected.name()));
+            // the frame: the viewport's left edge, below the entries
+            const QColor edge =
+                shot.pixelColor(origin.x(), origin.y() + list->viewport()->height() - 3);
+            QCOMPARE(edge == list->palette().color(QPalette::Active, QPalette::Highlight),
+                     hasKeyboard);
+        }
+    }
+    QVERIFY(lists[0]->palette().color(QPalette::Inactive, QPalette::Highlight)
+            != lists[0]->palette().color(QPalette::Active, QPalette::Highlight));
+
+    // a combo box draws its focus frame too
+    auto* combo = new toolkit::ComboBox(true, &form);
+    layout->addWidget(combo);
+    combo->addEntry("one", 1);
+    combo->setListIndex(0);
+    combo->show();
+    lists[0]->setFocus();
+    const QImage unfocused = combo->grab().toImage();
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(combo->grab().toImage() != unfocused);
 }
 
 void TestToolkit::textLimitKeepsWholeCharacters()
