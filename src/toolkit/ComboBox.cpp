@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace toolkit {
 
@@ -16,6 +18,19 @@ ComboBox::ComboBox(bool sorted, QWidget* parent)
     setMinimumContentsLength(12);
     useButtonFaceBackground(this);
     view()->installEventFilter(this);
+}
+
+void ComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // the focus frame shows however the box got the keyboard, by Tab or by the mouse
+    if (hasFocus())
+        option.state |= QStyle::State_KeyboardFocusChange;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event)
