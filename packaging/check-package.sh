@@ -60,7 +60,7 @@ configure() {
 }
 # scripts/setup.sh installs what the build needs, where configuring shows something missing.
 if ! command -v cmake >/dev/null || ! configure >"$build/configure.log" 2>&1; then
-    "$here/scripts/setup.sh" "$build"
+    "$here/scripts/setup.sh" --package "$build"
     configure >/dev/null
 fi
 for tool in x11-utils imagemagick xvfb xauth sqlite3 desktop-file-utils librsvg2-bin; do
