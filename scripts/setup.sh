@@ -49,8 +49,9 @@ package_packages=(
   librsvg2-bin
 )
 # What the tests drive beside the program: a display, a print server, the sqlite3 shell and
-# the PDF tools that read back what the program prints.
+# the PDF tools that read back what the program prints, and the AppStream validator.
 test_packages=(
+  appstream
   cups
   cups-client
   cups-daemon
