@@ -3,7 +3,8 @@
 # Usage: scripts/setup.sh [--program | --tests | --package | --bench] [build-dir]
 #   --program  (the default) the program alone: kestrova, kestrova-help, kestrova-report and the
 #              collation extension, without the tests, the benchmarks or their tools
-#   --tests    everything, with the tools the test suite drives (Xvfb, a print server, ...)
+#   --tests    everything (the program, the tests and the benchmarks), with the tools the test
+#              suite drives (Xvfb, a print server, ...)
 #   --package  what the Debian package holds, configured for /usr (see the README's Installing)
 #   --bench    the program and the benchmarks (scripts/bench.sh)
 # Installing packages needs root: as root it runs apt-get itself, as another user through sudo;
@@ -109,7 +110,7 @@ options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 targets=()
 case $task in
 program) targets=(--target kestrova kestrova-help kestrova-report kestrova_collation) ;;
-tests) options+=(-DBUILD_TESTING=ON) ;;
+tests) options+=(-DBUILD_TESTING=ON -DKESTROVA_BENCHMARKS=ON) ;;
 package) options+=(-DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF) ;;
 bench) options+=(-DKESTROVA_BENCHMARKS=ON) ;;
 esac
