@@ -23,6 +23,10 @@ public:
     int entryData(int index) const { return m_model->entryData(index); }
     EntryModel* entries() const { return m_model; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     EntryModel* m_model;
 };

@@ -1,6 +1,7 @@
 #include "toolkit/ListBox.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QMouseEvent>
 
 namespace toolkit {
@@ -13,8 +14,55 @@ ListBox::ListBox(bool sorted, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     useButtonFaceBackground(this);
+    // a selection the keyboard is elsewhere for is drawn grey, the selected text in black
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Mid));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Active, QPalette::Text));
+    setPalette(p);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListBox::onSelectionChanged);
+}
+
+bool ListBox::showsActiveSelection() const { return hasFocus() && isActiveWindow(); }
+
+void ListBox::initViewItemOption(QStyleOptionViewItem* option) const
+{
+    QListView::initViewItemOption(option);
+    if (!showsActiveSelection())
+        option->state &= ~QStyle::State_Active;
+}
+
+void ListBox::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // a frame in the highlight colour round the whole list, as the style draws round a
+    // focused text or combo box, so that it shows without a selection too
+    QPainter painter(viewport());
+    QColor outline = palette().color(QPalette::Highlight);
+    painter.setPen(QPen(outline, 1));
+    painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+}
+
+void ListBox::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    if (hasFocus()) // the scrolled pixels carry the frame along
+        viewport()->update();
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event)
+{
+    QListView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void ListBox::onSelectionChanged()

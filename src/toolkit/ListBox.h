@@ -26,6 +26,8 @@ public:
     void setListIndex(int index);
     QString text() const; // the selected entry's text, or empty
     EntryModel* entries() const { return m_model; }
+    // The selection is drawn in the active colour only while the list has the keyboard.
+    bool showsActiveSelection() const;
 
 signals:
     void clicked();
@@ -38,6 +40,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void onSelectionChanged();
