@@ -1,6 +1,7 @@
 #include "reports/engine/PagePainter.h"
 
-#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -19,28 +20,26 @@ QFont baseFont()
     return f;
 }
 
-// Whether some installed font has a glyph for c. The fonts are asked in turn, the last one
-// that had a glyph first: a report's characters tend to come from few scripts.
+// Whether some installed font has a glyph for c: laid out as Qt lays out a cell, through its
+// own font fallback, a character that no font has comes out as glyph 0 (the missing-glyph box).
+// This loads only the fonts that the fallback tries.
 bool drawable(char32_t c)
 {
     static const QFontMetrics primary(baseFont());
     if (primary.inFontUcs4(c))
         return true;
-    static std::vector<QFontMetrics> fonts = [] {
-        std::vector<QFontMetrics> all;
-        for (const QString& family : QFontDatabase::families())
-            all.emplace_back(QFont(family));
-        return all;
-    }();
-    static size_t last = 0;
-    for (size_t k = 0; k < fonts.size(); ++k) {
-        const size_t i = (last + k) % fonts.size();
-        if (fonts[i].inFontUcs4(c)) {
-            last = i;
-            return true;
-        }
-    }
-    return false;
+    QTextLayout layout(QString::fromUcs4(&c, 1), baseFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty())
+        return false;
+    for (const QGlyphRun& run : runs)
+        for (quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                return false;
+    return true;
 }
 
 // Characters that draw nothing of their own: blanks, controls, direction marks and joiners.
