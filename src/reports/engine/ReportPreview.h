@@ -63,7 +63,7 @@ private:
     QString m_title;
 };
 
-// Writes the pages as a PDF file, under a temporary name renamed into place at the end.
+// Writes the pages as a PDF file that replaces the previous one only once it is complete.
 void writePdf(const PagedReport& report, const QString& title, const QString& path,
               const std::function<void(int)>& progress = {});
 
