@@ -44,6 +44,12 @@ RawCatalog::RawCatalog(const QString& path, bool writable)
     exec("PRAGMA synchronous = FULL");
 }
 
+void RawCatalog::checkHeader()
+{
+    if (scalar("PRAGMA application_id") == 0 || scalar("PRAGMA user_version") == 0)
+        throw std::runtime_error("raw open: not a catalogue");
+}
+
 RawCatalog::~RawCatalog() { sqlite3_close_v2(m_db); }
 
 std::int64_t RawCatalog::stepAll(const char* sql, const QVariantList& binds)

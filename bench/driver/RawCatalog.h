@@ -14,6 +14,9 @@ namespace bench {
 class RawCatalog {
 public:
     explicit RawCatalog(const QString& path, bool writable = false);
+    // What the program checks on every connection it opens before it trusts the file: the
+    // application id and format version in the header.
+    void checkHeader();
     ~RawCatalog();
     RawCatalog(const RawCatalog&) = delete;
     RawCatalog& operator=(const RawCatalog&) = delete;
