@@ -73,6 +73,10 @@ QString BenchPlan::scratch(const QString& name, const QString& catalogue, bool c
     const QString target = dir + "/Media.mdb";
     if (copy) {
         QFile::copy(catalogue, target);
+        // on disk before any figure: the first commit must not pay for flushing the copy
+        QFile f(target);
+        if (f.open(QIODevice::ReadWrite))
+            ::fsync(f.handle());
     } else if (::link(QFile::encodeName(catalogue).constData(),
                       QFile::encodeName(target).constData()) != 0) {
         QFile::copy(catalogue, target); // another file system

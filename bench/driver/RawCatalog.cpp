@@ -82,6 +82,14 @@ std::int64_t RawCatalog::scalar(const char* sql, const QVariantList& binds)
     return sqlite3_step(s.st) == SQLITE_ROW ? sqlite3_column_int64(s.st, 0) : 0;
 }
 
+void RawCatalog::write(const char* sql, const QVariantList& binds)
+{
+    Stmt s(m_db, sql);
+    s.bind(binds);
+    if (sqlite3_step(s.st) != SQLITE_DONE || sqlite3_changes(m_db) != 1)
+        throw std::runtime_error(std::string("raw write: ") + sqlite3_errmsg(m_db));
+}
+
 void RawCatalog::exec(const char* sql)
 {
     char* error = nullptr;

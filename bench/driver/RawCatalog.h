@@ -27,6 +27,8 @@ public:
     // The first column of the first row, or 0.
     std::int64_t scalar(const char* sql, const QVariantList& binds = {});
     void exec(const char* sql);
+    // One write statement, checked: a refused write must not pass for a fast one.
+    void write(const char* sql, const QVariantList& binds = {});
 
     // The track list's OK done by hand: normalise each time of the album, sum them and store
     // the album's playing time, in one transaction.

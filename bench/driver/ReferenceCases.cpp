@@ -103,11 +103,11 @@ std::vector<double> runReferenceCase(const CaseArgs& a)
         const bool deleting = n == "media-list-delete";
         return repeat(a.runs, [&] {
             if (deleting)
-                db.scalar("DELETE FROM \"Book\" WHERE \"BookID\" = ?", {id++});
+                db.write("DELETE FROM \"Book\" WHERE \"BookID\" = ?", {id++});
             else
-                db.scalar("UPDATE \"Book\" SET \"Name\" = 'Renamed ' || \"Name\" "
-                          "WHERE \"BookID\" = ?",
-                          {id++});
+                db.write("UPDATE \"Book\" SET \"Name\" = substr('Renamed ' || \"Name\", 1, 50) "
+                         "WHERE \"BookID\" = ?",
+                         {id++});
         });
     }
     RawCatalog db(CatalogFile);
