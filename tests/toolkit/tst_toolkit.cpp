@@ -236,7 +236,8 @@ void TestToolkit::compactEntriesSurviveEdits()
     toolkit::EntryModel model(true);
     QStringList expected;
     for (int i = 0; i < 3000; ++i) {
-        const QString name = QString("Émile %1 ∑ 東京").arg(i, 4, 10, QChar('0'));
+        const QString name =
+            QString("Émile %1 ∑ 東京, a title long enough to fill blocks").arg(i, 4, 10, QChar('0'));
         model.add(name, i);
         expected << name;
     }
