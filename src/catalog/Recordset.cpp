@@ -1,5 +1,6 @@
 #include "catalog/RecordsetImpl.h"
 
+#include "catalog/Phrases.h"
 #include "catalog/SqliteFunctions.h"
 #include "catalog/Values.h"
 
@@ -55,7 +56,7 @@ const Row& Recordset::Impl::requireCurrent()
 
 // SQLite's result code says that a unique index refused the row, not which one; asking each
 // index is cheap and needs no message text.
-const IndexDef* Recordset::Impl::violatedIndex() const
+std::optional<Recordset::Impl::Conflict> Recordset::Impl::violatedIndex() const
 {
     for (const auto& idx : t->indexes) {
         if (!idx.unique && !idx.primary)
@@ -66,8 +67,8 @@ const IndexDef* Recordset::Impl::violatedIndex() const
         if (mode == EditInProgress)
             where << "rowid <> ?";
         sql::Statement st(connection(),
-                          QString("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
-                              .arg(quoteIdentifier(t->name), where.join(" AND ")),
+                          QString("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
+                              .arg(columnList(), quoteIdentifier(t->name), where.join(" AND ")),
                           what);
         int pos = 1;
         for (const auto& f : idx.fields)
@@ -75,9 +76,38 @@ const IndexDef* Recordset::Impl::violatedIndex() const
         if (mode == EditInProgress)
             st.bind(pos, editRowid);
         if (st.step())
-            return &idx;
+            return Conflict{&idx, readRow(st)};
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+QString Recordset::Impl::duplicateText(const Conflict& conflict) const
+{
+    const IndexDef& idx = *conflict.index;
+    const IndexPhrase* phrase = duplicatePhrase(*t, idx);
+    if (!phrase) { // an index the catalogue numbers itself: not broken by what a user typed
+        QStringList parts;
+        for (const auto& f : idx.fields)
+            parts << QString("%1 %2").arg(fieldWords(*t, *t->field(f)),
+                                          valueText(conflict.row.values[fieldIndex(f)]));
+        return QString("There is already a row with %1.").arg(parts.join(" and "));
+    }
+    return fillPhrase(phrase->text, [&](const QString& name) -> QString {
+        // the other row's values: it holds "Dune" when "DUNE" was typed
+        const QVariant& v = conflict.row.values[fieldIndex(name)];
+        const ShownByName* by = shownByName(*t, name);
+        if (!by || v.isNull())
+            return valueText(v);
+        sql::Statement st(connection(),
+                          QString("SELECT %1 FROM %2 WHERE %3 = ?")
+                              .arg(quoteIdentifier(by->lookupName), quoteIdentifier(by->lookupTable),
+                                   quoteIdentifier(by->lookupKey)),
+                          what);
+        st.bind(1, v);
+        if (!st.step() || st.isNull(0))
+            return valueText(v);
+        return by->quoted ? '"' + st.text(0) + '"' : st.text(0);
+    });
 }
 
 void Recordset::Impl::setIndex(const IndexDef&)
@@ -230,16 +260,9 @@ void Recordset::update()
         st.step();
     } catch (const sql::Error& e) {
         if (e.isDuplicateKey())
-            if (const IndexDef* idx = d->violatedIndex()) {
-                QStringList parts;
-                for (const auto& f : idx->fields)
-                    parts << QString("%1 %2").arg(f, valueText(d->pending[d->fieldIndex(f)]));
-                throw EngineError(ErrDuplicate,
-                                  QString("The table %1 already has a row with %2. The index "
-                                          "\"%3\" allows each value only once; choose "
-                                          "another.")
-                                      .arg(t.name, parts.join(" and "), idx->name));
-            }
+            if (const auto conflict = d->violatedIndex())
+                throw EngineError(ErrDuplicate, d->duplicateText(*conflict),
+                                  {t.name, {}, conflict->index->name});
         throw;
     }
     const bool added = d->mode == EditAdd;

@@ -12,6 +12,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace catalog {
 
@@ -41,8 +42,15 @@ struct Recordset::Impl {
     Row readRow(const sql::Statement& st) const;
     int fieldIndex(const QString& name) const;
     const Row& requireCurrent();
-    // After a duplicate key: the unique index whose values another row already holds.
-    const IndexDef* violatedIndex() const;
+    // After a duplicate key: the unique index whose values another row already holds, and
+    // that row.
+    struct Conflict {
+        const IndexDef* index;
+        Row row;
+    };
+    std::optional<Conflict> violatedIndex() const;
+    // What the user reads about it: the index's phrase, filled from the other row.
+    QString duplicateText(const Conflict& conflict) const;
     void bumpGeneration() { ++db().generation; }
 
     // The walk. current() is null before the first and after the last row.

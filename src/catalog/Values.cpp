@@ -2,6 +2,7 @@
 
 #include "catalog/Currency.h"
 #include "catalog/EngineError.h"
+#include "catalog/Phrases.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -47,8 +48,11 @@ QVariant coerce(const TableDef& t, const FieldDef& f, const QVariant& v)
     if (!v.isValid() || v.isNull())
         return {};
     auto wrongType = [&] {
-        return EngineError(ErrWrongType, QString("The value %1 does not fit the field %2 of %3.")
-                                             .arg(valueText(v), f.name, t.name));
+        const ValueCheck check = f.type == FieldType::Currency ? ValueCheck::NotAnAmount
+            : f.type == FieldType::DateTime                    ? ValueCheck::NotADate
+            : f.type == FieldType::Boolean                     ? ValueCheck::NotYesNo
+                                                               : ValueCheck::NotANumber;
+        return EngineError(ErrWrongType, valueCheckText(check, t, f), {t.name, f.name, {}});
     };
     const bool isText = v.typeId() == QMetaType::QString;
     switch (f.type) {
@@ -110,44 +114,31 @@ QVariant coerce(const TableDef& t, const FieldDef& f, const QVariant& v)
     return v;
 }
 
-void checkValues(const TableDef& table, const QVector<QVariant>& values)
+void checkValues(const TableDef& t, const QVector<QVariant>& values)
 {
-    const TableDef* t = &table;
-    for (int i = 0; i < int(t->fields.size()); ++i) {
-        const FieldDef& f = t->fields[i];
+    for (int i = 0; i < int(t.fields.size()); ++i) {
+        const FieldDef& f = t.fields[i];
         const QVariant& v = values[i];
         if (f.isAutoIncrement())
             continue;
+        auto fail = [&](int number, ValueCheck check) {
+            throw EngineError(number, valueCheckText(check, t, f), {t.name, f.name, {}});
+        };
         if (v.isNull()) {
-            if (t->isKeyField(f.name))
-                throw EngineError(ErrNullKey, QString("The field %1 of %2 must have a value: it is "
-                                                      "part of an index of the table.")
-                                                  .arg(f.name, t->name));
+            if (t.isKeyField(f.name))
+                fail(ErrNullKey, ValueCheck::Missing);
             continue;
         }
         auto range = [&](qlonglong lo, qlonglong hi) {
             const qlonglong n = v.toLongLong();
             if (n < lo || n > hi)
-                throw EngineError(ErrValueOutOfRange,
-                                  QString("The value %1 is too large for the field %2 of %3 "
-                                          "(from %4 to %5).")
-                                      .arg(n)
-                                      .arg(f.name, t->name)
-                                      .arg(lo)
-                                      .arg(hi));
+                fail(ErrValueOutOfRange, ValueCheck::OutOfRange);
         };
         switch (f.type) {
-        case FieldType::Text: {
-            const qsizetype len = v.toString().toUcs4().size();
-            if (len > f.size)
-                throw EngineError(ErrValueTooLong,
-                                  QString("The text for the field %1 of %2 is %3 characters "
-                                          "long; at most %4 fit.")
-                                      .arg(f.name, t->name)
-                                      .arg(len)
-                                      .arg(f.size));
+        case FieldType::Text:
+            if (v.toString().toUcs4().size() > f.size)
+                fail(ErrValueTooLong, ValueCheck::TooLong);
             break;
-        }
         case FieldType::Int16:
             range(-32768, 32767);
             break;
