@@ -19,8 +19,8 @@ public:
     int listCount() const { return m_model->count(); }
     int listIndex() const { return currentIndex(); }
     void setListIndex(int index) { setCurrentIndex(index); }
-    QString entryText(int index) const { return m_model->entry(index).text; }
-    int entryData(int index) const { return m_model->entry(index).data; }
+    QString entryText(int index) const { return m_model->text(index); }
+    int entryData(int index) const { return m_model->entryData(index); }
     EntryModel* entries() const { return m_model; }
 
 private:
