@@ -200,6 +200,7 @@ void Recordset::setField(const QString& name, const QVariant& value)
                                   "be changed.")
                               .arg(f.name, d->t->name));
     d->pending[i] = coerce(*d->t, f, value);
+    d->changed[i] = true;
 }
 
 void Recordset::addNew()
@@ -207,6 +208,7 @@ void Recordset::addNew()
     d->db();
     d->mode = EditAdd;
     d->pending = QVector<QVariant>(int(d->t->fields.size()));
+    d->changed = QVector<bool>(int(d->t->fields.size()), false);
     for (int i = 0; i < int(d->t->fields.size()); ++i)
         if (d->t->fields[i].type == FieldType::Boolean)
             d->pending[i] = false;
@@ -218,6 +220,7 @@ void Recordset::edit()
     const Row& r = d->requireCurrent();
     d->mode = EditInProgress;
     d->pending = r.values;
+    d->changed = QVector<bool>(int(d->t->fields.size()), false);
     d->editRowid = r.rowid;
 }
 
@@ -227,13 +230,16 @@ void Recordset::update()
     if (d->mode == EditNone)
         throw EngineError(ErrNotEditing,
                           QString("Update on %1 without AddNew or Edit.").arg(d->t->name));
-    checkValues(*d->t, d->pending);
+    const bool added = d->mode == EditAdd;
+    // An Edit writes only the fields that were set, so the others keep their stored bytes
+    // (a text another tool wrote in a number field, a name that is not valid UTF-8).
+    checkValues(*d->t, d->pending, added ? nullptr : &d->changed);
     const sql::Connection& c = d->connection();
     const TableDef& t = *d->t;
     QStringList cols, marks;
     QVector<QVariant> values;
     for (int i = 0; i < int(t.fields.size()); ++i) {
-        if (t.fields[i].isAutoIncrement())
+        if (t.fields[i].isAutoIncrement() || (!added && !d->changed[i]))
             continue;
         cols << quoteIdentifier(t.fields[i].name);
         marks << "?";
@@ -250,6 +256,12 @@ void Recordset::update()
         sql = QString("UPDATE %1 SET %2 WHERE rowid = ?")
                   .arg(quoteIdentifier(t.name), sets.join(", "));
     }
+    if (!added && values.isEmpty()) { // nothing changed: nothing to write
+        d->lastModified = d->editRowid;
+        d->mode = EditNone;
+        d->pending.clear();
+        return;
+    }
     const QString what = QString("Saving a row of %1").arg(t.name);
     sql::Statement st(c, sql, what);
     for (int i = 0; i < values.size(); ++i)
@@ -265,7 +277,6 @@ void Recordset::update()
                                   {t.name, {}, conflict->index->name});
         throw;
     }
-    const bool added = d->mode == EditAdd;
     d->lastModified = added ? c.lastInsertRowid() : d->editRowid;
     d->bumpGeneration();
     // the stored values, as the row now reads

@@ -33,6 +33,7 @@ struct Recordset::Impl {
 
     int mode = EditNone;
     QVector<QVariant> pending;
+    QVector<bool> changed; // per field: set since AddNew or Edit; an Edit writes only these
     qint64 editRowid = 0;
     qint64 lastModified = 0;
 

@@ -25,22 +25,41 @@ QString valueText(const QVariant& v)
 
 QVariant typedColumn(const sql::Statement& st, int col, FieldType type)
 {
-    if (st.isNull(col))
+    const int storage = st.columnType(col);
+    if (storage == SQLITE_NULL)
         return {};
+    // A value of another storage class, written by another tool past the checks, is given as
+    // it is stored (a text, a real number), never as a number it does not hold; the caller
+    // shows it, and a Save that does not change the field leaves it alone.
     switch (type) {
     case FieldType::Boolean:
-        return QVariant(st.int64(col) != 0);
+        if (storage == SQLITE_INTEGER)
+            return QVariant(st.int64(col) != 0);
+        break;
     case FieldType::Int16:
     case FieldType::Int32:
-        return QVariant(int(st.int64(col)));
+        if (storage == SQLITE_INTEGER) {
+            const qint64 n = st.int64(col);
+            if (n >= INT32_MIN && n <= INT32_MAX)
+                return QVariant(int(n));
+            return QVariant(qlonglong(n));
+        }
+        break;
     case FieldType::Currency:
-        return QVariant::fromValue(Currency{st.int64(col)});
+        if (storage == SQLITE_INTEGER)
+            return QVariant::fromValue(Currency{st.int64(col)});
+        break;
     case FieldType::DateTime:
-        return QVariant(QDate::fromString(st.text(col), Qt::ISODate));
+        if (storage == SQLITE_TEXT) {
+            const QString text = st.text(col);
+            const QDate d = QDate::fromString(text, Qt::ISODate);
+            return d.isValid() && text.size() == 10 ? QVariant(d) : QVariant(text);
+        }
+        break;
     case FieldType::Text:
         return QVariant(st.text(col));
     }
-    return {};
+    return st.value(col);
 }
 
 QVariant coerce(const TableDef& t, const FieldDef& f, const QVariant& v)
@@ -114,12 +133,12 @@ QVariant coerce(const TableDef& t, const FieldDef& f, const QVariant& v)
     return v;
 }
 
-void checkValues(const TableDef& t, const QVector<QVariant>& values)
+void checkValues(const TableDef& t, const QVector<QVariant>& values, const QVector<bool>* only)
 {
     for (int i = 0; i < int(t.fields.size()); ++i) {
         const FieldDef& f = t.fields[i];
         const QVariant& v = values[i];
-        if (f.isAutoIncrement())
+        if (f.isAutoIncrement() || (only && !(*only)[i]))
             continue;
         auto fail = [&](int number, ValueCheck check) {
             throw EngineError(number, valueCheckText(check, t, f), {t.name, f.name, {}});

@@ -47,6 +47,11 @@ void BoundTextBox::display(const QVariant& value)
 {
     m_value = value;
     m_valueText = fieldDisplayText(value);
+    // A stored value longer than what the box lets a user type (another tool wrote "412 pages"
+    // in a number field) is shown whole rather than cut; the limit returns with the next value.
+    if (m_typingLimit < 0)
+        m_typingLimit = maxLength();
+    setMaxLength(std::max(m_typingLimit, int(m_valueText.size())));
     setText(m_valueText);
 }
 

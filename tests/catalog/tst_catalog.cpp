@@ -35,6 +35,18 @@ int errorOf(const std::function<void()>& fn, QString* text = nullptr)
     return 0;
 }
 
+// Runs SQL in the stock sqlite3 shell on the file, with the catalogue's collation loaded; its
+// output, or a failure.
+QString shell(const QString& file, const QString& sql)
+{
+    const QString ext = qEnvironmentVariable("KESTROVA_BIN_DIR") + "/../lib/kestrova_collation";
+    QProcess p;
+    p.start("sqlite3", {"-cmd", ".load " + ext, file, sql});
+    if (!p.waitForFinished() || p.exitCode() != 0)
+        qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 // The error a piece of code throws, or none.
 std::optional<EngineError> errorFrom(const std::function<void()>& fn)
 {
@@ -137,6 +149,7 @@ private slots:
     void createNeverOverwrites();
     void formatVersion_data();
     void formatVersion();
+    void foreignStorageClasses();
     void stockShellLoadsCollation();
 };
 
@@ -677,6 +690,51 @@ void TestCatalogEngine::formatVersion()
              qPrintable(text));
     QCOMPARE(fileBytes(cat.path()), before);
     QCOMPARE(QDir(cat.dir()).entryList(QDir::Files | QDir::Hidden), QStringList({"Media.mdb"}));
+}
+
+void TestCatalogEngine::foreignStorageClasses()
+{
+    TestCatalog cat;
+    cat.insert("Book", {{"MediaID", 1}, {"Name", "Dune"}, {"Length", 412}, {"Memo", "first"}});
+    // another tool, past the checks, writes values of the wrong storage class
+    shell(cat.path(), "PRAGMA ignore_check_constraints = ON; UPDATE Book SET "
+                      "Length = '412 pages', CopyrightDate = 1965.5, PurchasePrice = 12.5, "
+                      "PurchaseDate = 'May 1, 2024', PublishDate = x'0102', "
+                      "Name = CAST(x'44756ee96e65' AS TEXT), HardCover = 'yes';");
+    const QString columns = "hex(MediaID), hex(Name), quote(CopyrightDate), quote(Length), "
+                            "quote(PublishDate), quote(PurchasePrice), quote(PurchaseDate), "
+                            "quote(HardCover), typeof(Length), typeof(PurchasePrice)";
+    const QString before = shell(cat.path(), "SELECT " + columns + " FROM Book;");
+    QVERIFY2(before.contains("1965.5|'412 pages'|X'0102'|12.5|"), qPrintable(before));
+
+    auto rs = app::CatalogDb->openRecordset("Book");
+    // each as it is stored, not as the number 0
+    QCOMPARE(rs.field("Length"), QVariant(QString("412 pages")));
+    QCOMPARE(rs.field("CopyrightDate"), QVariant(1965.5));
+    QCOMPARE(rs.field("PurchasePrice"), QVariant(12.5));
+    QCOMPARE(rs.field("PurchaseDate"), QVariant(QString("May 1, 2024")));
+    QCOMPARE(rs.field("HardCover"), QVariant(QString("yes")));
+    QCOMPARE(rs.field("PublishDate").typeId(), int(QMetaType::QString)); // a blob, as text
+    QCOMPARE(rs.field("Name").toString(), QString::fromUtf8("Dun\xe9ne"));
+
+    // a change of one field writes that field; every other keeps its bytes
+    rs.edit();
+    rs.setField("Memo", "second");
+    rs.update();
+    QCOMPARE(shell(cat.path(), "SELECT " + columns + " FROM Book;"), before);
+    QCOMPARE(cat.scalar("SELECT Memo FROM Book").toString(), QString("second"));
+    // an Edit that sets nothing writes nothing
+    const QByteArray file = fileBytes(cat.path());
+    rs.edit();
+    rs.update();
+    QCOMPARE(fileBytes(cat.path()), file);
+    // a field the user does change is checked and stored in its own class again
+    rs.edit();
+    rs.setField("Length", 415);
+    rs.setField("PurchasePrice", QVariant::fromValue(catalog::Currency{125000}));
+    rs.update();
+    QCOMPARE(shell(cat.path(), "SELECT quote(Length), quote(PurchasePrice), hex(Name) FROM Book;"),
+             QString("415|125000|44756EE96E65\n"));
 }
 
 void TestCatalogEngine::stockShellLoadsCollation()
