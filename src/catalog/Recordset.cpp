@@ -15,12 +15,15 @@ DatabaseHandle& Recordset::Impl::db() const
     return *h;
 }
 
-QString Recordset::Impl::columnList() const
+const QString& Recordset::Impl::columnList() const
 {
-    QStringList cols{"rowid"};
-    for (const auto& f : t->fields)
-        cols << quoteIdentifier(f.name);
-    return cols.join(", ");
+    if (m_columnList.isEmpty()) {
+        QStringList cols{"rowid"};
+        for (const auto& f : t->fields)
+            cols << quoteIdentifier(f.name);
+        m_columnList = cols.join(", ");
+    }
+    return m_columnList;
 }
 
 Row Recordset::Impl::readRow(const sql::Statement& st) const
@@ -66,17 +69,17 @@ std::optional<Recordset::Impl::Conflict> Recordset::Impl::violatedIndex() const
             where << quoteIdentifier(f) + " = ?";
         if (mode == EditInProgress)
             where << "rowid <> ?";
-        sql::Statement st(connection(),
+        auto st = connection().prepared(
                           QString("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
                               .arg(columnList(), quoteIdentifier(t->name), where.join(" AND ")),
                           what);
         int pos = 1;
         for (const auto& f : idx.fields)
-            st.bind(pos++, pending[fieldIndex(f)]);
+            st->bind(pos++, pending[fieldIndex(f)]);
         if (mode == EditInProgress)
-            st.bind(pos, editRowid);
-        if (st.step())
-            return Conflict{&idx, readRow(st)};
+            st->bind(pos, editRowid);
+        if (st->step())
+            return Conflict{&idx, readRow(*st)};
     }
     return std::nullopt;
 }
@@ -98,15 +101,15 @@ QString Recordset::Impl::duplicateText(const Conflict& conflict) const
         const ShownByName* by = shownByName(*t, name);
         if (!by || v.isNull())
             return valueText(v);
-        sql::Statement st(connection(),
+        auto st = connection().prepared(
                           QString("SELECT %1 FROM %2 WHERE %3 = ?")
                               .arg(quoteIdentifier(by->lookupName), quoteIdentifier(by->lookupTable),
                                    quoteIdentifier(by->lookupKey)),
                           what);
-        st.bind(1, v);
-        if (!st.step() || st.isNull(0))
+        st->bind(1, v);
+        if (!st->step() || st->isNull(0))
             return valueText(v);
-        return by->quoted ? '"' + st.text(0) + '"' : st.text(0);
+        return by->quoted ? '"' + st->text(0) + '"' : st->text(0);
     });
 }
 
@@ -236,25 +239,14 @@ void Recordset::update()
     checkValues(*d->t, d->pending, added ? nullptr : &d->changed);
     const sql::Connection& c = d->connection();
     const TableDef& t = *d->t;
-    QStringList cols, marks;
+    // the fields written, as bits; the statement's text is made once per set of fields
+    quint64 written = 0;
     QVector<QVariant> values;
     for (int i = 0; i < int(t.fields.size()); ++i) {
         if (t.fields[i].isAutoIncrement() || (!added && !d->changed[i]))
             continue;
-        cols << quoteIdentifier(t.fields[i].name);
-        marks << "?";
+        written |= quint64(1) << i;
         values << d->pending[i];
-    }
-    QString sql;
-    if (d->mode == EditAdd) {
-        sql = QString("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoteIdentifier(t.name), cols.join(", "), marks.join(", "));
-    } else {
-        QStringList sets;
-        for (const auto& col : cols)
-            sets << col + " = ?";
-        sql = QString("UPDATE %1 SET %2 WHERE rowid = ?")
-                  .arg(quoteIdentifier(t.name), sets.join(", "));
     }
     if (!added && values.isEmpty()) { // nothing changed: nothing to write
         d->lastModified = d->editRowid;
@@ -262,14 +254,33 @@ void Recordset::update()
         d->pending.clear();
         return;
     }
-    const QString what = QString("Saving a row of %1").arg(t.name);
-    sql::Statement st(c, sql, what);
+    QString& sql = d->writeSql[added][written];
+    if (sql.isEmpty()) {
+        QStringList cols, marks;
+        for (int i = 0; i < int(t.fields.size()); ++i)
+            if (written & (quint64(1) << i)) {
+                cols << quoteIdentifier(t.fields[i].name);
+                marks << "?";
+            }
+        if (added) {
+            sql = QString("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoteIdentifier(t.name), cols.join(", "), marks.join(", "));
+        } else {
+            QStringList sets;
+            for (const auto& col : cols)
+                sets << col + " = ?";
+            sql = QString("UPDATE %1 SET %2 WHERE rowid = ?")
+                      .arg(quoteIdentifier(t.name), sets.join(", "));
+        }
+    }
+    const QString what = QStringLiteral("Saving a row of ") + t.name;
+    auto st = c.prepared(sql, what);
     for (int i = 0; i < values.size(); ++i)
-        st.bind(i + 1, values[i]);
+        st->bind(i + 1, values[i]);
     if (d->mode == EditInProgress)
-        st.bind(values.size() + 1, d->editRowid);
+        st->bind(values.size() + 1, d->editRowid);
     try {
-        st.step();
+        st->step();
     } catch (const sql::Error& e) {
         if (e.isDuplicateKey())
             if (const auto conflict = d->violatedIndex())
@@ -302,11 +313,11 @@ void Recordset::remove()
 {
     d->ensureLoaded();
     const Row& r = d->requireCurrent();
-    sql::Statement st(d->connection(),
+    auto st = d->connection().prepared(
                       QString("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(d->t->name)),
                       QString("Deleting a row of %1").arg(d->t->name));
-    st.bind(1, r.rowid);
-    st.step();
+    st->bind(1, r.rowid);
+    st->step();
     d->bumpGeneration();
     d->curDeleted = true; // the walk goes on from the deleted row's place
     d->mode = EditNone;

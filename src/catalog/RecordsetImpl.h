@@ -9,6 +9,7 @@
 #include "catalog/Database.h"
 #include "catalog/DatabaseHandle.h"
 
+#include <QHash>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -36,10 +37,11 @@ struct Recordset::Impl {
     QVector<bool> changed; // per field: set since AddNew or Edit; an Edit writes only these
     qint64 editRowid = 0;
     qint64 lastModified = 0;
+    QHash<quint64, QString> writeSql[2]; // UPDATE, INSERT texts by the set of fields written
 
     DatabaseHandle& db() const;
     const sql::Connection& connection() const { return db().connection; }
-    QString columnList() const; // rowid, then every field of the table
+    const QString& columnList() const; // rowid, then every field of the table
     Row readRow(const sql::Statement& st) const;
     int fieldIndex(const QString& name) const;
     const Row& requireCurrent();
@@ -74,6 +76,9 @@ struct Recordset::Impl {
     virtual const IndexDef* index() const { return nullptr; }
     virtual void setIndex(const IndexDef& index);
     virtual void seek(const QString& comparison, const QVariant& key);
+
+private:
+    mutable QString m_columnList;
 };
 
 std::unique_ptr<Recordset::Impl> makeTableWalk();

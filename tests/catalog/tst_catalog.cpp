@@ -137,6 +137,7 @@ private slots:
     void everyRuleHasAPhrase();
     void walkAndSeek();
     void walkWhileChanging();
+    void statementsReused();
     void dynasetFindFirst();
     void queryDynasetRows();
     void queryDynasetFindFirstIsOneQuery();
@@ -429,6 +430,43 @@ void TestCatalogEngine::walkWhileChanging()
         rs.moveNext();
     }
     QCOMPARE(seen, 101); // the row added ahead of the walk is visited once
+}
+
+void TestCatalogEngine::statementsReused()
+{
+    TestCatalog cat;
+    app::CatalogDb->beginTrans();
+    for (int i = 1; i <= 300; ++i)
+        cat.insert("MusicTracks", {{"MusicID", 1}, {"TrackNumber", i}, {"Time", "3:0"}});
+    app::CatalogDb->commitTrans();
+    // the track list's OK: walk the album, then move to each row and rewrite its time
+    auto rs = app::CatalogDb->openRecordset("MusicTracks");
+    rs.setIndex("Primary");
+    rs.seek(">=", 1);
+    std::vector<catalog::Bookmark> rows;
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back(rs.bookmark());
+    QCOMPARE(rows.size(), size_t(300));
+    app::CatalogDb->beginTrans();
+    for (catalog::Bookmark b : rows) {
+        rs.setBookmark(b);
+        rs.edit();
+        rs.setField("Time", "03:00");
+        rs.update();
+    }
+    app::CatalogDb->commitTrans();
+    QCOMPARE(cat.scalar("SELECT count(*) FROM MusicTracks WHERE Time = '03:00'").toInt(), 300);
+    // each text was prepared once and run again and again
+    sqlite3* db = app::CatalogDb->handle().db();
+    int statements = 0;
+    int updateRuns = 0;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st)) {
+        ++statements;
+        if (QByteArray(sqlite3_sql(st)).startsWith("UPDATE \"MusicTracks\" SET \"Time\" = ?"))
+            updateRuns = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_RUN, 0);
+    }
+    QCOMPARE(updateRuns, 300);
+    QVERIFY2(statements < 15, qPrintable(QString::number(statements)));
 }
 
 void TestCatalogEngine::dynasetFindFirst()
