@@ -51,8 +51,11 @@ void BoundTextBox::display(const QVariant& value)
     // in a number field) is shown whole rather than cut; the limit returns with the next value.
     if (m_typingLimit < 0)
         m_typingLimit = maxLength();
-    setMaxLength(std::max(m_typingLimit, int(m_valueText.size())));
+    const bool over = m_valueText.size() > m_typingLimit;
+    setMaxLength(over ? int(m_valueText.size()) : m_typingLimit);
     setText(m_valueText);
+    if (over) // its beginning in view: "412 pages", not "2 pages"
+        setCursorPosition(0);
 }
 
 void BoundTextBox::setFieldValue(const QVariant& value)
