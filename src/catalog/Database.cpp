@@ -170,12 +170,9 @@ void Database::create(const QString& path)
     {
         sql::Connection c(tempPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, what);
         c.exec("PRAGMA synchronous = FULL");
-        c.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
-        c.exec(QString("PRAGMA user_version = %1").arg(CatalogSchemaVersion));
+        writeCatalogMarks(c);
         sql::Transaction t(c, sql::Transaction::Deferred);
-        for (const auto& table : catalogSchema())
-            for (const auto& sql : createStatements(table))
-                c.exec(sql);
+        createCatalogTables(c);
         Statement st(c, "INSERT INTO \"TableType\" (\"TypeName\") VALUES (?)");
         for (const char* kind : {"Book", "Movie", "Music"}) {
             st.bind(1, QString(kind));

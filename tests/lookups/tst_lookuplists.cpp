@@ -410,8 +410,8 @@ void TestLookupLists::editRefusals()
     QTest::mouseClick(button(ed, "cmdEdit"), Qt::LeftButton);
     QCOMPARE(fx.prompts.messages().size(), 1);
     QCOMPARE(fx.prompts.shown().back().style, int(toolkit::MsgExclamation));
-    QVERIFY2(fx.prompts.messages().front().contains(m.nameField),
-             qPrintable(fx.prompts.messages().front()));
+    QCOMPARE(fx.prompts.messages().front(),
+             QString("The name may be at most %1 characters.").arg(m.maxLength));
     unchanged();
     QCOMPARE(list->text(), QString("Alpha"));
 

@@ -265,9 +265,7 @@ void TestMediaTypes::editRefusals()
     p.prompts.answerInput(tooLong);
     p.click("cmdEdit");
     QCOMPARE(p.prompts.messages().size(), 1);
-    QVERIFY2(p.prompts.messages().front().contains("MediaType") &&
-                 p.prompts.messages().front().contains("50"),
-             qPrintable(p.prompts.messages().front()));
+    QCOMPARE(p.prompts.messages().front(), QString("The name may be at most 50 characters."));
     QCOMPARE(p.prompts.shown().back().style, int(toolkit::MsgExclamation));
     QCOMPARE(stored(), before);
     QCOMPARE(entries(p.lstData()), QStringList({"Books", "CDs"}));
