@@ -1,6 +1,7 @@
 #include "catalog/Database.h"
 
 #include "catalog/Criteria.h"
+#include "catalog/Kinds.h"
 #include "catalog/SqliteFunctions.h"
 
 #include <QDir>
@@ -379,9 +380,9 @@ void Database::create(const QString& path)
         for (const auto& table : catalogSchema())
             for (const auto& sql : createStatements(table))
                 exec(*h, sql, what);
-        for (const char* kind : {"Book", "Movie", "Music"}) {
+        for (const KindDef& kind : itemKinds()) {
             Statement st(*h, "INSERT INTO \"TableType\" (\"TypeName\") VALUES (?)", what);
-            st.bind(1, QString(kind));
+            st.bind(1, QString(kind.typeName));
             st.step();
         }
         exec(*h, "COMMIT", what);
