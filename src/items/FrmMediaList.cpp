@@ -161,7 +161,6 @@ void FrmMediaList::setItemButtons()
 
 void FrmMediaList::openChild(const char* name)
 {
-    // A window that is not part of this build is simply not opened.
     showChild(toolkit::Forms::get(name));
 }
 
