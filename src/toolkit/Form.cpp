@@ -73,6 +73,8 @@ void Form::setCancelButton(QPushButton* button)
     });
 }
 
+QPushButton* Form::cancelButton() const { return m_cancel; }
+
 void Form::setDefaultButton(QPushButton* button)
 {
     m_default = button;

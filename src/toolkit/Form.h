@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
-#include <QPushButton>
+class QPushButton;
 
 namespace toolkit {
 
@@ -32,7 +33,7 @@ public:
     // control does not use Enter itself.
     void setCancelButton(QPushButton* button);
     void setDefaultButton(QPushButton* button);
-    QPushButton* cancelButton() const { return m_cancel; }
+    QPushButton* cancelButton() const;
 
     // Unloads with the Unload event, as closing from the title bar does (also without a
     // control box): the window is gone and its next opening loads it anew.

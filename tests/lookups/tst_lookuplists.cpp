@@ -1,5 +1,6 @@
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
+#include "WindowControls.h"
 
 #include "app/Startup.h"
 #include "catalog/Schema.h"
@@ -47,14 +48,6 @@ QList<int> otherKinds(const LookupMember& m)
 QString awkwardName(int n)
 {
     return QString("O'Brien \"Émile\" Ærø").leftJustified(n, QChar(0x00E9), true);
-}
-
-QStringList entries(const toolkit::ListBox* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->listCount(); ++i)
-        out << list->itemText(i);
-    return out;
 }
 
 void clearFlags() { app::BookListsDirty = app::MovieListsDirty = app::MusicListsDirty = false; }
@@ -141,7 +134,6 @@ QLineEdit* textBox(FrmLookupList* ed, const LookupMember& m)
 {
     return ed->findChild<QLineEdit*>(m.textBoxName);
 }
-QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
 toolkit::ListBox* lstData(QWidget* w) { return w->findChild<toolkit::ListBox*>("lstData"); }
 
 void selectByText(toolkit::ListBox* list, const QString& text)
