@@ -45,7 +45,7 @@ void CenterForm(QWidget* window);
 
 // Opens "Media.mdb" as CatalogDb.
 void OpenCatalog();
-// Reads the three kind ids from TableType.
+// Reads the kinds' ids from TableType.
 void ReadKindIds();
 
 // The TypeID and the dirty flag of a kind.
