@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogFile.h"
 #include "catalog/DatabaseHandle.h"
+#include "catalog/Kinds.h"
 #include "catalog/RecordsetImpl.h"
 #include "catalog/SqliteFunctions.h"
 
@@ -174,8 +175,8 @@ void Database::create(const QString& path)
         sql::Transaction t(c, sql::Transaction::Deferred);
         createCatalogTables(c);
         Statement st(c, "INSERT INTO \"TableType\" (\"TypeName\") VALUES (?)");
-        for (const char* kind : {"Book", "Movie", "Music"}) {
-            st.bind(1, QString(kind));
+        for (const KindDef& kind : itemKinds()) {
+            st.bind(1, QString(kind.typeName));
             st.step();
             st.reset();
         }
