@@ -52,7 +52,7 @@ package_packages=(
   librsvg2-bin
 )
 # What the tests drive beside the program: a display, a print server, the sqlite3 shell and
-# the PDF tools that read back what the program prints, and the AppStream validator.
+# the PDF tools and Python, which read back what the program writes, and the AppStream validator.
 test_packages=(
   appstream
   cups
@@ -60,6 +60,7 @@ test_packages=(
   cups-daemon
   cups-filters
   poppler-utils
+  python3
   sqlite3
   xauth
   xvfb
