@@ -8,7 +8,7 @@ build=${1:-$here/build}
 packages=(
   cmake g++ ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 libzip-dev
   xvfb xauth fonts-dejavu-core
   cups cups-daemon cups-filters cups-client poppler-utils
   desktop-file-utils
