@@ -30,7 +30,7 @@ if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
 fi
 
 is_elf() { [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177ELF' ]; }
-for program in kestrova kestrova-report kestrova-help; do
+for program in kestrova kestrova-report kestrova-import kestrova-help; do
     check "$program is installed as a program" [ -x "$prefix/bin/$program" ]
     check "$program is the built program" is_elf "$prefix/bin/$program"
 done
@@ -71,14 +71,17 @@ for size in 16 32 48 64 128 256; do
         [ "$(png_size "$png")" = "${size}x${size}" ]
 done
 
-man=$prefix/share/man/man1/kestrova-report.1.gz
-check "the manual page of kestrova-report is installed" [ -f "$man" ]
-check "it is compressed and carries the project's version" \
-    bash -c "gzip -dc '$man' | grep -q '^\.TH KESTROVA-REPORT 1 .*\"Kestrova [0-9][0-9.]*\"'"
-if command -v man >/dev/null; then
-    check "man formats it without warnings" \
-        bash -c "[ -z \"\$(man --warnings -l '$man' 2>&1 >/dev/null)\" ]"
-fi
+for page in kestrova-report kestrova-import; do
+    man=$prefix/share/man/man1/$page.1.gz
+    title=$(echo "$page" | tr a-z A-Z)
+    check "the manual page of $page is installed" [ -f "$man" ]
+    check "it is compressed and carries the project's version" \
+        bash -c "gzip -dc '$man' | grep -q '^\.TH $title 1 .*\"Kestrova [0-9][0-9.]*\"'"
+    if command -v man >/dev/null; then
+        check "man formats it without warnings" \
+            bash -c "[ -z \"\$(man --warnings -l '$man' 2>&1 >/dev/null)\" ]"
+    fi
+done
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
