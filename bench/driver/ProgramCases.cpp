@@ -5,8 +5,8 @@
 #include "Cases.h"
 
 #include "app/RepairCatalog.h"
-#include "app/SharedState.h"
 #include "app/Startup.h"
+#include "state/SharedState.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"

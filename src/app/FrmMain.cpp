@@ -3,8 +3,8 @@
 #include "app/FrmAbout.h"
 #include "app/Help.h"
 #include "app/RepairCatalog.h"
-#include "app/SharedState.h"
 #include "app/Startup.h"
+#include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 
 #include <QMenuBar>

@@ -1,9 +1,9 @@
 #include "items/FrmMediaList.h"
 
-#include "app/SharedState.h"
 #include "lookups/LookupMembers.h"
 #include "reports/ReportCommands.h"
 #include "reports/engine/ReportControl.h"
+#include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
 

@@ -1,6 +1,6 @@
 #include "items/ItemEditor.h"
 
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 #include "items/FrmMediaList.h"
 #include "toolkit/BoundControls.h"
 #include "toolkit/DataCombo.h"
