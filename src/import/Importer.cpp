@@ -251,7 +251,7 @@ void Import::readExistingTitles()
                                                .arg(m_kind->table->name)
                                                .arg(m_mediaId),
                                            RecordsetType::Dynaset);
-    titles.forEachRow({"Name"}, [&](const QVariant* v) {
+    titles.forEachRow({m_kind->def->nameField}, [&](const QVariant* v) {
         m_titles.insert(catalog::nameSortKey(v[0].toString()), 0);
     });
 }
@@ -405,7 +405,7 @@ void Import::importRow(const QString& file, const SourceRow& row)
             lookups.emplace_back(target, name);
             continue;
         }
-        if (target->field->name == "Name")
+        if (target->field->name == QLatin1String(m_kind->def->nameField))
             title = text;
         if (auto v = checkValue(file, row.line, *target, text))
             values.emplace_back(target->field, *v);
@@ -420,9 +420,9 @@ void Import::importRow(const QString& file, const SourceRow& row)
     std::vector<Track> tracks;
     const FieldDef* trackCount = table.field("Tracks");
     int emptyTracks = 0;
-    if (trackCount && row.hasTrackList) {
-        const TableDef& trackDef = trackTable();
-        const int nameSize = trackDef.field("TrackName")->size;
+    const TableDef* trackDef = trackTable(*m_kind);
+    if (trackDef && trackCount && row.hasTrackList) {
+        const int nameSize = trackDef->field("TrackName")->size;
         qint64 minutesSum = 0, secondsSum = 0;
         for (const SourceTrack& t : row.tracks) {
             const int number = int(tracks.size()) + 1;
@@ -457,7 +457,7 @@ void Import::importRow(const QString& file, const SourceRow& row)
                     "playing time can hold");
         else if (minutesSum + secondsSum > 0)
             values.emplace_back(table.field("PlayingTime"), *total);
-    } else if (trackCount) {
+    } else if (trackDef && trackCount) {
         // as the music editor does: an album has as many (empty) track rows as its count
         for (const auto& [field, value] : values)
             if (field == trackCount)
@@ -506,7 +506,7 @@ void Import::importRow(const QString& file, const SourceRow& row)
         ++m_result.imported;
         const int rows = tracks.empty() ? emptyTracks : int(tracks.size());
         if (rows > 0 && !m_tracks)
-            m_tracks = m_db->openRecordset(trackTable().name);
+            m_tracks = m_db->openRecordset(trackDef->name);
         for (int number = 1; number <= rows; ++number) {
             m_tracks->addNew();
             m_tracks->setField(m_kind->idField->name, item);
@@ -553,7 +553,9 @@ void Import::importCsv(const QString& file, const QByteArray& data)
                         QString("a second column for %1").arg(t->label()));
                 refused = true;
             }
-            haveTitle = haveTitle || (t && t->field && t->field->name == "Name");
+            haveTitle = haveTitle
+                        || (t && t->field
+                            && t->field->name == QLatin1String(m_kind->def->nameField));
             columns.push_back(t);
         }
         if (!haveTitle && !refused) {

@@ -7,22 +7,18 @@ using catalog::FieldDef;
 using catalog::FieldType;
 using catalog::TableDef;
 
-// The lookup behind each id field of the item tables, with the names the windows give them.
-struct LookupColumn {
+// The names the windows and reports give each lookup field of the item tables, beside the
+// lookup table's own name and its name field; the kind table says which table it refers to.
+struct LookupHeadings {
     const char* field;
-    const char* table;
     QStringList headings;
 };
-const LookupColumn LookupColumns[] = {
-    {"AuthorID", "Author", {"Author"}},
-    {"CategoryID", "Category", {"Category"}},
-    {"PublisherID", "Publisher", {"Publisher", "PublisherName"}},
-    {"ProducerID", "Publisher", {"Producer"}},
-    {"GroupID", "Group", {"Artist", "Group", "GroupName"}},
-    {"ReleaseID", "ReleaseCompany",
+const LookupHeadings LookupColumns[] = {
+    {"PublisherID", {"Publisher", "PublisherName"}},
+    {"ProducerID", {"Producer"}},
+    {"GroupID", {"Artist", "Group", "GroupName"}},
+    {"ReleaseID",
      {"ReleaseCompany", "Release company", "RecordLabel", "Record label", "CompanyName"}},
-    {"DirectorID", "Director", {"Director"}},
-    {"FormatID", "Format", {"Format"}},
 };
 
 // Headings of the program's reports and of the editors' labels, beside the field names. Where
@@ -55,18 +51,23 @@ const FieldDef* textField(const TableDef& t)
     return nullptr;
 }
 
-bool isItemTable(const TableDef& t)
+// The lookup table that an item field refers to, by the kind table; null for other fields.
+const char* referencedTable(const catalog::KindDef& def, const QString& field)
 {
-    const FieldDef* media = t.field("MediaID");
-    return media && !media->isAutoIncrement() && t.autoIncrementField();
+    for (const auto& r : def.references)
+        if (field == QLatin1String(r.itemField))
+            return r.table;
+    return nullptr;
 }
 
-ItemKind buildKind(const TableDef& t)
+ItemKind buildKind(const catalog::KindDef& def)
 {
+    const TableDef& t = *catalog::findTable(def.itemTable);
     ItemKind k;
-    k.name = t.name;
+    k.def = &def;
+    k.name = def.typeName;
     k.table = &t;
-    k.idField = t.autoIncrementField();
+    k.idField = t.field(def.idField);
     QStringList taken;
     auto addHeadings = [&](Target& target, const QStringList& names) {
         for (const QString& h : names)
@@ -80,16 +81,14 @@ ItemKind buildKind(const TableDef& t)
             continue;
         Target target;
         target.field = &f;
-        const LookupColumn* lookup = nullptr;
-        for (const auto& l : LookupColumns)
-            if (f.name == l.field)
-                lookup = &l;
-        if (lookup) {
+        if (const char* lookupTable = referencedTable(def, f.name)) {
             target.kind = Target::Lookup;
-            target.lookup = catalog::findTable(lookup->table);
+            target.lookup = catalog::findTable(lookupTable);
             target.lookupName = textField(*target.lookup);
             target.lookupPerKind = target.lookup->field("TypeID") != nullptr;
-            addHeadings(target, lookup->headings);
+            for (const auto& l : LookupColumns)
+                if (f.name == l.field)
+                    addHeadings(target, l.headings);
             addHeadings(target, {target.lookup->name, target.lookupName->name});
         } else {
             addHeadings(target, {f.name});
@@ -142,9 +141,8 @@ const std::vector<ItemKind>& itemKinds()
 {
     static const std::vector<ItemKind> kinds = [] {
         std::vector<ItemKind> out;
-        for (const auto& t : catalog::catalogSchema())
-            if (isItemTable(t))
-                out.push_back(buildKind(t));
+        for (const auto& def : catalog::itemKinds())
+            out.push_back(buildKind(def));
         return out;
     }();
     return kinds;
@@ -158,19 +156,11 @@ const ItemKind* findKind(const QString& name)
     return nullptr;
 }
 
-const catalog::TableDef& trackTable()
+const ItemKind& importKind(catalog::ItemKind kind) { return itemKinds()[size_t(kind)]; }
+
+const TableDef* trackTable(const ItemKind& kind)
 {
-    // the table keyed by an item's id and a number within it
-    static const TableDef* tracks = [] {
-        for (const auto& t : catalog::catalogSchema())
-            if (!t.autoIncrementField() && !t.indexes.empty()
-                && t.indexes.front().fields.size() == 2)
-                for (const auto& k : itemKinds())
-                    if (t.indexes.front().fields.front() == k.idField->name)
-                        return &t;
-        return static_cast<const TableDef*>(nullptr);
-    }();
-    return *tracks;
+    return kind.def->trackTable ? catalog::findTable(kind.def->trackTable) : nullptr;
 }
 
 } // namespace import

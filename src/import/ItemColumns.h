@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/Kinds.h"
 #include "catalog/Schema.h"
 
 #include <QString>
@@ -26,8 +27,9 @@ struct Target {
 };
 
 struct ItemKind {
-    QString name;                        // the kind's name in TableType, also its item table
-    const catalog::TableDef* table = nullptr;
+    const catalog::KindDef* def = nullptr;
+    QString name;                        // the kind's name in TableType
+    const catalog::TableDef* table = nullptr; // its item table
     const catalog::FieldDef* idField = nullptr;
     std::vector<Target> targets;
 
@@ -39,11 +41,12 @@ struct ItemKind {
     QStringList headingList() const;
 };
 
-// The kinds whose items live in a table of their own, in the schema's order.
+// The kinds of the catalogue's kind table, with what an import can fill in their items.
 const std::vector<ItemKind>& itemKinds();
 const ItemKind* findKind(const QString& name); // case-insensitive
+const ItemKind& importKind(catalog::ItemKind kind);
 
-// The track table and its fields, for albums that bring their track list.
-const catalog::TableDef& trackTable();
+// The track table of a kind whose items have a track list, or null.
+const catalog::TableDef* trackTable(const ItemKind& kind);
 
 } // namespace import

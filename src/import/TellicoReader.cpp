@@ -20,39 +20,31 @@ struct ElementField {
 // kind is the one whose items have the field that marks it.
 struct CollectionType {
     int type;
-    const char* marker;
+    catalog::ItemKind kind;
     std::vector<ElementField> elements;
 };
 
 const std::vector<CollectionType>& collectionTypes()
 {
     static const std::vector<CollectionType> types = {
-        {2, "AuthorID",
+        {2, catalog::ItemKind::Book,
          {{"title", "Name"}, {"authors", "AuthorID"}, {"publisher", "PublisherID"},
           {"genres", "CategoryID"}, {"cr_years", "CopyrightDate"}, {"pub_year", "PublishDate"},
           {"pages", "Length"}, {"binding", "HardCover", Convert::HardbackBinding},
           {"pur_date", "PurchaseDate"}, {"pur_price", "PurchasePrice", Convert::Price},
           {"comments", "Memo"}}},
-        {3, "DirectorID",
+        {3, catalog::ItemKind::Movie,
          {{"title", "Name"}, {"directors", "DirectorID"}, {"studios", "ReleaseID"},
           {"medium", "FormatID"}, {"genres", "CategoryID"}, {"year", "ReleaseDate"},
           {"running-time", "PlayingTime"}, {"widescreen", "Letterboxed"},
           {"color", "B/W", Convert::BlackAndWhite}, {"pur_date", "PurchaseDate"},
           {"pur_price", "PurchasePrice", Convert::Price}, {"comments", "Memo"}}},
-        {4, "GroupID",
+        {4, catalog::ItemKind::Music,
          {{"title", "Name"}, {"artists", "GroupID"}, {"labels", "ReleaseID"},
           {"genres", "CategoryID"}, {"year", "ReleaseDate"}, {"pur_date", "PurchaseDate"},
           {"pur_price", "PurchasePrice", Convert::Price}, {"comments", "Memo"}}},
     };
     return types;
-}
-
-const ItemKind* kindWithField(const char* field)
-{
-    for (const auto& k : itemKinds())
-        if (k.table->field(field))
-            return &k;
-    return nullptr;
 }
 
 QString converted(Convert how, const QString& text)
@@ -137,7 +129,7 @@ SourceRow readEntry(QXmlStreamReader& xml, const ItemKind& kind, const Collectio
     row.line = int(xml.lineNumber());
     while (xml.readNextStartElement()) {
         const QString name = xml.name().toString();
-        if (name == "tracks" && kind.table->field("Tracks")) {
+        if (name == "tracks" && trackTable(kind)) {
             row.hasTrackList = true;
             row.tracks = readTracks(xml);
             continue;
@@ -230,7 +222,7 @@ std::vector<TellicoCollection> readTellico(const QByteArray& data)
         for (const auto& c : collectionTypes())
             if (c.type == type)
                 known = &c;
-        const ItemKind* kind = known ? kindWithField(known->marker) : nullptr;
+        const ItemKind* kind = known ? &importKind(known->kind) : nullptr;
         if (!kind)
             throw Problem{{}, line, "collection",
                           QString("a collection of type %1 has no kind of item here; books (2), "
