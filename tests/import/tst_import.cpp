@@ -161,6 +161,7 @@ private slots:
     void mediaTypeOfAnotherKind();
     void tellicoBooks();
     void tellicoAlbumWithTracks();
+    void tellicoMovie();
     void detailReportsRoundTrip();
     void busyCatalogueIsLeftAlone();
 };
@@ -445,7 +446,7 @@ void ImportTest::tellicoAlbumWithTracks()
 
     const Run r = importer({"--media-type", "CDs", "--kind", "Music", "music.tc"}, c.dir());
     QCOMPARE(r.code, 0);
-    QVERIFY2(r.out.contains("Music: 2 items imported") && r.out.contains("6 tracks"),
+    QVERIFY2(r.out.contains("Music: 3 items imported") && r.out.contains("8 tracks"),
              qPrintable(r.out));
     app::OpenCatalog();
     QCOMPARE(c.count("Group"), 1);
@@ -478,12 +479,44 @@ void ImportTest::tellicoAlbumWithTracks()
                      "WHERE m.Name = 'Untimed'")
                 .isNull());
 
+    // tracks written as title::artist::length, as older files keep them
+    auto old = app::CatalogDb->query(
+        "SELECT t.TrackName, t.Time, m.PlayingTime FROM MusicTracks t JOIN Music m "
+        "USING (MusicID) WHERE m.Name = 'Older file' ORDER BY t.TrackNumber");
+    QVERIFY(old.next());
+    QCOMPARE(old.value(0).toString() + " " + old.value(1).toString(), QString("First 03:05"));
+    QCOMPARE(old.value(2).toString(), QString(" 0:13:35"));
+    QVERIFY(old.next());
+    QCOMPARE(old.value(0).toString() + " " + old.value(1).toString(), QString("Second 10:30"));
+    QVERIFY(!old.next());
+
     // a damaged archive is named and refused
     writeFile(c.dir() + "/bad.tc", QByteArray("PK\x03\x04garbage", 11));
     app::CatalogDb->close();
     const Run bad = importer({"--media-type", "CDs", "bad.tc"}, c.dir());
     QCOMPARE(bad.code, 1);
     QVERIFY2(bad.err.startsWith("bad.tc: file: not a readable zip archive"), qPrintable(bad.err));
+}
+
+void ImportTest::tellicoMovie()
+{
+    TestCatalog c;
+    writeFile(c.dir() + "/movies.xml", fixture("movies.xml"));
+    app::CatalogDb->close();
+    const Run r = importer({"--media-type", "DVDs", "--kind", "movie", "movies.xml"}, c.dir());
+    QCOMPARE(r.code, 0);
+    app::OpenCatalog();
+    auto q = app::CatalogDb->query(
+        "SELECT m.Name, d.Director, r.CompanyName, f.Format, k.Category, m.ReleaseDate, "
+        "m.PlayingTime, m.Letterboxed, m.[B/W], m.Animated FROM Movie m "
+        "JOIN Director d USING (DirectorID) JOIN ReleaseCompany r ON r.CompanyID = m.ReleaseID "
+        "JOIN Format f USING (FormatID) JOIN Category k USING (CategoryID)");
+    QVERIFY(q.next());
+    const QStringList expected = {"Cléo de 5 à 7", "Agnès Varda", "Ciné-Tamaris", "DVD", "Drama",
+                                  "1962", "90", "1", "1", "0"};
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(q.value(i).toString(), expected[i]);
+    QVERIFY(!q.next());
 }
 
 // Every detail report written as CSV by kestrova-report, imported into an empty catalogue one
