@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/Currency.h"
 #include "catalog/EngineError.h"
 #include "catalog/Schema.h"
 
@@ -12,17 +13,6 @@
 #include <optional>
 
 namespace catalog {
-
-// An exact amount of money, kept as ten-thousandths of the unit (four decimal places).
-struct Currency {
-    qint64 units = 0;
-
-    // Plain decimal digits with an optional sign and one decimal point; at most four decimals.
-    static std::optional<Currency> parse(QStringView text, QChar decimalPoint = '.');
-    // Digits with the given decimal point, no thousands separators, no trailing zeros.
-    QString toString(QChar decimalPoint = '.') const;
-    friend bool operator==(Currency a, Currency b) { return a.units == b.units; }
-};
 
 enum class RecordsetType { Table = 1, Dynaset = 2 };
 enum EditMode { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
@@ -153,5 +143,3 @@ private:
 };
 
 } // namespace catalog
-
-Q_DECLARE_METATYPE(catalog::Currency)
