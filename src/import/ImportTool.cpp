@@ -34,6 +34,11 @@ int usageError(const QString& message)
     return 2;
 }
 
+QString count(qint64 n, const char* one, const char* many)
+{
+    return QString("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
 void printSummary(const import::ImportOptions& options, const import::ImportResult& r)
 {
     QTextStream out(stdout);
@@ -42,15 +47,13 @@ void printSummary(const import::ImportOptions& options, const import::ImportResu
         out << "Dry run: everything was checked and nothing stored.\n";
     out << QString("Media type \"%1\" (%2)%3 of %4:\n")
                .arg(r.mediaType, r.kind, r.createdMediaType ? ", new," : "", options.dataFile);
-    out << QString("  %1: %2 items %3, %4 skipped as already there\n")
-               .arg(r.kind)
-               .arg(r.imported)
-               .arg(verb)
+    out << QString("  %1: %2 %3, %4 skipped as already there\n")
+               .arg(r.kind, count(r.imported, "item", "items"), verb)
                .arg(r.skipped);
     if (r.tracks > 0)
-        out << QString("  MusicTracks: %1 tracks\n").arg(r.tracks);
-    for (const auto& [table, count] : r.created)
-        out << QString("  %1: %2 new\n").arg(table).arg(count);
+        out << QString("  MusicTracks: %1\n").arg(count(r.tracks, "track", "tracks"));
+    for (const auto& [table, n] : r.created)
+        out << QString("  %1: %2 new\n").arg(table).arg(n);
     if (r.created.empty())
         out << "  no new lookup values\n";
     if (r.createdCatalog && r.stored)

@@ -357,13 +357,13 @@ void ImportTest::skipExistingAndDryRun()
     Run r = importer({"--media-type", "Paperbacks", "--dry-run", "--skip-existing", "f.csv"},
                      c.dir());
     QCOMPARE(r.code, 0);
-    QVERIFY2(r.out.contains("Dry run") && r.out.contains("1 items would be imported, 1 skipped"),
+    QVERIFY2(r.out.contains("Dry run") && r.out.contains("1 item would be imported, 1 skipped"),
              qPrintable(r.out));
     QCOMPARE(fileHash(c.path()), before);
 
     r = importer({"--media-type", "Paperbacks", "--skip-existing", "f.csv"}, c.dir());
     QCOMPARE(r.code, 0);
-    QVERIFY2(r.out.contains("1 items imported, 1 skipped"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("1 item imported, 1 skipped"), qPrintable(r.out));
     QVERIFY2(r.out.contains("Author: 1 new"), qPrintable(r.out)); // not the skipped item's
     app::OpenCatalog();
     QCOMPARE(c.count("Book"), 2);
