@@ -4,6 +4,7 @@
 #include "catalog/EngineError.h"
 #include "catalog/Schema.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QMetaType>
 #include <QString>
@@ -132,6 +133,10 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QVariant value(int column) const; // null, qlonglong, double or QString
+    // The column as the engine holds it, without a QVariant: for fills of many rows. The bytes
+    // are valid until the next step; a null column is empty or 0.
+    QByteArrayView utf8(int column) const;
+    qint64 integer(int column) const;
     void reset();
 
     struct Impl;
