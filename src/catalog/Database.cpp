@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogFile.h"
 #include "catalog/DatabaseHandle.h"
+#include "catalog/Kinds.h"
 #include "catalog/RecordsetImpl.h"
 #include "catalog/SqliteFunctions.h"
 
@@ -177,8 +178,8 @@ void Database::create(const QString& path)
             for (const auto& sql : createStatements(table))
                 c.exec(sql);
         Statement st(c, "INSERT INTO \"TableType\" (\"TypeName\") VALUES (?)");
-        for (const char* kind : {"Book", "Movie", "Music"}) {
-            st.bind(1, QString(kind));
+        for (const KindDef& kind : itemKinds()) {
+            st.bind(1, QString(kind.typeName));
             st.step();
             st.reset();
         }
