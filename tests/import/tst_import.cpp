@@ -4,6 +4,7 @@
 #include "../reports_engine/ReportFixture.h"
 #include "TestCatalog.h"
 #include "catalog/Collation.h"
+#include "catalog/Database.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,6 +12,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -164,6 +168,7 @@ private slots:
     void tellicoMovie();
     void detailReportsRoundTrip();
     void busyCatalogueIsLeftAlone();
+    void lockedByRepair();
 };
 
 void ImportTest::thousandBooks()
@@ -572,6 +577,16 @@ void ImportTest::detailReportsRoundTrip()
         rows += int(original.size()) - 2; // the heading and the end of the last line
     }
     QVERIFY2(rows >= 10, qPrintable(QString::number(rows)));
+
+    // each album has as many track rows as its count, as the music editor keeps them
+    auto db = catalog::Database::open(copy + "/Media.mdb");
+    auto tracks = db->query("SELECT COUNT(*), SUM(Tracks IS NOT NULL AND Tracks <> (SELECT "
+                            "COUNT(*) FROM MusicTracks t WHERE t.MusicID = m.MusicID)) "
+                            "FROM Music m");
+    QVERIFY(tracks.next());
+    QVERIFY(tracks.value(0).toInt() > 0);
+    QCOMPARE(tracks.value(1).toInt(), 0);
+    QVERIFY(db->query("SELECT 1 FROM MusicTracks").next());
 }
 
 // Another connection holding a write transaction: the import waits its while, then gives up
@@ -589,6 +604,23 @@ void ImportTest::busyCatalogueIsLeftAlone()
     QVERIFY2(r.err.startsWith("kestrova-import: ") && r.out.isEmpty(), qPrintable(r.err));
     QCOMPARE(c.count("MediaType"), 0);
     QCOMPARE(c.count("Author"), 1);
+}
+
+// A repair holds the catalogue's lock alone: the import is refused at once and stores nothing.
+void ImportTest::lockedByRepair()
+{
+    TestCatalog c;
+    writeFile(c.dir() + "/f.csv", "Name\nA\n");
+    app::CatalogDb->close();
+    const QByteArray before = fileHash(c.path());
+    const int fd = ::open(QFile::encodeName(c.path()).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    const Run r = importer({"--media-type", "P", "--kind", "Book", "f.csv"}, c.dir());
+    ::close(fd);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.startsWith("kestrova-import: ") && r.out.isEmpty(), qPrintable(r.err));
+    QCOMPARE(fileHash(c.path()), before);
 }
 
 QTEST_GUILESS_MAIN(ImportTest)
