@@ -53,7 +53,7 @@ void printSummary(const import::ImportOptions& options, const import::ImportResu
     if (r.tracks > 0)
         out << QString("  MusicTracks: %1\n").arg(count(r.tracks, "track", "tracks"));
     for (const auto& [table, n] : r.created)
-        out << QString("  %1: %2 new\n").arg(table).arg(n);
+        out << QString("  %1: %2 %3\n").arg(table).arg(n).arg(r.stored ? "new" : "would be new");
     if (r.created.empty())
         out << "  no new lookup values\n";
     if (r.createdCatalog && r.stored)

@@ -540,8 +540,10 @@ void Import::importCsv(const QString& file, const QByteArray& data)
         std::vector<const Target*> columns;
         bool refused = false;
         bool haveTitle = false;
+        // spreadsheets may end the rows with empty columns; such a column must stay empty
+        static const Target Unnamed{.kind = Target::Ignored};
         for (const QString& h : heading->fields) {
-            const Target* t = m_kind->forHeading(h);
+            const Target* t = h.trimmed().isEmpty() ? &Unnamed : m_kind->forHeading(h);
             if (!t) {
                 problem(file, heading->line, quotedText(h),
                         QString("no %1 field has this heading; the headings understood are: %2")
@@ -580,8 +582,14 @@ void Import::importCsv(const QString& file, const QByteArray& data)
                 SourceRow row;
                 row.line = record->line;
                 row.values.reserve(columns.size());
-                for (size_t i = 0; i < columns.size(); ++i)
-                    row.values.emplace_back(columns[i], record->fields[qsizetype(i)]);
+                for (size_t i = 0; i < columns.size(); ++i) {
+                    const QString& value = record->fields[qsizetype(i)];
+                    if (columns[i] == &Unnamed && !value.trimmed().isEmpty())
+                        problem(file, record->line, QString("column %1").arg(i + 1),
+                                QString("%1 stands in a column without a heading")
+                                    .arg(quotedText(value)));
+                    row.values.emplace_back(columns[i], value);
+                }
                 importRow(file, row);
             }
             if (m_progress)

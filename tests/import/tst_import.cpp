@@ -301,6 +301,9 @@ void ImportTest::refusals_data()
            "Name, Title, CopyrightDate, Copyright year, Year";
     QTest::addRow("a field of another kind")
         << QByteArray("Name,Director\nA,B\n") << "f.csv:1: \"Director\": no Book field";
+    QTest::addRow("a value under no heading")
+        << QByteArray("Name,,\nA,,\nB,,x\n")
+        << "f.csv:3: column 3: \"x\" stands in a column without a heading";
     QTest::addRow("two columns for one field")
         << QByteArray("Name,Title\nA,B\n") << "f.csv:1: \"Title\": a second column for Name";
     QTest::addRow("no title column")
