@@ -20,12 +20,16 @@ awk -v n="$books" -v csv=books.csv -v sql=books.sql 'BEGIN {
   print "Title,Author,Publisher,Category,Copyright year,Year published,Length," \
         "Hard cover,Date purchased,Purchase price,Memo" > csv
   print "BEGIN;" > sql
+  q = "'\''"
   for (a = 1; a <= authors; a++)
-    printf "INSERT INTO Author (AuthorID, Author) VALUES (%d, '\''Écrivain %05d'\'');\n", a, a > sql
+    printf "INSERT INTO Author (AuthorID, Author) VALUES (%d, %sÉcrivain %05d%s);\n",
+      a, q, a, q > sql
   for (p = 1; p <= publishers; p++)
-    printf "INSERT INTO Publisher (PublisherID, TypeID, PublisherName) VALUES (%d, 1, '\''Maison %03d'\'');\n", p, p > sql
+    printf "INSERT INTO Publisher (PublisherID, TypeID, PublisherName) " \
+           "VALUES (%d, 1, %sMaison %03d%s);\n", p, q, p, q > sql
   for (c = 1; c <= categories; c++)
-    printf "INSERT INTO Category (CategoryID, TypeID, Category) VALUES (%d, 1, '\''Genre %02d'\'');\n", c, c > sql
+    printf "INSERT INTO Category (CategoryID, TypeID, Category) VALUES (%d, 1, %sGenre %02d%s);\n",
+      c, q, c, q > sql
   for (i = 1; i <= n; i++) {
     a = (i * 7919) % authors + 1; p = i % publishers + 1; c = i % categories + 1
     author = sprintf("Écrivain %05d", a)
@@ -88,7 +92,10 @@ echo "$books books, $(wc -c < books.csv) bytes of CSV, medians of $runs runs"
 echo
 echo "| what | seconds | rows/s |"
 echo "|---|---|---|"
-awk -v t="$raw" -v n="$books" 'BEGIN { printf "| sqlite3 shell, the same rows as SQL | %.2f | %.0f |\n", t, n / t }'
-awk -v t="$imp" -v n="$books" 'BEGIN { printf "| kestrova-import books.csv | %.2f | %.0f |\n", t, n / t }'
+row() { # what, seconds
+  awk -v w="$1" -v t="$2" -v n="$books" 'BEGIN { printf "| %s | %.2f | %.0f |\n", w, t, n / t }'
+}
+row "sqlite3 shell, the same rows as SQL" "$raw"
+row "kestrova-import books.csv" "$imp"
 awk -v a="$imp" -v b="$raw" 'BEGIN { printf "\nratio %.2f (target: within 3)\n", a / b }'
 echo "the two catalogues hold the same rows: $same"

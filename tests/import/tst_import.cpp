@@ -123,7 +123,8 @@ BookRow bookRow(int i)
     b.memo = i % 5 == 0 ? QString("first line %1\r\nsecond, \"quoted\" line").arg(i)
                         : QString();
     b.year = 1900 + i % 120;
-    b.price = i % 4 == 0 ? QString() : QString("%1.%2").arg(i % 90).arg(i % 100, 2, 10, QChar('0'));
+    if (i % 4 != 0)
+        b.price = QString("%1.%2").arg(i % 90).arg(i % 100, 2, 10, QChar('0'));
     b.date = QString("20%1-0%2-1%3").arg(10 + i % 14).arg(1 + i % 9).arg(i % 10);
     b.hard = i % 2;
     return b;
