@@ -1,7 +1,6 @@
 // kestrova-import as people run it: the command on real files, the catalogue read back through
 // the catalogue layer and the stock sqlite3 shell.
 
-#include "../reports_engine/ReportFixture.h"
 #include "TestCatalog.h"
 #include "catalog/Collation.h"
 #include "catalog/Database.h"
@@ -533,7 +532,12 @@ void ImportTest::tellicoMovie()
 void ImportTest::detailReportsRoundTrip()
 {
     TestCatalog c;
-    ReportFixture::fill(c);
+    app::CatalogDb->close();
+    // the report tests' own catalogue (quotes, tabs, line breaks, accents, empty fields, an
+    // album without tracks), written by their tool
+    const Run made = runTool("make-report-fixture", {c.dir()}, c.dir());
+    QVERIFY2(made.code == 0, qPrintable(made.err));
+    app::OpenCatalog();
     copyDataFiles(c.dir());
     struct Media {
         int id;
