@@ -93,6 +93,33 @@ std::optional<QString> albumTime(const QString& text)
     return items::AlbumPlayingTime(hours * 60 + minutes, seconds);
 }
 
+// The kind of the Tellico collections in the files when every file is a Tellico file and all
+// their collections are of one kind; null otherwise.
+const ItemKind* kindOfTellicoFiles(const QStringList& files)
+{
+    const ItemKind* kind = nullptr;
+    for (const QString& file : files) {
+        QFile in(file);
+        if (!QFileInfo(file).isFile() || !in.open(QIODevice::ReadOnly))
+            return nullptr;
+        QByteArray data = in.readAll();
+        try {
+            if (looksLikeZip(data))
+                data = tellicoXmlFromZip(file);
+            else if (!looksLikeTellicoXml(data))
+                return nullptr;
+            for (const TellicoCollection& c : readTellico(data)) {
+                if (kind && c.kind != kind)
+                    return nullptr;
+                kind = c.kind;
+            }
+        } catch (const Problem&) {
+            return nullptr; // the import names it
+        }
+    }
+    return kind;
+}
+
 // One lookup list (a table, and for tables shared by the kinds the kind's part of it): its
 // names by the catalogue's comparison, read once, and the rows this import adds.
 struct LookupList {
@@ -115,7 +142,7 @@ public:
 private:
     void problem(const QString& file, int line, const QString& field, const QString& reason);
     void openCatalog();
-    void findMediaType();
+    void findMediaType(const QStringList& files);
     void readExistingTitles();
     void importFile(const QString& file);
     void importCsv(const QString& file, const QByteArray& data);
@@ -174,7 +201,7 @@ void Import::openCatalog()
     m_result.createdCatalog = true;
 }
 
-void Import::findMediaType()
+void Import::findMediaType(const QStringList& files)
 {
     Recordset kinds = m_db->openRecordset("TableType");
     kinds.forEachRow({"TypeID", "TypeName"}, [&](const QVariant* v) {
@@ -223,6 +250,8 @@ void Import::findMediaType()
         m_result.kind = m_kind->name;
         return;
     }
+    if (!wanted) // Tellico files say what they hold
+        wanted = kindOfTellicoFiles(files);
     if (!wanted)
         throw ImportError{QString("The media type \"%1\" does not exist; give --kind Book, "
                                   "--kind Music or --kind Movie to create it.")
@@ -683,7 +712,7 @@ void Import::run(const QStringList& files)
     openCatalog();
     m_db->beginTrans();
     try {
-        findMediaType();
+        findMediaType(files);
         readExistingTitles();
         for (const QString& file : files)
             importFile(file);

@@ -402,9 +402,11 @@ void ImportTest::mediaTypeOfAnotherKind()
     QCOMPARE(r.err.trimmed(), QString("kestrova-import: The media type \"CDs\" holds Music items, "
                                       "not Book items; leave out --kind or name another media "
                                       "type."));
-    r = importer({"--media-type", "Novels", "f.csv"}, c.dir());
-    QCOMPARE(r.code, 1);
-    QVERIFY2(r.err.contains("does not exist; give --kind"), qPrintable(r.err));
+    for (const QStringList& files : {QStringList{"f.csv"}, QStringList{"books.xml", "f.csv"}}) {
+        r = importer(QStringList{"--media-type", "Novels"} + files, c.dir());
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("does not exist; give --kind"), qPrintable(r.err));
+    }
     r = importer({"--media-type", "CDs", "books.xml"}, c.dir());
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith("books.xml:4: collection: a collection of Book items cannot go "
@@ -452,7 +454,8 @@ void ImportTest::tellicoAlbumWithTracks()
     writeTellicoZip(c.dir() + "/music.tc", fixture("album.xml"));
     app::CatalogDb->close();
 
-    const Run r = importer({"--media-type", "CDs", "--kind", "Music", "music.tc"}, c.dir());
+    // the media type is new: its kind comes from the collection
+    const Run r = importer({"--media-type", "CDs", "music.tc"}, c.dir());
     QCOMPARE(r.code, 0);
     QVERIFY2(r.out.contains("Music: 3 items imported") && r.out.contains("8 tracks"),
              qPrintable(r.out));
