@@ -61,26 +61,35 @@ bool needsNoGlyph(char32_t c)
 
 } // namespace
 
+void PagePainter::Scan::page(const Page& page)
+{
+    for (const PrintedLine& line : page.lines)
+        for (const TextItem& t : line.texts)
+            for (char32_t c : t.text.toUcs4()) {
+                if (c < 0x80 || needsNoGlyph(c) || m_seen.contains(c))
+                    continue;
+                m_seen.insert(c);
+                if (!drawable(c))
+                    m_missing += QString::fromUcs4(&c, 1);
+            }
+}
+
 QString PagePainter::undrawable(const PagedReport& report)
 {
-    std::u32string missing;
-    QSet<char32_t> seen;
+    Scan scan;
     for (const Page& page : report.pages)
-        for (const PrintedLine& line : page.lines)
-            for (const TextItem& t : line.texts)
-                for (char32_t c : t.text.toUcs4()) {
-                    if (c < 0x80 || needsNoGlyph(c) || seen.contains(c))
-                        continue;
-                    seen.insert(c);
-                    if (!drawable(c))
-                        missing.push_back(c);
-                }
-    return QString::fromStdU32String(missing);
+        scan.page(page);
+    return scan.undrawable();
 }
 
 QString PagePainter::undrawableWarning(const PagedReport& report)
 {
-    const std::u32string missing = undrawable(report).toStdU32String();
+    return undrawableWarning(undrawable(report));
+}
+
+QString PagePainter::undrawableWarning(const QString& undrawable)
+{
+    const std::u32string missing = undrawable.toStdU32String();
     if (missing.empty())
         return {};
     QStringList names;
@@ -170,6 +179,19 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
             painter.drawText(box, int(align | Qt::TextSingleLine), text);
         }
     }
+}
+
+void PagePainter::paintNext(QPainter& painter, QPagedPaintDevice& device, const Page& page,
+                            int index)
+{
+    if (!m_streamFonts) {
+        const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
+        m_streamArea = QRectF(0, 0, paint.width(), paint.height());
+        m_streamFonts = fontsFor(painter, m_streamArea);
+    }
+    if (index > 0)
+        device.newPage();
+    draw(painter, m_streamArea, page, *m_streamFonts);
 }
 
 void PagePainter::paint(QPainter& painter, QPagedPaintDevice& device,
