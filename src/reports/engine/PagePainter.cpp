@@ -1,6 +1,7 @@
 #include "reports/engine/PagePainter.h"
 
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
+#include <array>
 
 namespace reports::engine {
 namespace {
@@ -105,6 +107,80 @@ QString PagePainter::undrawableWarning(const QString& undrawable)
         .arg(names.join(", "), missing.size() == 1 ? "it stays" : "they stay");
 }
 
+struct PagePainter::GlyphCache {
+    // Latin, Greek and Cyrillic without combining marks: one glyph per character, no shaping
+    static constexpr char16_t Limit = 0x0530;
+    explicit GlyphCache(const QFont& font) : raw(QRawFont::fromFont(font)), font(font)
+    {
+        known.fill(false);
+    }
+    bool lookup(char16_t c, quint32& glyph, qreal& advance)
+    {
+        if (c >= Limit || !raw.isValid())
+            return false;
+        if (!known[c]) {
+            known[c] = true;
+            const QChar ch(c);
+            if (QChar::category(c) >= QChar::Mark_NonSpacing
+                && QChar::category(c) <= QChar::Mark_Enclosing)
+                glyphs[c] = 0;
+            else if (raw.supportsCharacter(ch)) {
+                const QList<quint32> g = raw.glyphIndexesForString(QString(ch));
+                glyphs[c] = g.size() == 1 ? g.front() : 0;
+                if (glyphs[c])
+                    advances[c] = raw.advancesForGlyphIndexes(g).front().x();
+            } else {
+                glyphs[c] = 0;
+            }
+        }
+        glyph = glyphs[c];
+        advance = advances[c];
+        return glyph != 0;
+    }
+    QRawFont raw;
+    QFont font;
+    std::array<bool, Limit> known;
+    std::array<quint32, Limit> glyphs{};
+    std::array<qreal, Limit> advances{};
+};
+
+// A cell of simple characters that fits its box is drawn as a run of cached glyphs; anything
+// else (other scripts, marks, fallback fonts, a text that must be shortened) returns false and
+// goes through Qt's full text layout.
+bool PagePainter::drawSimple(QPainter& painter, const QRectF& box, const QString& text,
+                             Align align, int style, const QFont& font) const
+{
+    auto& cache = const_cast<std::shared_ptr<GlyphCache>&>(m_glyphs[style]);
+    if (!cache || cache->font != font)
+        cache = std::make_shared<GlyphCache>(font);
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
+    qreal x = 0;
+    for (QChar c : text) {
+        quint32 glyph;
+        qreal advance;
+        if (!cache->lookup(c.unicode(), glyph, advance))
+            return false;
+        glyphs.push_back(glyph);
+        positions.push_back(QPointF(x, 0));
+        x += advance;
+    }
+    if (x > box.width())
+        return false;
+    const QRawFont& raw = cache->raw;
+    const qreal baseline = box.top() + (box.height() - (raw.ascent() + raw.descent())) / 2
+        + raw.ascent();
+    const qreal left = align == Align::Right ? box.right() - x : box.left();
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(left, baseline), run);
+    return true;
+}
+
 PagePainter::Fonts PagePainter::fontsFor(QPainter& painter, const QRectF& area) const
 {
     const qreal lineHeight = area.height() / m_report.length;
@@ -167,6 +243,8 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
             for (QChar& c : text)
                 if (c.unicode() < 0x20)
                     c = ' ';
+            if (drawSimple(painter, box, text, t.align, int(t.style), font))
+                continue;
             if (metrics.horizontalAdvance(text) > box.width()) {
                 if (t.numeric) {
                     text = QString(w, '#');

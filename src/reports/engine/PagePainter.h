@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -50,10 +51,16 @@ private:
     struct Fonts {
         QFont normal, bold, title;
     };
+    // Glyphs and advances of the simple characters of one font, looked up once: most cells are
+    // drawn from these without shaping their text again and again.
+    struct GlyphCache;
     Fonts fontsFor(QPainter& painter, const QRectF& area) const;
     void draw(QPainter& painter, const QRectF& area, const Page& page, const Fonts& fonts) const;
+    bool drawSimple(QPainter& painter, const QRectF& box, const QString& text, Align align,
+                    int style, const QFont& font) const;
 
     const PagedReport& m_report;
+    std::shared_ptr<GlyphCache> m_glyphs[3];
     std::optional<Fonts> m_streamFonts;
     QRectF m_streamArea;
 };
