@@ -144,40 +144,35 @@ struct PagePainter::GlyphCache {
     std::array<qreal, Limit> advances{};
 };
 
-// A cell of simple characters that fits its box is drawn as a run of cached glyphs; anything
-// else (other scripts, marks, fallback fonts, a text that must be shortened) returns false and
-// goes through Qt's full text layout.
-bool PagePainter::drawSimple(QPainter& painter, const QRectF& box, const QString& text,
-                             Align align, int style, const QFont& font) const
+// A cell of simple characters that fits its box joins the page's run of cached glyphs in its
+// style, drawn at once with the page; anything else (other scripts, marks, fallback fonts, a
+// text that must be shortened) returns false and goes through Qt's full text layout.
+bool PagePainter::addSimple(GlyphBatch& batch, const QRectF& box, const QString& text,
+                            Align align, int style, const QFont& font) const
 {
     auto& cache = const_cast<std::shared_ptr<GlyphCache>&>(m_glyphs[style]);
     if (!cache || cache->font != font)
         cache = std::make_shared<GlyphCache>(font);
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(text.size());
-    positions.reserve(text.size());
+    const qsizetype start = batch.glyphs.size();
     qreal x = 0;
     for (QChar c : text) {
         quint32 glyph;
         qreal advance;
-        if (!cache->lookup(c.unicode(), glyph, advance))
+        if (!cache->lookup(c.unicode(), glyph, advance) || x + advance > box.width()) {
+            batch.glyphs.resize(start);
+            batch.positions.resize(start);
             return false;
-        glyphs.push_back(glyph);
-        positions.push_back(QPointF(x, 0));
+        }
+        batch.glyphs.push_back(glyph);
+        batch.positions.push_back(QPointF(x, 0));
         x += advance;
     }
-    if (x > box.width())
-        return false;
     const QRawFont& raw = cache->raw;
     const qreal baseline = box.top() + (box.height() - (raw.ascent() + raw.descent())) / 2
         + raw.ascent();
     const qreal left = align == Align::Right ? box.right() - x : box.left();
-    QGlyphRun run;
-    run.setRawFont(raw);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter.drawGlyphRun(QPointF(left, baseline), run);
+    for (qsizetype i = start; i < batch.positions.size(); ++i)
+        batch.positions[i] += QPointF(left, baseline);
     return true;
 }
 
@@ -219,6 +214,7 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
     QPen pen(Qt::black);
     pen.setWidthF(std::max<qreal>(1.0, lineHeight / 18.0));
     painter.setPen(pen);
+    GlyphBatch batches[3];
     for (size_t i = 0; i < page.lines.size(); ++i) {
         const PrintedLine& line = page.lines[i];
         const qreal top = area.top() + qreal(i) * lineHeight;
@@ -243,7 +239,7 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
             for (QChar& c : text)
                 if (c.unicode() < 0x20)
                     c = ' ';
-            if (drawSimple(painter, box, text, t.align, int(t.style), font))
+            if (addSimple(batches[int(t.style)], box, text, t.align, int(t.style), font))
                 continue;
             if (metrics.horizontalAdvance(text) > box.width()) {
                 if (t.numeric) {
@@ -256,6 +252,15 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
                 (t.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
             painter.drawText(box, int(align | Qt::TextSingleLine), text);
         }
+    }
+    for (int style = 0; style < 3; ++style) {
+        if (batches[style].glyphs.isEmpty())
+            continue;
+        QGlyphRun run;
+        run.setRawFont(m_glyphs[style]->raw);
+        run.setGlyphIndexes(batches[style].glyphs);
+        run.setPositions(batches[style].positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
     }
 }
 

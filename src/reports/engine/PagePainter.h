@@ -3,6 +3,8 @@
 #include "reports/engine/PageModel.h"
 
 #include <QFont>
+#include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QSet>
 #include <QString>
@@ -56,8 +58,12 @@ private:
     struct GlyphCache;
     Fonts fontsFor(QPainter& painter, const QRectF& area) const;
     void draw(QPainter& painter, const QRectF& area, const Page& page, const Fonts& fonts) const;
-    bool drawSimple(QPainter& painter, const QRectF& box, const QString& text, Align align,
-                    int style, const QFont& font) const;
+    struct GlyphBatch {
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    bool addSimple(GlyphBatch& batch, const QRectF& box, const QString& text, Align align,
+                   int style, const QFont& font) const;
 
     const PagedReport& m_report;
     std::shared_ptr<GlyphCache> m_glyphs[3];
