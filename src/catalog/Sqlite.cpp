@@ -216,8 +216,10 @@ Connection::Connection(const QString& path, int flags, const QString& what) : m_
 
 void Connection::close()
 {
-    if (m_cache)
-        m_cache->clear();
+    if (m_cache) {
+        m_cache->byText.clear();
+        ++m_cache->generation;
+    }
     m_db.reset();
 }
 
@@ -238,27 +240,30 @@ void Connection::fail(int rc) const { throw Error::of(get(), rc, m_what); }
 
 CachedStatement Connection::prepared(const QString& sql, const QString& what) const
 {
-    const auto it = m_cache->find(sql);
-    if (it != m_cache->end() && !it->second.empty()) {
-        Statement st = std::move(it->second.back());
-        it->second.pop_back();
+    // a connection's texts are few (tables times operations); past this many, the texts are
+    // one-off ones and are not kept
+    constexpr size_t MaxTexts = 200;
+    std::vector<Statement>* slot = nullptr;
+    const auto it = m_cache->byText.find(sql);
+    if (it != m_cache->byText.end())
+        slot = &it->second;
+    else if (m_cache->byText.size() < MaxTexts)
+        slot = &m_cache->byText[sql];
+    if (slot && !slot->empty()) {
+        Statement st = std::move(slot->back());
+        slot->pop_back();
         st.setWhat(what);
-        return CachedStatement(m_cache.get(), sql, std::move(st));
+        return CachedStatement(m_cache.get(), slot, std::move(st));
     }
-    return CachedStatement(m_cache.get(), sql, Statement(*this, sql, what));
+    return CachedStatement(m_cache.get(), slot, Statement(*this, sql, what));
 }
 
 CachedStatement::~CachedStatement()
 {
-    if (!m_st || !m_cache)
-        return;
-    // a connection's texts are few (tables times operations); a cache that grows past them
-    // holds one-off texts, and starts again
-    constexpr qsizetype MaxTexts = 200;
-    if (qsizetype(m_cache->size()) >= MaxTexts && !m_cache->count(m_sql))
-        m_cache->clear();
+    if (!m_st || !m_slot || m_cache->generation != m_generation)
+        return; // finalized here
     m_st.reset();
-    (*m_cache)[m_sql].push_back(std::move(m_st));
+    m_slot->push_back(std::move(m_st));
 }
 
 // ---------------------------------------------------------------- Transaction

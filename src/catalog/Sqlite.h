@@ -133,7 +133,13 @@ public:
 
 private:
     friend class CachedStatement;
-    using Cache = std::unordered_map<QString, std::vector<Statement>>;
+    // Texts are added until there are MaxTexts of them and leave only with close(); a loan
+    // keeps its text's slot, so giving back costs no second lookup. generation tells a loan
+    // that outlived close() to drop its statement instead.
+    struct Cache {
+        std::unordered_map<QString, std::vector<Statement>> byText;
+        quint64 generation = 0;
+    };
     struct Closer {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
@@ -156,10 +162,11 @@ public:
 
 private:
     friend class Connection;
-    CachedStatement(Connection::Cache* cache, QString sql, Statement st)
-        : m_cache(cache), m_sql(std::move(sql)), m_st(std::move(st)) {}
+    CachedStatement(Connection::Cache* cache, std::vector<Statement>* slot, Statement st)
+        : m_cache(cache), m_slot(slot), m_generation(cache->generation), m_st(std::move(st)) {}
     Connection::Cache* m_cache;
-    QString m_sql;
+    std::vector<Statement>* m_slot; // null: a text past the cache's size, finalized after use
+    quint64 m_generation;
     Statement m_st;
 };
 
