@@ -9,7 +9,7 @@ packages=(
   cmake g++ ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libsqlite3-dev sqlite3
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core openbox x11-utils libxcb1-dev
   cups cups-daemon cups-filters cups-client poppler-utils
   desktop-file-utils
   librsvg2-bin libqt6svg6 dpkg-dev file

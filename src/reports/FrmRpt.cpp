@@ -1,5 +1,7 @@
 #include "reports/FrmRpt.h"
 
+#include "desktop/WindowStates.h"
+
 #include "app/SharedState.h"
 #include "reports/engine/ReportControl.h"
 #include "toolkit/ComboBox.h"
@@ -82,11 +84,12 @@ FrmRpt* FrmRpt::loadedInstance() { return g_instance.data(); }
 void FrmRpt::unloadInstance() { delete g_instance.data(); }
 
 FrmRpt::FrmRpt()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(nullptr, desktop::noControlBoxFlags(Qt::Dialog))
 {
     setObjectName("frmRpt");
     setWindowTitle("Report Destination Selection");
     setModal(true);
+    desktop::keepNormalState(this);
     build();
 }
 

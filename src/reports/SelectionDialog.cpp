@@ -1,5 +1,7 @@
 #include "reports/SelectionDialog.h"
 
+#include "desktop/WindowStates.h"
+
 #include "app/SharedState.h"
 #include "reports/engine/ReportControl.h"
 
@@ -13,9 +15,10 @@
 namespace reports {
 
 SelectionDialog::SelectionDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, desktop::noControlBoxFlags(Qt::Dialog))
 {
     setModal(true);
+    desktop::keepNormalState(this);
 }
 
 void SelectionDialog::reject() {}

@@ -1,5 +1,7 @@
 #include "toolkit/Form.h"
 
+#include "desktop/WindowStates.h"
+
 #include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -54,9 +56,8 @@ void Form::setControlBox(bool on)
         f &= ~Qt::CustomizeWindowHint;
         f |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     } else {
-        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        f &= ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-               Qt::WindowMinMaxButtonsHint);
+        f = desktop::noControlBoxFlags(Qt::Window);
+        desktop::keepNormalState(this);
     }
     setWindowFlags(f);
 }

@@ -25,6 +25,7 @@ QString promptTitle() { return g_title; }
 int QtPrompts::msgBox(const QString& text, int style)
 {
     QMessageBox box(QApplication::activeWindow());
+    box.setObjectName("MsgBox");
     box.setWindowTitle(g_title);
     box.setText(text);
     switch (style & 0x70) {
@@ -47,6 +48,7 @@ int QtPrompts::msgBox(const QString& text, int style)
 QString QtPrompts::inputBox(const QString& prompt, const QString& defaultText)
 {
     QInputDialog dlg(QApplication::activeWindow());
+    dlg.setObjectName("InputBox");
     dlg.setWindowTitle(g_title);
     dlg.setLabelText(prompt);
     dlg.setTextValue(defaultText);

@@ -1,5 +1,6 @@
 #include "reports/engine/ReportPreview.h"
 
+#include "desktop/WindowPlacement.h"
 #include "reports/engine/PagePainter.h"
 #include "reports/engine/ReportControl.h"
 
@@ -50,7 +51,10 @@ void writePdf(const PagedReport& report, const QString& title, const QString& pa
 
 ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QString& title,
                              QWidget* parent)
-    : QWidget(parent, Qt::Window), m_report(std::move(report)),
+    // a dialog of the window it was run from, so it stays over that window, with the buttons
+    // of an ordinary window
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_report(std::move(report)),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_title(title)
 {
     setObjectName("ReportPreview");
@@ -122,6 +126,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.9);
     resize(size);
+    desktop::centreFrameOnScreen(this);
     m_view->setFocus();
 }
 
