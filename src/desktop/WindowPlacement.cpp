@@ -49,15 +49,20 @@ protected:
             m_watchingWindow = true;
             m_window->windowHandle()->installEventFilter(this);
             m_placedAt = m_window->pos();
-        } else if (m_window && watched == m_window->windowHandle()
-                   && event->type() == QEvent::Expose && m_window->windowHandle()->isExposed()) {
+        } else if (m_watchingWindow && m_window
+                   && ((watched == m_window->windowHandle() && event->type() == QEvent::Expose)
+                       || (watched == m_window && event->type() == QEvent::Move))) {
+            // the frame may become known with the first exposure or only with a later move
             const QMargins m = framedMargins(m_window);
             if (!m.isNull()) {
                 g_frameMargins = m;
-                if (m != m_assumed && m_window->pos() == m_placedAt)
+                // pos() may report the client's corner until the frame is known
+                const int drift = (m_window->pos() - m_placedAt).manhattanLength();
+                if (m != m_assumed && drift <= m.left() + m.top() + 2)
                     place(m_window, m_screen, m);
+                m_watchingWindow = false;
+                deleteLater();
             }
-            deleteLater();
         }
         return false;
     }

@@ -6,6 +6,7 @@
 // and then in the viewer's installed data folder. Command 3 (the default) shows the contents
 // topic; --topic opens another topic by its id.
 
+#include "desktop/WindowPlacement.h"
 #include "help/HelpWindow.h"
 
 #include "Version.h"
@@ -16,8 +17,11 @@
 
 int main(int argc, char* argv[])
 {
+    // WM_CLASS "kestrova", "Kestrova" as the program's own windows have, which the desktop
+    // entry's StartupWMClass claims, so a taskbar shows the viewer as Kestrova's
+    qputenv("RESOURCE_NAME", "kestrova");
     QApplication app(argc, argv);
-    QApplication::setApplicationName("kestrova-help");
+    QApplication::setApplicationName("Kestrova");
     QApplication::setDesktopFileName("kestrova");
     QApplication::setWindowIcon(QIcon::fromTheme("kestrova", QIcon(":/kestrova.svg")));
     QApplication::setApplicationVersion(
@@ -41,6 +45,7 @@ int main(int argc, char* argv[])
         window.showNotFound(name, dirs);
     else if (window.openFile(path) && parser.isSet("topic"))
         window.showTopic(parser.value("topic"));
+    desktop::centreFrameOnScreen(&window);
     window.show();
     return app.exec();
 }
