@@ -1,8 +1,7 @@
 #include "app/FrmAbout.h"
 
 #include "desktop/WindowStates.h"
-
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 
 #include "Version.h"
 

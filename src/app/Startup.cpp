@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/FrmMain.h"
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 #include "toolkit/Hourglass.h"
 
 #include "items/Register.h"

@@ -1,9 +1,8 @@
 #include "reports/FrmRpt.h"
 
 #include "desktop/WindowStates.h"
-
-#include "app/SharedState.h"
 #include "reports/engine/ReportControl.h"
+#include "state/SharedState.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/DigitFilter.h"
 #include "toolkit/Prompts.h"

@@ -1,9 +1,8 @@
 #include "reports/SelectionDialog.h"
 
 #include "desktop/WindowStates.h"
-
-#include "app/SharedState.h"
 #include "reports/engine/ReportControl.h"
+#include "state/SharedState.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

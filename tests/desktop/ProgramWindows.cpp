@@ -4,7 +4,7 @@
 #include "TestCatalog.h"
 
 #include "app/FrmAbout.h"
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 #include "app/Startup.h"
 #include "reports/FrmReportSelection.h"
 #include "reports/FrmRpt.h"
