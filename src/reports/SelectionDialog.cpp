@@ -1,5 +1,6 @@
 #include "reports/SelectionDialog.h"
 
+#include "desktop/Accessibility.h"
 #include "desktop/WindowStates.h"
 #include "reports/engine/ReportControl.h"
 #include "state/SharedState.h"
@@ -108,6 +109,7 @@ void SelectionDialog::placeWindow(const QString& caption)
     ensurePolished();
     adjustSize();
     setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+    desktop::nameControlsByLabels(this);
     app::CenterForm(this);
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include "desktop/Accessibility.h"
 #include "desktop/WindowStates.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ void Form::showForm()
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
         onLoad();
+        desktop::nameControlsByLabels(this);
     }
     show();
     raise();

@@ -68,6 +68,8 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
         a->setObjectName(name);
         a->setShortcut(key);
         connect(a, &QAction::triggered, this, slot);
+        // tool buttons take no focus by default: Tab must reach them without a mouse
+        bar->widgetForAction(a)->setFocusPolicy(Qt::TabFocus);
         return a;
     };
     action("actFirstPage", tr("&First"), QKeySequence(Qt::CTRL | Qt::Key_Home),
@@ -98,6 +100,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
     QAction* closeAction = bar->addAction(tr("&Close"));
     closeAction->setObjectName("actClose");
     closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    bar->widgetForAction(closeAction)->setFocusPolicy(Qt::TabFocus);
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
 
     m_view = new QPrintPreviewWidget(m_printer.get(), this);
@@ -158,6 +161,7 @@ void ReportPreview::updatePageControls()
     m_page->setValue(m_view->currentPage());
     m_page->blockSignals(false);
     m_pageCount->setText(tr(" of %1 ").arg(count));
+    m_view->setAccessibleName(tr("Page %1 of %2").arg(m_view->currentPage()).arg(count));
 }
 
 int ReportPreview::pageCount() const { return m_view->pageCount(); }
