@@ -16,3 +16,12 @@ QString spokenCaption(const QString& caption);
 void nameControlsByLabels(QWidget* window);
 
 } // namespace desktop
+
+namespace desktop {
+
+// On Linux Qt names a combo box by its current entry and leaves the label to a relation that
+// not every screen reader follows. Once installed, a combo box with an accessible name of its
+// own is named by it and reports its entry as its value. Idempotent.
+void installComboBoxNames();
+
+} // namespace desktop

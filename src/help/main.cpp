@@ -8,11 +8,13 @@
 
 #include "desktop/WindowPlacement.h"
 #include "help/HelpWindow.h"
+#include "help/SingleViewer.h"
 
 #include "Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QIcon>
 
 int main(int argc, char* argv[])
@@ -38,13 +40,30 @@ int main(int argc, char* argv[])
 
     const QString name =
         parser.positionalArguments().value(0, QStringLiteral("media.hlp"));
-    help::HelpWindow window;
     const QStringList dirs = help::HelpFile::searchDirs();
     const QString path = help::HelpFile::locate(name, dirs);
+    const QString request =
+        parser.isSet("topic") ? "topic " + parser.value("topic") : QStringLiteral("contents");
+
+    help::SingleViewer single(path.isEmpty() ? QDir::current().absoluteFilePath(name) : path);
+    if (single.handOver(request))
+        return 0;
+
+    help::HelpWindow window;
     if (path.isEmpty())
         window.showNotFound(name, dirs);
     else if (window.openFile(path) && parser.isSet("topic"))
         window.showTopic(parser.value("topic"));
+    single.listen([&window](const QString& next) {
+        if (next.startsWith("topic "))
+            window.showTopic(next.mid(6));
+        else
+            window.showContents();
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     desktop::centreFrameOnScreen(&window);
     window.show();
     return app.exec();

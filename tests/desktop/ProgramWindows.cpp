@@ -59,8 +59,8 @@ void visitProgramWindows(const WindowVisit& visit)
     copyDataFiles(catalog.dir());
     const int books = catalog.addMediaType("Paperbacks", app::BookTypeId);
     const int albums = catalog.addMediaType("CDs", app::MusicTypeId);
-    catalog.insert("Author", {{"Author", "Frank Herbert"}});
-    catalog.insert("Book", {{"MediaID", books}, {"Name", "Dune"}});
+    const int author = catalog.insert("Author", {{"Author", "Frank Herbert"}});
+    catalog.insert("Book", {{"MediaID", books}, {"Name", "Dune"}, {"AuthorID", author}});
     const int album = catalog.insert("Music", {{"MediaID", albums}, {"Name", "Abbey Road"}});
     catalog.insert("MusicTracks", {{"MusicID", album}, {"TrackNumber", 1},
                                    {"TrackName", "Come Together"}, {"Time", "4:20"}});
