@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,8 +63,13 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
 
     auto* bar = new QToolBar(this);
     bar->setObjectName("tbPreview");
-    auto action = [this, bar](const char* name, const QString& text, QKeySequence key,
-                              void (ReportPreview::*slot)()) {
+    // printing and export go on a bar of their own, which moves under the first on a narrow
+    // screen, so that no action hides behind the toolbar's overflow arrow
+    m_outputBar = new QToolBar(this);
+    m_outputBar->setObjectName("tbOutput");
+    m_navigationBar = bar;
+    auto action = [this, &bar](const char* name, const QString& text, QKeySequence key,
+                               void (ReportPreview::*slot)()) {
         QAction* a = bar->addAction(text);
         a->setObjectName(name);
         a->setShortcut(key);
@@ -93,7 +99,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
            &ReportPreview::fitWidth);
     action("actFitPage", tr("Whole P&age"), QKeySequence(Qt::CTRL | Qt::Key_0),
            &ReportPreview::fitPage);
-    bar->addSeparator();
+    bar = m_outputBar;
     action("actPrint", tr("P&rint..."), QKeySequence::Print, &ReportPreview::print);
     action("actExportPdf", tr("E&xport PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E),
            &ReportPreview::exportPdfAs);
@@ -113,11 +119,15 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
             m_view->setCurrentPage(p);
     });
 
+    m_bars = new QGridLayout;
+    m_bars->setContentsMargins(0, 0, 0, 0);
+    m_bars->setSpacing(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(bar);
+    layout->addLayout(m_bars);
     layout->addWidget(m_view, 1);
+    arrangeToolbars();
 
     m_view->updatePreview();
     m_view->fitToWidth();
@@ -139,6 +149,27 @@ void ReportPreview::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ReportPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeToolbars();
+}
+
+void ReportPreview::arrangeToolbars()
+{
+    const bool oneRow = width() >= m_navigationBar->sizeHint().width()
+                                       + m_outputBar->sizeHint().width();
+    if (m_bars->count() == 2 && oneRow == m_oneRow)
+        return;
+    m_oneRow = oneRow;
+    m_bars->removeWidget(m_navigationBar);
+    m_bars->removeWidget(m_outputBar);
+    m_bars->addWidget(m_navigationBar, 0, 0);
+    m_bars->addWidget(m_outputBar, oneRow ? 0 : 1, oneRow ? 1 : 0);
+    m_bars->setColumnStretch(0, oneRow ? 0 : 1);
+    m_bars->setColumnStretch(1, oneRow ? 1 : 0);
 }
 
 void ReportPreview::paintRequested(QPrinter* printer) const { printTo(*printer); }

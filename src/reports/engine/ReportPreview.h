@@ -11,6 +11,9 @@ class QLabel;
 class QPrinter;
 class QPrintPreviewWidget;
 class QSpinBox;
+class QGridLayout;
+class QResizeEvent;
+class QToolBar;
 
 namespace reports::engine {
 
@@ -46,15 +49,21 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void paintRequested(QPrinter* printer) const;
     void updatePageControls();
+    void arrangeToolbars();
 
     std::shared_ptr<const PagedReport> m_report;
     std::unique_ptr<QPrinter> m_printer;
     QPrintPreviewWidget* m_view = nullptr;
     QSpinBox* m_page = nullptr;
+    QToolBar* m_navigationBar = nullptr;
+    QToolBar* m_outputBar = nullptr;
+    QGridLayout* m_bars = nullptr;
+    bool m_oneRow = true;
     QLabel* m_pageCount = nullptr;
     QString m_title;
 };

@@ -1,0 +1,99 @@
+// The report preview as a keyboard and screen reader user meets it, at the smallest screen the
+// program supports.
+
+#include "TestCatalog.h"
+
+#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportPreview.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace reports::engine;
+
+namespace {
+
+// A preview of a report of several pages, over a window standing in for the media list.
+struct PreviewFixture {
+    TestCatalog catalog;
+    QWidget owner;
+    ReportControl control;
+    ReportPreview* preview = nullptr;
+
+    PreviewFixture()
+    {
+        copyDataFiles(catalog.dir());
+        const int type = catalog.addMediaType("Paperbacks", app::BookTypeId);
+        for (int i = 1; i <= 150; ++i)
+            catalog.insert("Book", {{"MediaID", type}, {"Name", QString("Book %1").arg(i, 3, 10, QChar('0'))}});
+        owner.show();
+        control.setParentWidget(&owner);
+        control.setShowProgress(false);
+        control.setReportFileName("rptBook2.rpt");
+        control.setDestination(ToWindow);
+        control.setSelectionFormula("");
+        control.run();
+        preview = qobject_cast<ReportPreview*>(control.lastPreview());
+    }
+    ~PreviewFixture()
+    {
+        if (preview)
+            preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+class TestPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void toolbarFitsAt800x600_data();
+    void toolbarFitsAt800x600();
+};
+
+void TestPreview::toolbarFitsAt800x600_data()
+{
+    QTest::addColumn<double>("fontScale");
+    QTest::newRow("default font") << 1.0;
+    // a desktop with a larger font: one row no longer holds every action
+    QTest::newRow("large font") << 1.5;
+}
+
+void TestPreview::toolbarFitsAt800x600()
+{
+    QFETCH(double, fontScale);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    QApplication::setFont(font);
+    auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    PreviewFixture f;
+    QVERIFY(f.preview);
+    f.preview->resize(800, 600);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    if (const QString dir = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR"); !dir.isEmpty())
+        f.preview->grab().save(QString("%1/preview-800x600-%2.png").arg(dir).arg(fontScale));
+    const auto bars = f.preview->findChildren<QToolBar*>();
+    QVERIFY(!bars.isEmpty());
+    for (QToolBar* bar : bars) {
+        QVERIFY(bar->geometry().right() < f.preview->width());
+        auto* extension = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+        QVERIFY2(!extension || !extension->isVisible(), "the toolbar overflows");
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator())
+                continue;
+            QWidget* w = bar->widgetForAction(a);
+            QVERIFY2(w && w->isVisible(), qPrintable(a->objectName() + " is out of reach"));
+        }
+    }
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"
