@@ -38,6 +38,7 @@ QString roleName(QAccessible::Role role)
     case QAccessible::Dialog: return "dialog";
     case QAccessible::Window: return "window";
     case QAccessible::ToolBar: return "toolbar";
+    case QAccessible::Document: return "document";
     default: return QString::number(int(role));
     }
 }
@@ -119,7 +120,7 @@ void TestAccessibility::names_data()
         {"frmBookReport", "cmbAuthor", "combo", "Author", ""},
         {"frmBookReport", "txtFrom", "text", "Copyright Year", ""},
         {"frmMusic", "dbcGroup", "combo", "Artist", ""},
-        {"ReportPreview", "previewReport", "10", "Page 1 of 1", nullptr},
+        {"ReportPreview", "previewReport", "document", "Page 1 of 1", nullptr},
         {"frmTracks", "dbgTracks", "table", "Tracks", nullptr},
         {"MsgBox", "qt_msgboxex_icon_label", "graphic", "Question", nullptr},
     };

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QScopeGuard>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,7 +31,7 @@ struct PreviewFixture {
     {
         copyDataFiles(catalog.dir());
         const int type = catalog.addMediaType("Paperbacks", app::BookTypeId);
-        for (int i = 1; i <= 150; ++i)
+        for (int i = 1; i <= 40; ++i)
             catalog.insert("Book", {{"MediaID", type}, {"Name", QString("Book %1").arg(i, 3, 10, QChar('0'))}});
         owner.show();
         control.setParentWidget(&owner);
@@ -55,6 +57,8 @@ class TestPreview : public QObject {
 private slots:
     void toolbarFitsAt800x600_data();
     void toolbarFitsAt800x600();
+    void pageTextInReadingOrder();
+    void toolbarInTabOrder();
 };
 
 void TestPreview::toolbarFitsAt800x600_data()
@@ -93,6 +97,62 @@ void TestPreview::toolbarFitsAt800x600()
             QVERIFY2(w && w->isVisible(), qPrintable(a->objectName() + " is out of reach"));
         }
     }
+}
+
+void TestPreview::pageTextInReadingOrder()
+{
+    QAccessible::setActive(true);
+    PreviewFixture f;
+    QVERIFY(f.preview);
+    QWidget* view = f.preview->findChild<QWidget*>("previewReport");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Document);
+    const int pages = f.preview->pageCount();
+    QVERIFY(pages > 2);
+    QCOMPARE(iface->text(QAccessible::Name), QString("Page 1 of %1").arg(pages));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    const QString first = text->text(0, text->characterCount());
+    const QStringList lines = first.split('\n');
+    QCOMPARE(lines.value(0), QString("Book Detail"));
+    QCOMPARE(lines.value(1), QString("All records"));
+    QCOMPARE(lines.value(2), QString("Book 001"));
+    // a line of two columns reads left to right: label, value, next label
+    QVERIFY2(lines.contains("Hard cover: No Date purchased:"), qPrintable(first));
+    QVERIFY(first.indexOf("Book 002") > first.indexOf("Book 001"));
+
+    f.preview->findChild<QAction*>("actNextPage")->trigger();
+    QCOMPARE(iface->text(QAccessible::Name), QString("Page 2 of %1").arg(pages));
+    const QString second = text->text(0, text->characterCount());
+    QVERIFY(!second.contains("Book 001"));
+    QVERIFY(second.contains(QRegularExpression("Book 0\\d\\d")));
+
+    f.preview->findChild<QAction*>("actLastPage")->trigger();
+    QCOMPARE(iface->text(QAccessible::Name), QString("Page %1 of %1").arg(pages));
+    QVERIFY(text->characterCount() > 0);
+}
+
+void TestPreview::toolbarInTabOrder()
+{
+    PreviewFixture f;
+    QVERIFY(f.preview);
+    QApplication::setActiveWindow(f.preview);
+    QVERIFY(QTest::qWaitForWindowActive(f.preview));
+    QSet<QString> reached;
+    for (int i = 0; i < 40; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (auto* button = qobject_cast<QToolButton*>(focus))
+            if (button->defaultAction())
+                reached << button->defaultAction()->objectName();
+
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (const char* name : {"actFirstPage", "actPreviousPage", "actNextPage", "actLastPage",
+                             "actZoomIn", "actZoomOut", "actFitWidth", "actFitPage", "actPrint",
+                             "actExportPdf", "actClose"})
+        QVERIFY2(reached.contains(name), qPrintable(QStringList(reached.values()).join(' ')));
 }
 
 QTEST_MAIN(TestPreview)

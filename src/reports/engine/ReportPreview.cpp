@@ -5,6 +5,8 @@
 #include "reports/engine/ReportControl.h"
 #include "reports/engine/ReportFile.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -16,14 +18,86 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace reports::engine {
+
+namespace {
+
+// The page view as a screen reader reads it: a document named "Page 2 of 7" whose text is that
+// page's text, through Qt's text interface (which the AT-SPI bridge serves as the text of the
+// object). Read-only: no caret, no selection.
+class PageViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    PageViewAccessible(QWidget* view, const ReportPreview* preview)
+        : QAccessibleWidget(view, QAccessible::Document), m_preview(preview)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return pageText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QString text(int start, int end) const override { return pageText().mid(start, end - start); }
+    int characterCount() const override { return int(pageText().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    QString pageText() const
+    {
+        return m_preview ? m_preview->pageText(m_preview->currentPage()) : QString();
+    }
+    QPointer<const ReportPreview> m_preview;
+};
+
+QAccessibleInterface* pageViewFactory(const QString&, QObject* object)
+{
+    auto* view = qobject_cast<QPrintPreviewWidget*>(object);
+    if (!view)
+        return nullptr;
+    if (auto* preview = qobject_cast<const ReportPreview*>(view->parentWidget()))
+        return new PageViewAccessible(view, preview);
+    return nullptr;
+}
+
+} // namespace
 
 void writePdf(const PagedReport& report, const QString& title, const QString& path,
               const std::function<void(int)>& progress)
@@ -109,6 +183,11 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
     bar->widgetForAction(closeAction)->setFocusPolicy(Qt::TabFocus);
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
 
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pageViewFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     m_view = new QPrintPreviewWidget(m_printer.get(), this);
     m_view->setObjectName("previewReport");
     connect(m_view, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintRequested);
@@ -157,6 +236,20 @@ void ReportPreview::resizeEvent(QResizeEvent* event)
     arrangeToolbars();
 }
 
+void ReportPreview::showEvent(QShowEvent* event)
+{
+    // the bars know their final size only once polished
+    arrangeToolbars();
+    QWidget::showEvent(event);
+}
+
+void ReportPreview::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        arrangeToolbars();
+}
+
 void ReportPreview::arrangeToolbars()
 {
     const bool oneRow = width() >= m_navigationBar->sizeHint().width()
@@ -192,7 +285,34 @@ void ReportPreview::updatePageControls()
     m_page->setValue(m_view->currentPage());
     m_page->blockSignals(false);
     m_pageCount->setText(tr(" of %1 ").arg(count));
-    m_view->setAccessibleName(tr("Page %1 of %2").arg(m_view->currentPage()).arg(count));
+    const QString name = tr("Page %1 of %2").arg(m_view->currentPage()).arg(count);
+    if (name != m_view->accessibleName()) {
+        m_view->setAccessibleName(name); // tells a screen reader of the new name itself
+        QAccessibleTextUpdateEvent update(m_view, 0, QString(), pageText(m_view->currentPage()));
+        QAccessible::updateAccessibility(&update);
+    }
+}
+
+QString ReportPreview::pageText(int page) const
+{
+    if (page < 1 || page > int(m_report->pages.size()))
+        return {};
+    QStringList lines;
+    for (const PrintedLine& line : m_report->pages[size_t(page - 1)].lines) {
+        std::vector<const TextItem*> texts;
+        for (const TextItem& t : line.texts)
+            if (!t.text.trimmed().isEmpty())
+                texts.push_back(&t);
+        if (texts.empty())
+            continue;
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const TextItem* a, const TextItem* b) { return a->column < b->column; });
+        QStringList words;
+        for (const TextItem* t : texts)
+            words << t->text.trimmed();
+        lines << words.join(' ');
+    }
+    return lines.join('\n');
 }
 
 int ReportPreview::pageCount() const { return m_view->pageCount(); }

@@ -13,6 +13,7 @@ class QPrintPreviewWidget;
 class QSpinBox;
 class QGridLayout;
 class QResizeEvent;
+class QShowEvent;
 class QToolBar;
 
 namespace reports::engine {
@@ -34,6 +35,9 @@ public:
     void exportPdf(const QString& path) const;
     void printTo(QPrinter& printer) const;
     const PagedReport& report() const { return *m_report; }
+    // The text of a page (1-based) in reading order: its lines from the top, each line's texts
+    // from the left, blank lines left out. What the page view tells a screen reader.
+    QString pageText(int page) const;
 
 public slots:
     void firstPage();
@@ -50,6 +54,8 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void paintRequested(QPrinter* printer) const;
