@@ -133,6 +133,11 @@ void observe(const QString& name, QWidget* w, QWidget* opener)
     const double cy = value("Absolute upper-left Y") - top
                       + (value("Height") + top + bottom) / 2.0;
     o.frameOffset = QPoint(qRound(cx - ScreenW / 2.0), qRound(cy - ScreenH / 2.0));
+    // the screen as the user sees it, frames included, for a person to look at
+    if (const QString dir = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QCoreApplication::processEvents();
+        g_x->run("import", {"-window", "root", QString("%1/wm-%2.png").arg(dir, name)});
+    }
 
     if (!o.motifFunctions || (o.motifFunctions & 0x20) == 0) { // no close function declared
         EventSeen minimised(w, QEvent::WindowStateChange, Qt::WindowMinimized);
