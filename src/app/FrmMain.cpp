@@ -66,7 +66,8 @@ void FrmMain::onLoad()
         FatalError(e.text());
         return;
     }
-    BookListsDirty = MovieListsDirty = MusicListsDirty = true;
+    for (const catalog::KindDef& k : catalog::itemKinds())
+        listsDirtyOf(k.kind) = true;
 }
 
 void FrmMain::onActivate()

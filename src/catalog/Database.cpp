@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogFile.h"
 #include "catalog/DatabaseHandle.h"
+#include "catalog/Kinds.h"
 #include "catalog/RecordsetImpl.h"
 #include "catalog/SqliteFunctions.h"
 
@@ -170,15 +171,12 @@ void Database::create(const QString& path)
     {
         sql::Connection c(tempPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, what);
         c.exec("PRAGMA synchronous = FULL");
-        c.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
-        c.exec(QString("PRAGMA user_version = %1").arg(CatalogSchemaVersion));
+        writeCatalogMarks(c);
         sql::Transaction t(c, sql::Transaction::Deferred);
-        for (const auto& table : catalogSchema())
-            for (const auto& sql : createStatements(table))
-                c.exec(sql);
+        createCatalogTables(c);
         Statement st(c, "INSERT INTO \"TableType\" (\"TypeName\") VALUES (?)");
-        for (const char* kind : {"Book", "Movie", "Music"}) {
-            st.bind(1, QString(kind));
+        for (const KindDef& kind : itemKinds()) {
+            st.bind(1, QString(kind.typeName));
             st.step();
             st.reset();
         }

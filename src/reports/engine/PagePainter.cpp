@@ -1,8 +1,13 @@
 #include "reports/engine/PagePainter.h"
 
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QSet>
+#include <algorithm>
 
 namespace reports::engine {
 namespace {
@@ -15,7 +20,81 @@ QFont baseFont()
     return f;
 }
 
+// Whether some installed font has a glyph for c: laid out as Qt lays out a cell, through its
+// own font fallback, a character that no font has comes out as glyph 0 (the missing-glyph box).
+// This loads only the fonts that the fallback tries.
+bool drawable(char32_t c)
+{
+    static const QFontMetrics primary(baseFont());
+    if (primary.inFontUcs4(c))
+        return true;
+    QTextLayout layout(QString::fromUcs4(&c, 1), baseFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty())
+        return false;
+    for (const QGlyphRun& run : runs)
+        for (quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                return false;
+    return true;
+}
+
+// Characters that draw nothing of their own: blanks, controls, direction marks and joiners.
+bool needsNoGlyph(char32_t c)
+{
+    if (c < 0x20 || c == 0x7f)
+        return true;
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+QString PagePainter::undrawable(const PagedReport& report)
+{
+    std::u32string missing;
+    QSet<char32_t> seen;
+    for (const Page& page : report.pages)
+        for (const PrintedLine& line : page.lines)
+            for (const TextItem& t : line.texts)
+                for (char32_t c : t.text.toUcs4()) {
+                    if (c < 0x80 || needsNoGlyph(c) || seen.contains(c))
+                        continue;
+                    seen.insert(c);
+                    if (!drawable(c))
+                        missing.push_back(c);
+                }
+    return QString::fromStdU32String(missing);
+}
+
+QString PagePainter::undrawableWarning(const PagedReport& report)
+{
+    const std::u32string missing = undrawable(report).toStdU32String();
+    if (missing.empty())
+        return {};
+    QStringList names;
+    for (size_t i = 0; i < std::min<size_t>(missing.size(), 8); ++i)
+        names << QString("\"%1\" (U+%2)")
+                     .arg(QString::fromStdU32String(std::u32string(1, missing[i])),
+                          QString::number(uint(missing[i]), 16).toUpper().rightJustified(4, '0'));
+    if (missing.size() > 8)
+        names << QString("%1 more").arg(missing.size() - 8);
+    return QString("No installed font can draw %1, so %2 blank on the printed pages. Fonts "
+                   "that cover more scripts (Debian's fonts-noto-core and fonts-noto-cjk) "
+                   "print them.")
+        .arg(names.join(", "), missing.size() == 1 ? "it stays" : "they stay");
+}
 
 PagePainter::Fonts PagePainter::fontsFor(QPainter& painter, const QRectF& area) const
 {

@@ -23,6 +23,12 @@ public:
                const std::function<void(int)>& progress = {}) const;
     void paintPage(QPainter& painter, const QRectF& area, const Page& page) const;
 
+    // The characters of the report that no installed font can draw (Qt falls back through
+    // every font for the others), each once; empty when every character prints.
+    static QString undrawable(const PagedReport& report);
+    // A sentence for the user naming them, or empty.
+    static QString undrawableWarning(const PagedReport& report);
+
 private:
     struct Fonts {
         QFont normal, bold, title;

@@ -5,14 +5,16 @@
 namespace reports::engine {
 namespace {
 constexpr int FooterLines = 2;
+constexpr int FooterGap = 1; // a blank line keeps the last row clear of the footer rule
 }
 
 Paginator::Paginator(int width, int length, std::vector<PrintedLine> pageHeader,
-                     QString printedOn)
-    : m_width(width), m_length(length), m_header(std::move(pageHeader)),
-      m_printedOn(std::move(printedOn))
+                     QString printedOn, int ruleWidth)
+    : m_width(width), m_length(length),
+      m_ruleWidth(ruleWidth > 0 ? std::min(ruleWidth, width) : width),
+      m_header(std::move(pageHeader)), m_printedOn(std::move(printedOn))
 {
-    m_capacity = std::max(1, m_length - int(m_header.size()) - FooterLines);
+    m_capacity = std::max(1, m_length - int(m_header.size()) - FooterLines - FooterGap);
     m_bodies.emplace_back();
 }
 
@@ -94,12 +96,12 @@ PagedReport Paginator::finish()
             page.lines.push_back(std::move(l));
         while (int(page.lines.size()) < m_length - FooterLines)
             page.lines.push_back(PrintedLine{});
-        page.lines.push_back(PrintedLine{PrintedLine::PageFooter, {}, {{0, m_width}}});
+        page.lines.push_back(PrintedLine{PrintedLine::PageFooter, {}, {{0, m_ruleWidth}}});
         const QString number = QString("Page %1 of %2").arg(i + 1).arg(total);
         page.lines.push_back(PrintedLine{
             PrintedLine::PageFooter,
-            {{0, m_width / 2, m_printedOn, Align::Left},
-             {m_width / 2, m_width - m_width / 2, number, Align::Right}}});
+            {{0, m_ruleWidth / 2, m_printedOn, Align::Left},
+             {m_ruleWidth / 2, m_ruleWidth - m_ruleWidth / 2, number, Align::Right}}});
         report.pages.push_back(std::move(page));
     }
     m_bodies.clear();

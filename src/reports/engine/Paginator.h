@@ -15,7 +15,9 @@ namespace reports::engine {
 // it) at the top of the new page, marked "(continued)".
 class Paginator : public LineSink {
 public:
-    Paginator(int width, int length, std::vector<PrintedLine> pageHeader, QString printedOn);
+    // ruleWidth: how far the footer rule reaches, as the heading rule does (0: the page width)
+    Paginator(int width, int length, std::vector<PrintedLine> pageHeader, QString printedOn,
+              int ruleWidth = 0);
 
     void line(PrintedLine&& line) override;
     void groupEnds(int level) override;
@@ -28,6 +30,7 @@ private:
 
     int m_width;
     int m_length;
+    int m_ruleWidth;
     int m_capacity;
     std::vector<PrintedLine> m_header;
     QString m_printedOn;

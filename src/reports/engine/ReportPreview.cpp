@@ -206,6 +206,12 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
     layout->setSpacing(0);
     layout->addLayout(m_bars);
     layout->addWidget(m_view, 1);
+    m_status = new QLabel(this);
+    m_status->setObjectName("lblStatus");
+    m_status->setWordWrap(true);
+    m_status->setContentsMargins(6, 3, 6, 3);
+    m_status->hide();
+    layout->addWidget(m_status);
     arrangeToolbars();
 
     m_view->updatePreview();
@@ -220,6 +226,14 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
 }
 
 ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::setStatus(const QString& text)
+{
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
+}
+
+QString ReportPreview::status() const { return m_status->text(); }
 
 void ReportPreview::keyPressEvent(QKeyEvent* event)
 {

@@ -38,6 +38,9 @@ public:
     // The text of a page (1-based) in reading order: its lines from the top, each line's texts
     // from the left, blank lines left out. What the page view tells a screen reader.
     QString pageText(int page) const;
+    // A line under the pages (hidden while empty), for what the user should know about them.
+    void setStatus(const QString& text);
+    QString status() const;
 
 public slots:
     void firstPage();
@@ -71,10 +74,11 @@ private:
     QGridLayout* m_bars = nullptr;
     bool m_oneRow = true;
     QLabel* m_pageCount = nullptr;
+    QLabel* m_status = nullptr;
     QString m_title;
 };
 
-// Writes the pages as a PDF file, under a temporary name renamed into place at the end.
+// Writes the pages as a PDF file that replaces the previous one only once it is complete.
 void writePdf(const PagedReport& report, const QString& title, const QString& path,
               const std::function<void(int)>& progress = {});
 

@@ -134,7 +134,7 @@ PagedReport ReportRun::layout(int from, int to)
     const QDate today = m_settings.printDate.isValid() ? m_settings.printDate
                                                         : QDate::currentDate();
     Paginator pages(m_printed.pageWidth, m_printed.pageLength, std::move(header),
-                    "Printed on " + m_text.date(today));
+                    "Printed on " + m_text.date(today), ReportBands::usedWidth(m_printed));
     ReportBands bands(
         m_printed, [this](const FieldRef& f) { return m_query->position(f); }, m_text, pages);
     forEachRow([&bands](const std::vector<QVariant>& row) { bands.row(row); }, from, to);
@@ -207,6 +207,7 @@ void ReportRun::toPrinter(int copies)
         throw ReportError("No printer is available. Set up a printer, or send the report to "
                           "the screen or to a disk file.");
     const PagedReport pages = layout(0, 500);
+    m_warning = PagePainter::undrawableWarning(pages);
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(m_def.title);
     printer.setCopyCount(copies);
@@ -234,7 +235,9 @@ ReportPreview* ReportRun::toPreview()
     auto pages = std::make_shared<const PagedReport>(layout(0, 1000));
     m_progress.reset();
     QWidget* owner = m_settings.parent ? m_settings.parent->window() : nullptr;
+    m_warning = PagePainter::undrawableWarning(*pages);
     auto* preview = new ReportPreview(pages, m_def.title, owner);
+    preview->setStatus(m_warning);
     preview->show();
     preview->raise();
     preview->activateWindow();
@@ -245,6 +248,7 @@ void ReportRun::toPdf(const QString& path)
 {
     checkTarget(path);
     const PagedReport pages = layout(0, 500);
+    m_warning = PagePainter::undrawableWarning(pages);
     writePdf(pages, m_def.title, QDir::current().filePath(path), [this, &pages](int p) {
         m_progress->advance(p, qint64(pages.pages.size()), 500, 1000);
     });

@@ -49,6 +49,8 @@ public:
     void toPrinter(int copies);
     ReportPreview* toPreview();
     void toPdf(const QString& path);
+    // After a run to the preview, printer or PDF: characters that no font could draw, or empty.
+    QString warning() const { return m_warning; }
 
     static bool isFileType(int code);
 
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<catalog::Database> m_db;
     std::unique_ptr<ReportProgress> m_progress;
     QString m_subtitle;
+    QString m_warning;
     qint64 m_total = 0;
 };
 
