@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHash>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 
@@ -79,6 +80,7 @@ private slots:
     void initTestCase();
     void names_data();
     void names();
+    void trackGridShowsItsColumnsAndEditor();
 };
 
 void TestAccessibility::initTestCase()
@@ -143,6 +145,53 @@ void TestAccessibility::names()
     QCOMPARE(e->name, name);
     if (!value.isNull())
         QCOMPARE(e->value, value);
+}
+
+// The track grid: the hidden MusicID column is no column to a screen reader, and the open cell
+// editor is part of the table while a cell is in edit.
+void TestAccessibility::trackGridShowsItsColumnsAndEditor()
+{
+    bool checked = false;
+    visitProgramWindows([&checked](const QString& name, QWidget* window, QWidget*) {
+        if (name != "frmTracks")
+            return;
+        auto* grid = window->findChild<QTableView*>("dbgTracks");
+        QVERIFY(grid);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->text(QAccessible::Name), QString("Tracks"));
+        QCOMPARE(table->tableInterface()->columnCount(), 3);
+        QCOMPARE(table->tableInterface()->rowCount(), 1);
+        QStringList headers, row;
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleInterface* c = table->child(i);
+            QVERIFY(c);
+            (c->role() == QAccessible::ColumnHeader ? headers : row)
+                << c->text(QAccessible::Name);
+        }
+        QCOMPARE(headers, QStringList({"Track", "Track Name", "Time"}));
+        QCOMPARE(row, QStringList({"1", "Come Together", "4:20"}));
+        QAccessibleInterface* time = table->tableInterface()->cellAt(0, 2);
+        QVERIFY(time && time->tableCellInterface());
+        QCOMPARE(time->tableCellInterface()->columnIndex(), 2);
+        QCOMPARE(time->tableCellInterface()->columnHeaderCells().value(0)->text(
+                     QAccessible::Name), QString("Time"));
+
+        const int before = table->childCount();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 3)); // model column 0 is MusicID
+        grid->edit(grid->currentIndex());
+        QCOMPARE(table->childCount(), before + 1);
+        QAccessibleInterface* editor = table->child(before);
+        QVERIFY(editor);
+        QCOMPARE(editor->role(), QAccessible::EditableText);
+        QCOMPARE(editor->text(QAccessible::Value), QString("4:20"));
+        // Esc leaves the edit as typed nothing; the editor is gone from the table then
+        QTest::keyClick(qobject_cast<QWidget*>(editor->object()), Qt::Key_Escape);
+        QTRY_COMPARE(table->childCount(), before);
+        checked = true;
+    });
+    QVERIFY(checked);
 }
 
 QTEST_MAIN(TestAccessibility)
