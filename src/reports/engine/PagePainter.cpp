@@ -1,6 +1,7 @@
 #include "reports/engine/PagePainter.h"
 
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
+#include <array>
 
 namespace reports::engine {
 namespace {
@@ -61,26 +63,35 @@ bool needsNoGlyph(char32_t c)
 
 } // namespace
 
+void PagePainter::Scan::page(const Page& page)
+{
+    for (const PrintedLine& line : page.lines)
+        for (const TextItem& t : line.texts)
+            for (char32_t c : t.text.toUcs4()) {
+                if (c < 0x80 || needsNoGlyph(c) || m_seen.contains(c))
+                    continue;
+                m_seen.insert(c);
+                if (!drawable(c))
+                    m_missing += QString::fromUcs4(&c, 1);
+            }
+}
+
 QString PagePainter::undrawable(const PagedReport& report)
 {
-    std::u32string missing;
-    QSet<char32_t> seen;
+    Scan scan;
     for (const Page& page : report.pages)
-        for (const PrintedLine& line : page.lines)
-            for (const TextItem& t : line.texts)
-                for (char32_t c : t.text.toUcs4()) {
-                    if (c < 0x80 || needsNoGlyph(c) || seen.contains(c))
-                        continue;
-                    seen.insert(c);
-                    if (!drawable(c))
-                        missing.push_back(c);
-                }
-    return QString::fromStdU32String(missing);
+        scan.page(page);
+    return scan.undrawable();
 }
 
 QString PagePainter::undrawableWarning(const PagedReport& report)
 {
-    const std::u32string missing = undrawable(report).toStdU32String();
+    return undrawableWarning(undrawable(report));
+}
+
+QString PagePainter::undrawableWarning(const QString& undrawable)
+{
+    const std::u32string missing = undrawable.toStdU32String();
     if (missing.empty())
         return {};
     QStringList names;
@@ -94,6 +105,75 @@ QString PagePainter::undrawableWarning(const PagedReport& report)
                    "that cover more scripts (Debian's fonts-noto-core and fonts-noto-cjk) "
                    "print them.")
         .arg(names.join(", "), missing.size() == 1 ? "it stays" : "they stay");
+}
+
+struct PagePainter::GlyphCache {
+    // Latin, Greek and Cyrillic without combining marks: one glyph per character, no shaping
+    static constexpr char16_t Limit = 0x0530;
+    explicit GlyphCache(const QFont& font) : raw(QRawFont::fromFont(font)), font(font)
+    {
+        known.fill(false);
+    }
+    bool lookup(char16_t c, quint32& glyph, qreal& advance)
+    {
+        if (c >= Limit || !raw.isValid())
+            return false;
+        if (!known[c]) {
+            known[c] = true;
+            const QChar ch(c);
+            if (QChar::category(c) >= QChar::Mark_NonSpacing
+                && QChar::category(c) <= QChar::Mark_Enclosing)
+                glyphs[c] = 0;
+            else if (raw.supportsCharacter(ch)) {
+                const QList<quint32> g = raw.glyphIndexesForString(QString(ch));
+                glyphs[c] = g.size() == 1 ? g.front() : 0;
+                if (glyphs[c])
+                    advances[c] = raw.advancesForGlyphIndexes(g).front().x();
+            } else {
+                glyphs[c] = 0;
+            }
+        }
+        glyph = glyphs[c];
+        advance = advances[c];
+        return glyph != 0;
+    }
+    QRawFont raw;
+    QFont font;
+    std::array<bool, Limit> known;
+    std::array<quint32, Limit> glyphs{};
+    std::array<qreal, Limit> advances{};
+};
+
+// A cell of simple characters that fits its box joins the page's run of cached glyphs in its
+// style, drawn at once with the page; anything else (other scripts, marks, fallback fonts, a
+// text that must be shortened) returns false and goes through Qt's full text layout.
+bool PagePainter::addSimple(GlyphBatch& batch, const QRectF& box, const QString& text,
+                            Align align, int style, const QFont& font) const
+{
+    auto& cache = const_cast<std::shared_ptr<GlyphCache>&>(m_glyphs[style]);
+    if (!cache || cache->font != font)
+        cache = std::make_shared<GlyphCache>(font);
+    const qsizetype start = batch.glyphs.size();
+    qreal x = 0;
+    for (QChar c : text) {
+        quint32 glyph;
+        qreal advance;
+        if (!cache->lookup(c.unicode(), glyph, advance) || x + advance > box.width()) {
+            batch.glyphs.resize(start);
+            batch.positions.resize(start);
+            return false;
+        }
+        batch.glyphs.push_back(glyph);
+        batch.positions.push_back(QPointF(x, 0));
+        x += advance;
+    }
+    const QRawFont& raw = cache->raw;
+    const qreal baseline = box.top() + (box.height() - (raw.ascent() + raw.descent())) / 2
+        + raw.ascent();
+    const qreal left = align == Align::Right ? box.right() - x : box.left();
+    for (qsizetype i = start; i < batch.positions.size(); ++i)
+        batch.positions[i] += QPointF(left, baseline);
+    return true;
 }
 
 PagePainter::Fonts PagePainter::fontsFor(QPainter& painter, const QRectF& area) const
@@ -134,6 +214,7 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
     QPen pen(Qt::black);
     pen.setWidthF(std::max<qreal>(1.0, lineHeight / 18.0));
     painter.setPen(pen);
+    GlyphBatch batches[3];
     for (size_t i = 0; i < page.lines.size(); ++i) {
         const PrintedLine& line = page.lines[i];
         const qreal top = area.top() + qreal(i) * lineHeight;
@@ -158,6 +239,8 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
             for (QChar& c : text)
                 if (c.unicode() < 0x20)
                     c = ' ';
+            if (addSimple(batches[int(t.style)], box, text, t.align, int(t.style), font))
+                continue;
             if (metrics.horizontalAdvance(text) > box.width()) {
                 if (t.numeric) {
                     text = QString(w, '#');
@@ -170,6 +253,28 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
             painter.drawText(box, int(align | Qt::TextSingleLine), text);
         }
     }
+    for (int style = 0; style < 3; ++style) {
+        if (batches[style].glyphs.isEmpty())
+            continue;
+        QGlyphRun run;
+        run.setRawFont(m_glyphs[style]->raw);
+        run.setGlyphIndexes(batches[style].glyphs);
+        run.setPositions(batches[style].positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+}
+
+void PagePainter::paintNext(QPainter& painter, QPagedPaintDevice& device, const Page& page,
+                            int index)
+{
+    if (!m_streamFonts) {
+        const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
+        m_streamArea = QRectF(0, 0, paint.width(), paint.height());
+        m_streamFonts = fontsFor(painter, m_streamArea);
+    }
+    if (index > 0)
+        device.newPage();
+    draw(painter, m_streamArea, page, *m_streamFonts);
 }
 
 void PagePainter::paint(QPainter& painter, QPagedPaintDevice& device,

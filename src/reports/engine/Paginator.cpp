@@ -18,6 +18,23 @@ Paginator::Paginator(int width, int length, std::vector<PrintedLine> pageHeader,
     m_bodies.emplace_back();
 }
 
+void Paginator::streamTo(PageSink sink, int totalPages)
+{
+    m_streaming = true;
+    m_sink = std::move(sink);
+    m_total = totalPages;
+}
+
+void Paginator::emitFull()
+{
+    while (m_bodies.size() > 1) {
+        if (m_sink)
+            m_sink(makePage(m_bodies.front(), m_emitted, m_total), m_emitted);
+        ++m_emitted;
+        m_bodies.erase(m_bodies.begin());
+    }
+}
+
 void Paginator::line(PrintedLine&& line)
 {
     const bool keep = line.keepWithNext;
@@ -37,6 +54,8 @@ void Paginator::groupEnds(int level)
 void Paginator::newPage()
 {
     m_bodies.emplace_back();
+    if (m_streaming)
+        emitFull();
     // leave room for at least one line of the group itself
     if (m_open.empty() || int(m_open.size()) >= m_capacity - 1)
         return;
@@ -77,33 +96,43 @@ void Paginator::place()
     m_chain.clear();
 }
 
+Page Paginator::makePage(std::vector<PrintedLine>& body, int index, int total) const
+{
+    Page page;
+    page.lines.reserve(size_t(m_length));
+    page.lines = m_header;
+    for (auto& l : body)
+        page.lines.push_back(std::move(l));
+    while (int(page.lines.size()) < m_length - FooterLines)
+        page.lines.push_back(PrintedLine{});
+    page.lines.push_back(PrintedLine{PrintedLine::PageFooter, {}, {{0, m_ruleWidth}}});
+    const QString number = QString("Page %1 of %2").arg(index + 1).arg(total);
+    page.lines.push_back(PrintedLine{
+        PrintedLine::PageFooter,
+        {{0, m_ruleWidth / 2, m_printedOn, Align::Left},
+         {m_ruleWidth / 2, m_ruleWidth - m_ruleWidth / 2, number, Align::Right}}});
+    return page;
+}
+
 PagedReport Paginator::finish()
 {
     if (!m_chain.empty())
         place();
-    if (m_bodies.size() > 1 && m_bodies.back().empty())
+    if (pageCount() > 1 && m_bodies.back().empty())
         m_bodies.pop_back();
     PagedReport report;
     report.width = m_width;
     report.length = m_length;
-    const int total = int(m_bodies.size());
-    report.pages.reserve(total);
-    for (int i = 0; i < total; ++i) {
-        Page page;
-        page.lines.reserve(m_length);
-        page.lines = m_header;
-        for (auto& l : m_bodies[i])
-            page.lines.push_back(std::move(l));
-        while (int(page.lines.size()) < m_length - FooterLines)
-            page.lines.push_back(PrintedLine{});
-        page.lines.push_back(PrintedLine{PrintedLine::PageFooter, {}, {{0, m_ruleWidth}}});
-        const QString number = QString("Page %1 of %2").arg(i + 1).arg(total);
-        page.lines.push_back(PrintedLine{
-            PrintedLine::PageFooter,
-            {{0, m_ruleWidth / 2, m_printedOn, Align::Left},
-             {m_ruleWidth / 2, m_ruleWidth - m_ruleWidth / 2, number, Align::Right}}});
-        report.pages.push_back(std::move(page));
+    if (m_streaming) {
+        m_bodies.emplace_back(); // lets emitFull hand on the last page too
+        emitFull();
+        m_bodies.clear();
+        return report;
     }
+    const int total = int(m_bodies.size());
+    report.pages.reserve(size_t(total));
+    for (int i = 0; i < total; ++i)
+        report.pages.push_back(makePage(m_bodies[size_t(i)], i, total));
     m_bodies.clear();
     return report;
 }

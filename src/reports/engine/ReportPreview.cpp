@@ -99,8 +99,8 @@ QAccessibleInterface* pageViewFactory(const QString&, QObject* object)
 
 } // namespace
 
-void writePdf(const PagedReport& report, const QString& title, const QString& path,
-              const std::function<void(int)>& progress)
+void writePdf(const PagedReport& shape, const QString& title, const QString& path,
+              const std::function<void(const PageSink&)>& produce)
 {
     if (path.isEmpty())
         throw ReportError("The PDF file cannot be written: no file name was given.");
@@ -115,10 +115,23 @@ void writePdf(const PagedReport& report, const QString& title, const QString& pa
         QPainter painter;
         if (!painter.begin(&writer))
             throw ReportError(QString("The PDF file \"%1\" cannot be written.").arg(path));
-        PagePainter(report).paint(painter, writer, progress);
+        PagePainter pages(shape);
+        produce([&](const Page& page, int index) { pages.paintNext(painter, writer, page, index); });
         painter.end();
     }
     file.commit();
+}
+
+void writePdf(const PagedReport& report, const QString& title, const QString& path,
+              const std::function<void(int)>& progress)
+{
+    writePdf(report, title, path, [&](const PageSink& sink) {
+        for (size_t p = 0; p < report.pages.size(); ++p) {
+            if (progress)
+                progress(int(p));
+            sink(report.pages[p], int(p));
+        }
+    });
 }
 
 ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QString& title,
