@@ -61,9 +61,12 @@ test_packages=(
   cups-client
   cups-daemon
   cups-filters
+  libxcb1-dev
+  openbox
   poppler-utils
   python3
   sqlite3
+  x11-utils
   xauth
   xvfb
 )
@@ -72,7 +75,7 @@ why="the compiler, CMake and the Qt 6 and SQLite development files to build the 
 case $task in
 tests)
   packages+=("${package_packages[@]}" "${test_packages[@]}")
-  why="$why, and for its tests a display (Xvfb), a print server (CUPS), the sqlite3 shell, PDF tools and the package tools"
+  why="$why, and for its tests a display (Xvfb) with a window manager (openbox, xprop), a print server (CUPS), the sqlite3 shell, PDF tools and the package tools"
   ;;
 package)
   packages+=("${package_packages[@]}")

@@ -1,9 +1,11 @@
 #include "app/FrmAbout.h"
 
+#include "desktop/WindowStates.h"
 #include "state/SharedState.h"
 
 #include "Version.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,10 +21,11 @@ void FrmAbout::showModal(QWidget* mainWindow)
 }
 
 FrmAbout::FrmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, desktop::noControlBoxFlags(Qt::Dialog))
 {
     setObjectName("FrmAbout");
     setModal(true);
+    desktop::keepNormalState(this);
 
     m_lblProduct = new QLabel(this);
     m_lblProduct->setObjectName("lblProduct");
@@ -90,6 +93,8 @@ void FrmAbout::onLoad()
 }
 
 void FrmAbout::reject() { cmdOK_Click(); }
+
+void FrmAbout::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void FrmAbout::cmdOK_Click() { done(QDialog::Accepted); }
 

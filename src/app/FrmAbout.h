@@ -21,6 +21,8 @@ public:
 protected:
     // Esc: presses OK.
     void reject() override;
+    // Without a control box, a close from the window manager is refused; Esc and OK close.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void onLoad();

@@ -79,6 +79,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent)
     m_forward->setObjectName("cmdForward");
     m_text = new QTextBrowser(this);
     m_text->setObjectName("txtTopic");
+    m_text->setAccessibleName("Help topic");
     m_text->setOpenLinks(false); // links lead to topics of the file, not to URLs
     m_text->document()->setDocumentMargin(10);
 

@@ -6,18 +6,24 @@
 // and then in the viewer's installed data folder. Command 3 (the default) shows the contents
 // topic; --topic opens another topic by its id.
 
+#include "desktop/WindowPlacement.h"
 #include "help/HelpWindow.h"
+#include "help/SingleViewer.h"
 
 #include "Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    // WM_CLASS "kestrova", "Kestrova" as the program's own windows have, which the desktop
+    // entry's StartupWMClass claims, so a taskbar shows the viewer as Kestrova's
+    qputenv("RESOURCE_NAME", "kestrova");
     QApplication app(argc, argv);
-    QApplication::setApplicationName("kestrova-help");
+    QApplication::setApplicationName("Kestrova");
     QApplication::setDesktopFileName("kestrova");
     QApplication::setWindowIcon(QIcon::fromTheme("kestrova", QIcon(":/kestrova.svg")));
     QApplication::setApplicationVersion(
@@ -34,13 +40,31 @@ int main(int argc, char* argv[])
 
     const QString name =
         parser.positionalArguments().value(0, QStringLiteral("media.hlp"));
-    help::HelpWindow window;
     const QStringList dirs = help::HelpFile::searchDirs();
     const QString path = help::HelpFile::locate(name, dirs);
+    const QString request =
+        parser.isSet("topic") ? "topic " + parser.value("topic") : QStringLiteral("contents");
+
+    help::SingleViewer single(path.isEmpty() ? QDir::current().absoluteFilePath(name) : path);
+    if (single.handOver(request))
+        return 0;
+
+    help::HelpWindow window;
     if (path.isEmpty())
         window.showNotFound(name, dirs);
     else if (window.openFile(path) && parser.isSet("topic"))
         window.showTopic(parser.value("topic"));
+    single.listen([&window](const QString& next) {
+        if (next.startsWith("topic "))
+            window.showTopic(next.mid(6));
+        else
+            window.showContents();
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+    desktop::centreFrameOnScreen(&window);
     window.show();
     return app.exec();
 }

@@ -34,6 +34,7 @@ FrmTracks::FrmTracks(QWidget* parent)
     setObjectName("frmTracks");
     setWindowTitle("Music Tracks");
     m_dbgTracks->setObjectName("dbgTracks");
+    m_dbgTracks->setAccessibleName("Tracks");
     m_dbgTracks->setColumns({
         {"MusicID", "MusicID", false, 0},
         {"Track", "TrackNumber", true, 3},

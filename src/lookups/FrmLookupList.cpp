@@ -1,5 +1,6 @@
 #include "lookups/FrmLookupList.h"
 
+#include "desktop/Accessibility.h"
 #include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstring>
 
 namespace lookups {
 
@@ -15,6 +17,14 @@ FrmLookupList::FrmLookupList(const LookupMember& member, QWidget* parent)
                  {member.table, member.idField, member.nameField, member.editPrompt}, parent),
       m_member(member)
 {
+    // the text box takes a new entry, the list holds the entries: "New author", "Authors"
+    const QString entry = desktop::spokenCaption(QString::fromUtf8(member.menuCaption));
+    textBox()->setAccessibleName("New " + entry.toLower());
+    QString entries = QString::fromUtf8(member.caption);
+    for (const char* kind : {"Book ", "Movie ", "Music "})
+        if (entries.startsWith(QLatin1String(kind)))
+            entries.remove(0, int(strlen(kind)));
+    lstData()->setAccessibleName(entries);
     resize(380, 320);
 }
 

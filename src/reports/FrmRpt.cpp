@@ -1,5 +1,7 @@
 #include "reports/FrmRpt.h"
 
+#include "desktop/Accessibility.h"
+#include "desktop/WindowStates.h"
 #include "reports/engine/ReportControl.h"
 #include "state/SharedState.h"
 #include "toolkit/ComboBox.h"
@@ -82,11 +84,12 @@ FrmRpt* FrmRpt::loadedInstance() { return g_instance.data(); }
 void FrmRpt::unloadInstance() { delete g_instance.data(); }
 
 FrmRpt::FrmRpt()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(nullptr, desktop::noControlBoxFlags(Qt::Dialog))
 {
     setObjectName("frmRpt");
     setWindowTitle("Report Destination Selection");
     setModal(true);
+    desktop::keepNormalState(this);
     build();
 }
 
@@ -94,6 +97,8 @@ void FrmRpt::build()
 {
     auto* fraWhere = new QGroupBox(this);
     fraWhere->setObjectName("fraWhere");
+    // the two frames have no caption; a screen reader still needs to hear what they group
+    fraWhere->setAccessibleName("Destination");
     m_opPrinter = option("opPrinter", "Printer", fraWhere);
     m_opScreen = option("opScreen", "Screen", fraWhere);
     m_opDisk = option("opDisk", "Disk", fraWhere);
@@ -104,6 +109,7 @@ void FrmRpt::build()
 
     auto* fraWhat = new QGroupBox(this);
     fraWhat->setObjectName("fraWhat");
+    fraWhat->setAccessibleName("Records");
     m_opAll = option("opAll", "All Records", fraWhat);
     m_opPartial = option("opPartial", "Partial Report", fraWhat);
     auto* what = new QVBoxLayout(fraWhat);
@@ -190,6 +196,7 @@ void FrmRpt::onLoad()
     ensurePolished();
     adjustSize();
     setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+    desktop::nameControlsByLabels(this);
     app::CenterForm(this);
 }
 

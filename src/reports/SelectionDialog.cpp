@@ -1,5 +1,7 @@
 #include "reports/SelectionDialog.h"
 
+#include "desktop/Accessibility.h"
+#include "desktop/WindowStates.h"
 #include "reports/engine/ReportControl.h"
 #include "state/SharedState.h"
 
@@ -13,9 +15,10 @@
 namespace reports {
 
 SelectionDialog::SelectionDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, desktop::noControlBoxFlags(Qt::Dialog))
 {
     setModal(true);
+    desktop::keepNormalState(this);
 }
 
 void SelectionDialog::reject() {}
@@ -106,6 +109,7 @@ void SelectionDialog::placeWindow(const QString& caption)
     ensurePolished();
     adjustSize();
     setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+    desktop::nameControlsByLabels(this);
     app::CenterForm(this);
 }
 

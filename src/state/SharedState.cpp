@@ -1,5 +1,7 @@
 #include "state/SharedState.h"
 
+#include "desktop/WindowPlacement.h"
+
 #include "toolkit/Form.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Twips.h"
@@ -50,11 +52,9 @@ void ShowMainWindow(QWidget* window)
 
 void CenterForm(QWidget* window)
 {
-    const QSize frame = window->frameGeometry().size();
-    const double left = (ScreenWidth - toolkit::twipsFromPixels(frame.width())) / 2.0;
-    const double top = (ScreenHeight - toolkit::twipsFromPixels(frame.height())) / 2.0;
-    window->move(int(std::lround(toolkit::pixelsFromTwips(left))),
-                 int(std::lround(toolkit::pixelsFromTwips(top))));
+    // the frame is what the user sees, so the frame is centred, not the client area
+    desktop::centreFrame(window, QSizeF(toolkit::pixelsFromTwips(ScreenWidth),
+                                        toolkit::pixelsFromTwips(ScreenHeight)));
 }
 
 void OpenCatalog() { CatalogDb = catalog::Database::open(CatalogFileName); }

@@ -1,5 +1,7 @@
 #include "toolkit/DataGrid.h"
 
+#include "toolkit/GridAccessible.h"
+
 #include "toolkit/DataControl.h"
 #include "toolkit/FieldText.h"
 #include "toolkit/ListBox.h"
@@ -190,6 +192,7 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new DataGridModel(this))
 {
+    installGridAccessibility();
     setModel(m_model);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,5 +1,8 @@
 #include "toolkit/Form.h"
 
+#include "desktop/Accessibility.h"
+#include "desktop/WindowStates.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
@@ -24,6 +27,7 @@ void Form::showForm()
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
         onLoad();
+        desktop::nameControlsByLabels(this);
     }
     show();
     raise();
@@ -56,9 +60,8 @@ void Form::setControlBox(bool on)
         f &= ~Qt::CustomizeWindowHint;
         f |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     } else {
-        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        f &= ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-               Qt::WindowMinMaxButtonsHint);
+        f = desktop::noControlBoxFlags(Qt::Window);
+        desktop::keepNormalState(this);
     }
     setWindowFlags(f);
 }

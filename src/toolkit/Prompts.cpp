@@ -25,6 +25,7 @@ QString promptTitle() { return g_title; }
 int QtPrompts::msgBox(const QString& text, int style)
 {
     QMessageBox box(QApplication::activeWindow());
+    box.setObjectName("MsgBox");
     box.setWindowTitle(g_title);
     box.setText(text);
     switch (style & 0x70) {
@@ -34,6 +35,14 @@ int QtPrompts::msgBox(const QString& text, int style)
     case MsgInformation: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
+    // Qt's icon label has no name; a screen reader says what kind of message it is
+    static const struct { int style; const char* name; } iconNames[] = {
+        {MsgCritical, "Critical"}, {MsgQuestion, "Question"},
+        {MsgExclamation, "Exclamation"}, {MsgInformation, "Information"}};
+    for (const auto& icon : iconNames)
+        if ((style & 0x70) == icon.style)
+            if (auto* label = box.findChild<QWidget*>("qt_msgboxex_icon_label"))
+                label->setAccessibleName(icon.name);
     if ((style & 0x7) == MsgYesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -47,6 +56,7 @@ int QtPrompts::msgBox(const QString& text, int style)
 QString QtPrompts::inputBox(const QString& prompt, const QString& defaultText)
 {
     QInputDialog dlg(QApplication::activeWindow());
+    dlg.setObjectName("InputBox");
     dlg.setWindowTitle(g_title);
     dlg.setLabelText(prompt);
     dlg.setTextValue(defaultText);

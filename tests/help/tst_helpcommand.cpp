@@ -1,9 +1,13 @@
 #include "app/Help.h"
+#include "help/SingleViewer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +36,7 @@ private slots:
     void findsTheViewerBesideTheProgramThenOnThePath();
     void theBuiltViewerSitsBesideTheProgram();
     void startsTheViewerDetachedOnTheContents();
+    void aSecondViewerHandsOverToTheFirst();
 };
 
 void TestHelpCommand::findsTheViewerBesideTheProgramThenOnThePath()
@@ -75,6 +80,48 @@ void TestHelpCommand::startsTheViewerDetachedOnTheContents()
     QCOMPARE(QFileInfo(lines[0]).canonicalFilePath(),
              QFileInfo(workDir.path()).canonicalFilePath());
     QCOMPARE(lines[1], QString("--command 3 media.hlp"));
+}
+
+// Help, Contents twice: the real viewer, started twice on the same help file, keeps one window.
+void TestHelpCommand::aSecondViewerHandsOverToTheFirst()
+{
+    QTemporaryDir workDir;
+    const QDir work(workDir.path());
+    QVERIFY(QFile::copy(QDir(qEnvironmentVariable("KESTROVA_DATA_DIR")).filePath("media.hlp"),
+                        work.filePath("media.hlp")));
+    QVERIFY(QFile::copy(work.filePath("media.hlp"), work.filePath("other.hlp")));
+    const QString viewer =
+        QDir(qEnvironmentVariable("KESTROVA_BIN_DIR")).filePath("kestrova-help");
+    auto listening = [](const QString& file) {
+        QLocalSocket probe;
+        probe.connectToServer(help::SingleViewer(QFileInfo(file).absoluteFilePath()).serverName());
+        return probe.waitForConnected(200);
+    };
+
+    QProcess first, second, third;
+    auto stopAll = qScopeGuard([&] {
+        for (QProcess* p : {&first, &second, &third}) {
+            p->kill();
+            p->waitForFinished();
+        }
+    });
+    for (QProcess* p : {&first, &second, &third})
+        p->setWorkingDirectory(workDir.path());
+    first.start(viewer, {"--command", "3", "media.hlp"});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(listening(work.filePath("media.hlp")), 10000);
+
+    second.start(viewer, {"--command", "3", "media.hlp"});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // another help file is another viewer, with a window of its own
+    third.start(viewer, {"--command", "3", "other.hlp"});
+    QVERIFY(third.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(listening(work.filePath("other.hlp")), 10000);
+    QCOMPARE(third.state(), QProcess::Running);
 }
 
 QTEST_MAIN(TestHelpCommand)

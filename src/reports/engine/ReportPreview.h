@@ -11,6 +11,10 @@ class QLabel;
 class QPrinter;
 class QPrintPreviewWidget;
 class QSpinBox;
+class QGridLayout;
+class QResizeEvent;
+class QShowEvent;
+class QToolBar;
 
 namespace reports::engine {
 
@@ -31,6 +35,9 @@ public:
     void exportPdf(const QString& path) const;
     void printTo(QPrinter& printer) const;
     const PagedReport& report() const { return *m_report; }
+    // The text of a page (1-based) in reading order: its lines from the top, each line's texts
+    // from the left, blank lines left out. What the page view tells a screen reader.
+    QString pageText(int page) const;
     // A line under the pages (hidden while empty), for what the user should know about them.
     void setStatus(const QString& text);
     QString status() const;
@@ -49,15 +56,23 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void paintRequested(QPrinter* printer) const;
     void updatePageControls();
+    void arrangeToolbars();
 
     std::shared_ptr<const PagedReport> m_report;
     std::unique_ptr<QPrinter> m_printer;
     QPrintPreviewWidget* m_view = nullptr;
     QSpinBox* m_page = nullptr;
+    QToolBar* m_navigationBar = nullptr;
+    QToolBar* m_outputBar = nullptr;
+    QGridLayout* m_bars = nullptr;
+    bool m_oneRow = true;
     QLabel* m_pageCount = nullptr;
     QLabel* m_status = nullptr;
     QString m_title;

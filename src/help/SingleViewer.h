@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLocalServer;
+
+namespace help {
+
+// One help viewer per help file and user. A viewer started while another one shows the same
+// file hands its request ("contents", or "topic" and an id) to that one and ends, and the
+// running viewer comes to the front with it, instead of a second window stacked on the first.
+class SingleViewer : public QObject {
+    Q_OBJECT
+public:
+    // key: what makes two viewers the same one, normally the help file's absolute path.
+    explicit SingleViewer(const QString& key, QObject* parent = nullptr);
+
+    // True when a running viewer has taken the request; this process then has nothing to show.
+    bool handOver(const QString& request) const;
+    // Takes the requests of viewers started later; false when the name cannot be listened on
+    // (the viewer then works alone).
+    bool listen(std::function<void(const QString& request)> onRequest);
+
+    QString serverName() const { return m_name; }
+
+private:
+    QString m_name;
+    QLocalServer* m_server = nullptr;
+};
+
+} // namespace help
