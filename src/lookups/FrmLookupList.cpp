@@ -58,16 +58,14 @@ bool FrmLookupList::isInUse(int id) const
 
 bool FrmLookupList::deleteRow(int id)
 {
-    const bool deleted = app::Trapped([&] {
-        auto rs = app::CatalogDb->openRecordset(m_member.table);
-        rs.setIndex("Primary");
-        rs.seek("=", id);
-        rs.remove();
-        rs.close();
-    });
-    if (deleted)
-        *m_member.dirtyFlag = true;
-    return deleted;
+    // A failure throws to the caller, which undoes the transaction before it shows the text.
+    auto rs = app::CatalogDb->openRecordset(m_member.table);
+    rs.setIndex("Primary");
+    rs.seek("=", id);
+    rs.remove();
+    rs.close();
+    *m_member.dirtyFlag = true;
+    return true;
 }
 
 } // namespace lookups
