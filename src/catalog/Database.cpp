@@ -294,26 +294,14 @@ std::shared_ptr<Database> Database::open(const QString& path)
     h->path = path;
     const QByteArray file = QFile::encodeName(path);
     auto db = std::shared_ptr<Database>(new Database(h));
-    // The shared lock comes first, so that a repair cannot put another file in place between
-    // the lock and the connection; the inode check catches one that did so just before.
-    auto inUse = [&] {
-        return EngineError(ErrInUse, QString("The catalogue file \"%1\" is being repaired by "
-                                             "another program; try again when it has finished.")
-                                         .arg(name));
-    };
-    h->lockFd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
-    if (h->lockFd < 0 || ::flock(h->lockFd, LOCK_SH | LOCK_NB) != 0)
-        throw inUse();
+    // Repair writes into this same file under SQLite's own locks, so SQLite's locking is all
+    // that connections need.
     int rc = sqlite3_open_v2(file.constData(), &h->db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         const QString detail = QString::fromUtf8(sqlite3_errmsg(h->db));
         throw EngineError(ErrCannotOpen,
                           QString("The catalogue file \"%1\" cannot be opened: %2.").arg(name, detail));
     }
-    struct stat locked {}, now {};
-    if (::fstat(h->lockFd, &locked) != 0 || ::stat(file.constData(), &now) != 0
-        || locked.st_ino != now.st_ino || locked.st_dev != now.st_dev)
-        throw inUse();
     sqlite3_extended_result_codes(h->db, 1);
     sqlite3_busy_timeout(h->db, 3000);
     registerCatalogFunctions(h->db);
