@@ -1,7 +1,9 @@
 #include "app/Startup.h"
 
 #include "app/FrmMain.h"
+#include "app/RepairCatalog.h"
 #include "app/SharedState.h"
+#include "catalog/Repair.h"
 #include "toolkit/Hourglass.h"
 
 #include "items/Register.h"
@@ -12,6 +14,8 @@ namespace app {
 void CreateCatalogIfMissing()
 {
     toolkit::Hourglass hourglass;
+    // what a killed creation, repair or compaction of ours left beside the catalogue
+    catalog::removeOwnLeftovers(CatalogFileName, CompactFileName);
     try {
         catalog::Database::open(CatalogFileName)->close();
         return;

@@ -1,4 +1,5 @@
 #include "catalog/Database.h"
+#include "catalog/Repair.h"
 
 #include "catalog/Criteria.h"
 #include "catalog/SqliteFunctions.h"
@@ -341,7 +342,8 @@ void Database::create(const QString& path)
         throw EngineError(ErrIo, QString("%1: the folder cannot be written (%2).")
                                      .arg(what, temp.errorString()));
     const QString tempPath = temp.fileName();
-    temp.close();
+    // held while it is written, so a start-up beside us does not take it for a leftover
+    holdOwnFile(int(temp.handle()));
     // a creation that fails on a full disk leaves SQLite's journal of the temporary file
     auto dropJournal = qScopeGuard([&] { QFile::remove(tempPath + "-journal"); });
     // a temporary file is private to its owner; the catalogue gets the usual permissions
@@ -361,7 +363,9 @@ void Database::create(const QString& path)
         sqlite3_extended_result_codes(h->db, 1);
         registerCatalogFunctions(h->db);
         exec(*h, "PRAGMA synchronous = FULL", what);
-        exec(*h, QString("PRAGMA application_id = %1").arg(CatalogApplicationId), what);
+        // unfinished until it is complete: a kill before that leaves a file that the next
+        // start knows as ours and removes
+        exec(*h, QString("PRAGMA application_id = %1").arg(UnfinishedApplicationId), what);
         exec(*h, QString("PRAGMA user_version = %1").arg(CatalogSchemaVersion), what);
         exec(*h, "BEGIN", what);
         for (const auto& table : catalogSchema())
@@ -372,6 +376,7 @@ void Database::create(const QString& path)
             st.bind(1, QString(kind));
             st.step();
         }
+        exec(*h, QString("PRAGMA application_id = %1").arg(CatalogApplicationId), what);
         exec(*h, "COMMIT", what);
         db.close();
     }

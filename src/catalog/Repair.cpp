@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -482,6 +483,7 @@ int createTemporary(const QString& folder, const QString& pattern, QString& path
     if (fd < 0)
         return -1;
     ::fchmod(fd, mode);
+    holdOwnFile(fd);
     path = QFile::decodeName(name);
     return fd;
 }
@@ -496,6 +498,7 @@ void removeJournals(const QString& path)
 void markFile(const QString& path, int applicationId, const QString& what)
 {
     Connection c(path, SQLITE_OPEN_READWRITE, what);
+    c.exec("PRAGMA synchronous = OFF"); // the caller flushes the whole file next
     c.exec(QString("PRAGMA application_id = %1").arg(applicationId));
 }
 
@@ -530,13 +533,42 @@ bool isOwnLeftover(const QString& path, const QString& catalogPath)
     struct stat cat {};
     if (::stat(QFile::encodeName(catalogPath).constData(), &cat) == 0 && sameFile(st, cat))
         return true; // a second name of the catalogue itself, left before it was removed
+    if (QFileInfo::exists(path + "-journal")) {
+        // an unfinished change of the file: SQLite puts its last committed state back first
+        try {
+            Connection c(path, SQLITE_OPEN_READWRITE, QString(), 0);
+            scalar(c, "PRAGMA application_id");
+        } catch (const EngineError&) {
+            return false;
+        }
+    }
     return headerApplicationId(path) == UnfinishedApplicationId;
 }
+
+namespace {
+// A file of ours that is still being written is held with an exclusive flock by the process
+// that writes it (another Kestrova at work in the same folder).
+bool heldByItsWriter(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+} // namespace
+
+void holdOwnFile(int fd) { ::flock(fd, LOCK_EX | LOCK_NB); }
 
 QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compactName)
 {
     const QFileInfo info(catalogPath);
     const QDir folder = info.absoluteDir();
+    // Hidden names with a random ending are made only by us, and what they hold is always
+    // taken from the catalogue, which itself changes only through SQLite's journal: they are
+    // never the only copy of anything. The compaction's name is a plain one that a user's file
+    // may have, so there the mark decides.
     QStringList candidates;
     for (const char* kind : {".new-", ".repair-", ".compact-"})
         for (const QString& n : folder.entryList({"." + info.fileName() + kind + "??????"},
@@ -547,7 +579,10 @@ QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compac
     QStringList removed;
     for (const QString& n : candidates) {
         const QString p = folder.filePath(n);
-        if (!isOwnLeftover(p, catalogPath))
+        struct stat st {};
+        if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if ((n == compactName && !isOwnLeftover(p, catalogPath)) || heldByItsWriter(p))
             continue;
         // the journal first: without its database it is never used, with it it could be
         removeJournals(p);
@@ -629,7 +664,21 @@ bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, c
     // journal: the catalogue keeps its inode, links, owner and mode, and every other connection
     // sees the new content at its next read.
     Connection to(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
-    Connection from(source, SQLITE_OPEN_READWRITE, what);
+    // The catalogue gets the catalogue's application id through a private temporary copy of
+    // the source (SQLite's own, unnamed, gone with its connection), so the source file on disk
+    // stays marked as our unfinished copy until it is removed.
+    Connection from(QString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, what);
+    {
+        Connection file(source, SQLITE_OPEN_READWRITE, what);
+        sqlite3_backup* copy = sqlite3_backup_init(from.db(), "main", file.db(), "main");
+        if (!copy)
+            throwSqliteError(from.db(), sqlite3_errcode(from.db()), what);
+        const int step = sqlite3_backup_step(copy, -1);
+        const int done = sqlite3_backup_finish(copy);
+        if (step != SQLITE_DONE || done != SQLITE_OK)
+            throwSqliteError(from.db(), step != SQLITE_DONE ? step : done, what);
+    }
+    from.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
     sqlite3_backup* backup = sqlite3_backup_init(to.db(), "main", from.db(), "main");
     if (!backup)
         throwSqliteError(to.db(), sqlite3_errcode(to.db()), what);
@@ -646,8 +695,6 @@ bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, c
         return false;
     if (beforeCopy)
         beforeCopy(to);
-    // the copy is now the catalogue's content to be: it stops being an unfinished file of ours
-    from.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
     rc = sqlite3_backup_step(backup, -1);
     if (rc != SQLITE_DONE)
         throwSqliteError(to.db(), rc, what);
@@ -762,7 +809,8 @@ bool CatalogRepair::repair()
         removeOwnFile(freshPath, freshFd);
         removeJournals(freshPath);
         ::close(freshFd);
-        if (!m_damagedCopy.isEmpty()) { // the catalogue stayed as it was: one copy is enough
+        if (!m_damagedCopy.isEmpty() && m_damagedCopyMadeNow) {
+            // the catalogue stayed as it was: the copy made for it goes
             ::unlink(QFile::encodeName(QDir(m_folder).filePath(m_damagedCopy)).constData());
             m_damagedCopy.clear();
         }
@@ -772,6 +820,23 @@ bool CatalogRepair::repair()
     ::close(freshFd);
     return true;
 }
+
+namespace {
+// Whether the file at `path` holds the same bytes as the connection's database file.
+bool sameBytes(const Connection& c, sqlite3_int64 size, const QString& path)
+{
+    QFile f(path);
+    if (f.size() != size || !f.open(QIODevice::ReadOnly))
+        return false;
+    for (sqlite3_int64 at = 0; at < size;) {
+        const QByteArray mine = readFile(c, at, 1 << 20);
+        if (mine.isEmpty() || f.read(mine.size()) != mine)
+            return false;
+        at += mine.size();
+    }
+    return true;
+}
+} // namespace
 
 void CatalogRepair::keepDamagedCopy(const Connection& c, const QString& what)
 {
@@ -787,6 +852,12 @@ void CatalogRepair::keepDamagedCopy(const Connection& c, const QString& what)
                                O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (out < 0) {
             err = errno;
+            if (err == EEXIST && sameBytes(c, size, target)) {
+                // kept already by a repair that was ended before it wrote the catalogue
+                m_damagedCopy = name;
+                m_damagedCopyMadeNow = false;
+                return;
+            }
             if (err == EEXIST)
                 continue;
             break;
@@ -813,6 +884,7 @@ void CatalogRepair::keepDamagedCopy(const Connection& c, const QString& what)
         ::close(out);
         if (ok) {
             m_damagedCopy = name;
+            m_damagedCopyMadeNow = true;
             return;
         }
         ::unlink(QFile::encodeName(target).constData());

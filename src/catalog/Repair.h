@@ -19,9 +19,14 @@ inline constexpr int UnfinishedApplicationId = 0x4B53547E;
 // second name of the catalogue itself, or marked with UnfinishedApplicationId.
 bool isOwnLeftover(const QString& path, const QString& catalogPath);
 // Removes what an unfinished creation, repair or compaction of the catalogue left in its
-// folder (the hidden temporary files, the compacted copy `compactName` when it is ours, and
-// their journals). Files under those names that are not ours stay. Returns the removed names.
+// folder: the hidden temporary files (named by us alone), the compacted copy `compactName`
+// when isOwnLeftover says it is ours, and their journals; a file that another process of ours
+// is still writing stays. Returns the removed names.
 QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compactName = {});
+
+// Marks an open file of ours as being written, so that removeOwnLeftovers in another process
+// leaves it alone (an exclusive flock on the file, which only we ever open).
+void holdOwnFile(int fd);
 
 // Words for a file type that is not a regular file ("it is a named pipe (FIFO), not a file").
 QString notRegularFileText(unsigned mode);
@@ -84,6 +89,7 @@ private:
     unsigned m_fileMode = 0644;
     int m_refusedRows = 0;
     QString m_damagedCopy;
+    bool m_damagedCopyMadeNow = false;
 };
 
 } // namespace catalog
