@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a user meets it, on this machine:
 #   1. the package builds with CPack and declares its runtime dependencies;
+#   1b. lintian reports no error and no warning;
 #   2. desktop-file-validate accepts its desktop entry;
 #   3. it installs with apt-get;
 #   4. the desktop entry's command, started under Xvfb with a fresh HOME, shows the main window
@@ -60,10 +61,10 @@ configure() {
 }
 # scripts/setup.sh installs what the build needs, where configuring shows something missing.
 if ! command -v cmake >/dev/null || ! configure >"$build/configure.log" 2>&1; then
-    "$here/scripts/setup.sh" "$build"
+    "$here/scripts/setup.sh" --package "$build"
     configure >/dev/null
 fi
-for tool in x11-utils imagemagick xvfb xauth sqlite3 desktop-file-utils librsvg2-bin; do
+for tool in x11-utils imagemagick xvfb xauth sqlite3 desktop-file-utils librsvg2-bin lintian; do
     dpkg-query -W -f='${Status}' "$tool" 2>/dev/null | grep -q "ok installed" ||
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$tool"
 done
@@ -81,6 +82,11 @@ for dependency in qt6-qpa-plugins libqt6svg6 libqt6widgets6 libqt6printsupport6 
 done
 version=$(sed -n 's/^project(Kestrova VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+
+step "1b. lintian: no error, no warning"
+# --fail-on error,warning; informational tags are shown but pass.
+lintian --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
+echo "clean"
 
 step "2. Desktop entry"
 unpacked=$(mktemp -d)

@@ -11,5 +11,5 @@ if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
   build=$1
   shift
 fi
-"$here/scripts/setup.sh" "$build" >&2
+"$here/scripts/setup.sh" --bench "$build" >&2
 exec "$build/bin/kestrova-bench" --data "$here/data" --work "$build/bench-work" "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, prepares the working directory run/ with the data files and
-# starts Kestrova there. The catalogue "Media.mdb" is created in run/ at the first start.
+# Installs what the program needs, builds the program alone (no tests, no benchmarks), prepares
+# the working directory run/ with the data files and starts Kestrova there. The catalogue
+# "Media.mdb" is created in run/ at the first start.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh" "$here/build"

@@ -1,30 +1,118 @@
 #!/usr/bin/env bash
-# Installs what the build needs from Debian's packages (when missing) and builds Kestrova.
-# Usage: scripts/setup.sh [build-dir]
+# Installs the Debian packages a task needs (only those missing) and builds for it.
+# Usage: scripts/setup.sh [--program | --tests | --package | --bench] [build-dir]
+#   --program  (the default) the program alone: kestrova, kestrova-help, kestrova-report and the
+#              collation extension, without the tests, the benchmarks or their tools
+#   --tests    everything (the program, the tests and the benchmarks), with the tools the test
+#              suite drives (Xvfb, a print server, ...)
+#   --package  what the Debian package holds, configured for /usr (see the README's Installing)
+#   --bench    the program and the benchmarks (scripts/bench.sh)
+# Installing packages needs root: as root it runs apt-get itself, as another user through sudo;
+# with neither it names the packages and stops, so that someone who can may install them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+task=program
+case ${1:-} in
+--program | --tests | --package | --bench)
+  task=${1#--}
+  shift
+  ;;
+--*)
+  echo "usage: scripts/setup.sh [--program | --tests | --package | --bench] [build-dir]" >&2
+  exit 2
+  ;;
+esac
 build=${1:-$here/build}
 
-packages=(
-  cmake g++ ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libsqlite3-dev sqlite3
-  xvfb xauth fonts-dejavu-core
-  cups cups-daemon cups-filters cups-client poppler-utils
-  desktop-file-utils
-  librsvg2-bin libqt6svg6 dpkg-dev file
+# One package a line, so that lists changed on two branches merge cleanly.
+# To build and run the program. libxkbcommon-dev only answers a question Qt's CMake files ask,
+# so that configuring does not print "Could NOT find XKB".
+program_packages=(
+  ccache
+  cmake
+  fonts-dejavu-core
+  g++
+  libgl-dev
+  libqt6svg6
+  libsqlite3-dev
+  libxkbcommon-dev
+  ninja-build
+  pkg-config
+  qt6-base-dev
+  qt6-base-dev-tools
+  qt6-qpa-plugins
 )
+# To draw the PNG icons and make and check the Debian package.
+package_packages=(
+  desktop-file-utils
+  dpkg-dev
+  file
+  librsvg2-bin
+)
+# What the tests drive beside the program: a display, a print server, the sqlite3 shell and
+# the PDF tools that read back what the program prints, and the AppStream validator.
+test_packages=(
+  appstream
+  cups
+  cups-client
+  cups-daemon
+  cups-filters
+  poppler-utils
+  sqlite3
+  xauth
+  xvfb
+)
+packages=("${program_packages[@]}")
+why="the compiler, CMake and the Qt 6 and SQLite development files to build the program"
+case $task in
+tests)
+  packages+=("${package_packages[@]}" "${test_packages[@]}")
+  why="$why, and for its tests a display (Xvfb), a print server (CUPS), the sqlite3 shell, PDF tools and the package tools"
+  ;;
+package)
+  packages+=("${package_packages[@]}")
+  why="$why, and the icon converter and dpkg's tools to make the package"
+  ;;
+bench)
+  packages+=(sqlite3)
+  why="$why, and the sqlite3 shell the benchmarks compare with"
+  ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      cat >&2 <<MESSAGE | fold -s -w 96
+scripts/setup.sh: these Debian packages are missing: ${missing[*]}
+
+Kestrova needs ${why}. Installing packages changes the whole system, so only root may do it; you are $(id -un), and sudo is not installed. As root (for example after "su -"), run:
+
+    apt-get update && apt-get install --no-install-recommends ${missing[*]}
+
+then run this command again. Root may also let you use sudo from now on: apt-get install sudo && adduser $(id -un) sudo (it takes effect at your next login).
+MESSAGE
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
+  echo "Installing ${why}: ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+targets=()
+case $task in
+program) targets=(--target kestrova kestrova-help kestrova-report kestrova_collation) ;;
+tests) options+=(-DBUILD_TESTING=ON -DKESTROVA_BENCHMARKS=ON) ;;
+package) options+=(-DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF) ;;
+bench) options+=(-DKESTROVA_BENCHMARKS=ON) ;;
+esac
+cmake -S "$here" -B "$build" "${options[@]}" >/dev/null
+cmake --build "$build" -j"$(nproc)" "${targets[@]}"

@@ -221,7 +221,7 @@ void BenchPlan::mainWindow()
 
 void BenchPlan::mediaLists()
 {
-    std::optional<Figure> big, empty, ten;
+    std::optional<Figure> big, empty, ten, million;
     for (int n : m_o.sizes) {
         Figure f = windowFigure("Media list fill to first paint", "media-list", n,
                                 itemsCatalogue(n));
@@ -235,6 +235,8 @@ void BenchPlan::mediaLists()
             big = f;
         if (n == 10000)
             ten = f;
+        if (n == 1000000)
+            million = f;
     }
     if (big) {
         empty = windowFigure("Media list of an empty media type", "media-list-empty", 100000,
@@ -246,11 +248,35 @@ void BenchPlan::mediaLists()
         std::optional<double> extra;
         if (big->programMb && empty->programMb)
             extra = *big->programMb - *empty->programMb;
-        m_targets.push_back({"Media list peak memory at most 25 MB above an empty window",
+        m_targets.push_back({"Media list peak memory at most 8 MB per 100 000 entries above an "
+                             "empty window",
                              "+" + fmt(extra) + " MB",
-                             atMost(extra, 25)});
+                             atMost(extra, 8)});
+    }
+    if (million) {
+        const auto r = ratio(*million);
+        m_targets.push_back({"Media list fill of 1 000 000 items at most 2x the raw query",
+                             "ratio " + fmt(r, 2), atMost(r, 2)});
     }
     growth("Media list", ten, big);
+    // Save and Delete consume their books: each size gets a copy of its catalogue
+    for (const char* what : {"save", "delete"}) {
+        std::vector<Figure> figures;
+        for (int n : m_o.sizes)
+            figures.push_back(windowFigure(QString("Media list %1 of one book, to repaint")
+                                               .arg(what == QString("save") ? "Save" : "Delete"),
+                                           QString("media-list-") + what, n, itemsCatalogue(n),
+                                           true));
+        std::optional<double> worst;
+        QString sizes;
+        for (const Figure& f : figures)
+            if (f.programMs) {
+                worst = std::max(worst.value_or(0), *f.programMs);
+                sizes += (sizes.isEmpty() ? "" : ", ") + f.items + ": " + fmt(f.programMs, 2);
+            }
+        m_targets.push_back({QString("Media list %1 within 20 ms at every size").arg(what),
+                             sizes.isEmpty() ? "n/a" : sizes + " ms", atMost(worst, 20)});
+    }
 }
 
 void BenchPlan::editors()

@@ -5,8 +5,8 @@
 #include "Cases.h"
 
 #include "app/RepairCatalog.h"
-#include "app/SharedState.h"
 #include "app/Startup.h"
+#include "state/SharedState.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
@@ -170,6 +170,58 @@ std::vector<double> mediaList(const CaseArgs& a, const QString& mediaType)
                      .arg(expected));
         unloadAll();
     }
+    return times;
+}
+
+// Delete or Save of one book in an open media list, until the list has painted again: what a
+// user waits for after the click, which must not grow with the list's length.
+std::vector<double> mediaListEdit(const CaseArgs& a, bool deleting)
+{
+    startUp();
+    chooseMediaType("Books Shelf");
+    BenchPrompts prompts;
+    prompts.answerYes = true;
+    toolkit::setPrompts(&prompts);
+    Form* f = form("frmMediaList");
+    f->showForm();
+    QCoreApplication::processEvents();
+    auto* list = child<toolkit::ListBox>(f, "lstMedia");
+    std::vector<double> times;
+    for (int r = 0; r < a.runs; ++r) {
+        const int count = list->listCount();
+        // rows far apart, so no run finds its pages cached by the run before
+        list->setListIndex(int((count / 2 + qint64(r) * 7919) % count));
+        const int id = list->itemData(list->listIndex());
+        QCoreApplication::processEvents();
+        if (deleting) {
+            auto* del = child<QPushButton>(f, "cmdDelete");
+            times.push_back(timed([&] {
+                PaintWatch watch(list->viewport());
+                del->click();
+                watch.wait();
+            }));
+            if (list->listCount() != count - 1
+                || scalar("SELECT count(*) FROM Book WHERE BookID = ?", id) != 0)
+                fail("Delete did not remove the book: " + prompts.messages.join(" / "));
+        } else {
+            child<QPushButton>(f, "cmdEdit")->click();
+            Form* editor = form("frmBook");
+            QCoreApplication::processEvents();
+            auto* name = child<QLineEdit>(editor, "txtName");
+            const QString renamed = QString("Renamed %1 %2").arg(r).arg(name->text()).left(50);
+            name->setText(renamed);
+            auto* save = child<QPushButton>(editor, "cmdSave");
+            times.push_back(timed([&] {
+                PaintWatch watch(list->viewport());
+                save->click();
+                watch.wait();
+            }));
+            if (list->text() != renamed || list->listCount() != count)
+                fail("Save did not show the renamed book: " + prompts.messages.join(" / "));
+        }
+    }
+    toolkit::setPrompts(nullptr);
+    unloadAll();
     return times;
 }
 
@@ -357,6 +409,8 @@ std::vector<double> runProgramCase(const CaseArgs& a)
         return mediaList(a, "Books Shelf");
     if (n == "media-list-empty")
         return mediaList(a, "Books (empty)");
+    if (n == "media-list-save" || n == "media-list-delete")
+        return mediaListEdit(a, n == "media-list-delete");
     if (n == "editor-open")
         return editorFirstOpening(a);
     if (n == "editor-reopen")

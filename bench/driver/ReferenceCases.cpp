@@ -92,6 +92,20 @@ std::vector<double> runReferenceCase(const CaseArgs& a)
                                           {QString("The Complete Recordings")});
         return repeat(a.runs, [&] { db.storeAlbumTotal(album); });
     }
+    if (n == "media-list-save" || n == "media-list-delete") { // the one row's write
+        RawCatalog db(CatalogFile, true);
+        const qlonglong media = mediaId(db, "Books Shelf");
+        qlonglong id = middleBook(db, media);
+        const bool deleting = n == "media-list-delete";
+        return repeat(a.runs, [&] {
+            if (deleting)
+                db.scalar("DELETE FROM \"Book\" WHERE \"BookID\" = ?", {id++});
+            else
+                db.scalar("UPDATE \"Book\" SET \"Name\" = 'Renamed ' || \"Name\" "
+                          "WHERE \"BookID\" = ?",
+                          {id++});
+        });
+    }
     RawCatalog db(CatalogFile);
     const qlonglong book = typeId(db, "Book");
     if (n == "media-list-rows") {

@@ -1,6 +1,6 @@
-#include "app/SharedState.h"
 #include "catalog/Database.h"
 #include "items/ItemEditor.h"
+#include "state/SharedState.h"
 #include "toolkit/Prompts.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/FrmAbout.h"
 
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 
 #include "Version.h"
 

@@ -3,8 +3,8 @@
 #include "app/FrmAbout.h"
 #include "app/Help.h"
 #include "app/RepairCatalog.h"
-#include "app/SharedState.h"
 #include "app/Startup.h"
+#include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 
 #include <QMenuBar>
@@ -31,7 +31,10 @@ FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBo
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("mnuHelp");
     connect(addCommand(help, "mnuAbout", "&About"), &QAction::triggered, this,
-            [this] { FrmAbout::showModal(this); });
+            [this] {
+                FrmAbout::showModal(this);
+                showForm(); // active again after another window: refilled
+            });
     connect(addCommand(help, "mnuContents", "&Contents"), &QAction::triggered, this,
             [] { showHelpContents(); });
 

@@ -1,7 +1,7 @@
 #include "app/RepairCatalog.h"
 
-#include "app/SharedState.h"
 #include "catalog/Repair.h"
+#include "state/SharedState.h"
 #include "toolkit/Hourglass.h"
 #include "toolkit/Prompts.h"
 

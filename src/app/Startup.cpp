@@ -2,8 +2,8 @@
 
 #include "app/FrmMain.h"
 #include "app/RepairCatalog.h"
-#include "app/SharedState.h"
 #include "catalog/Repair.h"
+#include "state/SharedState.h"
 #include "toolkit/Hourglass.h"
 
 #include "items/Register.h"

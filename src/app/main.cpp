@@ -1,6 +1,6 @@
 #include "app/FrmMain.h"
-#include "app/SharedState.h"
 #include "app/Startup.h"
+#include "state/SharedState.h"
 
 #include <QApplication>
 #include <QIcon>

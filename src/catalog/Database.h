@@ -1,8 +1,10 @@
 #pragma once
 
+#include "catalog/Currency.h"
 #include "catalog/EngineError.h"
 #include "catalog/Schema.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QMetaType>
 #include <QString>
@@ -12,17 +14,6 @@
 #include <optional>
 
 namespace catalog {
-
-// An exact amount of money, kept as ten-thousandths of the unit (four decimal places).
-struct Currency {
-    qint64 units = 0;
-
-    // Plain decimal digits with an optional sign and one decimal point; at most four decimals.
-    static std::optional<Currency> parse(QStringView text, QChar decimalPoint = '.');
-    // Digits with the given decimal point, no thousands separators, no trailing zeros.
-    QString toString(QChar decimalPoint = '.') const;
-    friend bool operator==(Currency a, Currency b) { return a.units == b.units; }
-};
 
 enum class RecordsetType { Table = 1, Dynaset = 2 };
 enum EditMode { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
@@ -142,6 +133,10 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QVariant value(int column) const; // null, qlonglong, double or QString
+    // The column as the engine holds it, without a QVariant: for fills of many rows. The bytes
+    // are valid until the next step; a null column is empty or 0.
+    QByteArrayView utf8(int column) const;
+    qint64 integer(int column) const;
     void reset();
 
     struct Impl;
@@ -153,5 +148,3 @@ private:
 };
 
 } // namespace catalog
-
-Q_DECLARE_METATYPE(catalog::Currency)

@@ -31,6 +31,7 @@ enum ErrorNumber : int {
     ErrClosed = 3420,
     ErrIo = 3043,
     ErrDamaged = 3343,
+    ErrNewerVersion = 3447,
     ErrInternal = 3000,
 };
 

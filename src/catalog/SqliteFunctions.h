@@ -6,14 +6,6 @@
 
 namespace catalog {
 
-// Internal to the catalogue layer: what every connection needs before it touches a catalogue.
-struct DatabaseHandle {
-    sqlite3* db = nullptr;
-    QString path;
-    int lockFd = -1;          // holds a shared flock() while open; repair asks for it exclusively
-    quint64 generation = 0;   // bumped by every write through this connection
-};
-
 // Registers the name collation and kestrova_upper() on a connection.
 void registerCatalogFunctions(sqlite3* db);
 

@@ -1,10 +1,10 @@
 #include "items/FrmMediaList.h"
 
-#include "app/SharedState.h"
 #include "lookups/ListEditor.h"
 #include "lookups/LookupMembers.h"
 #include "reports/ReportCommands.h"
 #include "reports/engine/ReportControl.h"
+#include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
 
@@ -169,10 +169,10 @@ void FrmMediaList::fillList()
                                                "\"MediaID\" = ? ORDER BY \"MediaID\", \"Name\"")
                                            .arg(m_kind->idField, m_kind->itemTable));
         q.bind(1, app::CurrentMediaId);
-        std::vector<toolkit::ListEntry> entries;
+        toolkit::EntryList entries;
         while (q.next())
-            entries.push_back({q.value(1).toString(), q.value(0).toInt()});
-        m_lstMedia->setItems(std::move(entries));
+            entries.append(q.utf8(1), int(q.integer(0)));
+        m_lstMedia->setItems(std::move(entries), true);
         if (m_lstMedia->listCount() > 0)
             m_lstMedia->setListIndex(0);
     }

@@ -1,7 +1,7 @@
 #include "items/FrmTracks.h"
 
-#include "app/SharedState.h"
 #include "items/TrackTime.h"
+#include "state/SharedState.h"
 #include "toolkit/DataControl.h"
 #include "toolkit/DataGrid.h"
 #include "toolkit/Prompts.h"

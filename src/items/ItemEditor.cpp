@@ -1,6 +1,6 @@
 #include "items/ItemEditor.h"
 
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 #include "items/FrmMediaList.h"
 #include "toolkit/BoundControls.h"
 #include "toolkit/DataCombo.h"
@@ -201,6 +201,9 @@ void ItemEditor::onActivate()
         if (*m_member.dirtyFlag)
             reloadLookups();
     });
+    // set on each showing, so that it is still today after midnight
+    m_purchaseDate->setToolTip(
+        tr("A date such as %1 (today)").arg(toolkit::shortDateText(QDate::currentDate())));
     if (m_name)
         m_name->setFocus();
 }

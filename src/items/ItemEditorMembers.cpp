@@ -1,8 +1,8 @@
 #include "items/ItemEditorMembers.h"
 
-#include "app/SharedState.h"
 #include "items/ItemEditor.h"
 #include "items/TrackRows.h"
+#include "state/SharedState.h"
 #include "toolkit/DataControl.h"
 
 #include <QLineEdit>

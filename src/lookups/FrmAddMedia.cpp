@@ -1,6 +1,6 @@
 #include "lookups/FrmAddMedia.h"
 
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
 

@@ -1,7 +1,7 @@
 #include "lookups/ListEditor.h"
 
-#include "app/SharedState.h"
 #include "catalog/Database.h"
+#include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/TextLimit.h"

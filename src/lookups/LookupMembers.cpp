@@ -1,6 +1,6 @@
 #include "lookups/LookupMembers.h"
 
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 
 namespace lookups {
 

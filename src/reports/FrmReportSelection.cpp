@@ -1,6 +1,6 @@
 #include "reports/FrmReportSelection.h"
 
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/DigitFilter.h"
 

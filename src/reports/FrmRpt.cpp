@@ -1,7 +1,7 @@
 #include "reports/FrmRpt.h"
 
-#include "app/SharedState.h"
 #include "reports/engine/ReportControl.h"
+#include "state/SharedState.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/DigitFilter.h"
 #include "toolkit/Prompts.h"

@@ -1,10 +1,10 @@
 #include "reports/ReportCommands.h"
 
-#include "app/SharedState.h"
 #include "reports/FrmReportSelection.h"
 #include "reports/FrmRpt.h"
 #include "reports/FrmTracksReport.h"
 #include "reports/engine/ReportControl.h"
+#include "state/SharedState.h"
 #include "toolkit/Hourglass.h"
 #include "toolkit/Prompts.h"
 

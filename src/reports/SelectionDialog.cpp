@@ -1,7 +1,7 @@
 #include "reports/SelectionDialog.h"
 
-#include "app/SharedState.h"
 #include "reports/engine/ReportControl.h"
+#include "state/SharedState.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

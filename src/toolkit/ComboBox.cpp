@@ -1,5 +1,11 @@
 #include "toolkit/ComboBox.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 namespace toolkit {
 
 ComboBox::ComboBox(bool sorted, QWidget* parent)
@@ -11,6 +17,41 @@ ComboBox::ComboBox(bool sorted, QWidget* parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(12);
     useButtonFaceBackground(this);
+    view()->installEventFilter(this);
+}
+
+void ComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // the focus frame shows however the box got the keyboard, by Tab or by the mouse
+    if (hasFocus())
+        option.state |= QStyle::State_KeyboardFocusChange;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Esc and Enter on the open list belong to the list: it closes (Enter choosing the entry)
+    // before any shortcut of the window, such as its Cancel, sees the key
+    if (watched == view() && event->type() == QEvent::ShortcutOverride && view()->isVisible()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+            event->accept();
+    }
+    // the open list makes its first row current without showing it chosen; the first Down
+    // from nothing chosen goes to that row instead of past it
+    if (watched == view() && event->type() == QEvent::KeyPress && view()->isVisible()
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier
+        && !view()->selectionModel()->hasSelection() && m_model->count() > 0) {
+        view()->setCurrentIndex(m_model->index(0, modelColumn()));
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 int ComboBox::addEntry(const QString& text, int data)

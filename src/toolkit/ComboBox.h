@@ -19,9 +19,13 @@ public:
     int listCount() const { return m_model->count(); }
     int listIndex() const { return currentIndex(); }
     void setListIndex(int index) { setCurrentIndex(index); }
-    QString entryText(int index) const { return m_model->entry(index).text; }
-    int entryData(int index) const { return m_model->entry(index).data; }
+    QString entryText(int index) const { return m_model->text(index); }
+    int entryData(int index) const { return m_model->entryData(index); }
     EntryModel* entries() const { return m_model; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     EntryModel* m_model;

@@ -2,6 +2,7 @@
 
 #include "toolkit/DataControl.h"
 #include "toolkit/FieldText.h"
+#include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
 
 #include <QHeaderView>
@@ -192,6 +193,10 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new DataGridMo
     setModel(m_model);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // a line of text and the cell editor's margins, not the style's roomier default
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    useButtonFaceBackground(this);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     setWordWrap(false);
@@ -255,6 +260,23 @@ bool DataGrid::commitPendingEdit()
     const bool stored = m_model->lastWriteStored();
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     return stored;
+}
+
+void DataGrid::commitData(QWidget* editor)
+{
+    QTableView::commitData(editor);
+    m_refusedEditor = m_model->lastWriteStored() ? nullptr : editor;
+}
+
+void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editor && editor == m_refusedEditor && hint != QAbstractItemDelegate::RevertModelCache) {
+        m_refusedEditor = nullptr;
+        editor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_refusedEditor = nullptr;
+    QTableView::closeEditor(editor, hint);
 }
 
 } // namespace toolkit

@@ -73,7 +73,7 @@ private:
 };
 
 // The data-bound grid: a table view over the rows of its data control. It offers no new row
-// and no deletion, has no record selectors, and its rows keep their height.
+// and no deletion, has no record selectors, and its rows keep the height of a line of text.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -92,12 +92,20 @@ public:
     QString cellText(int row, int column) const;
     // Writes a cell as a user's edit does: check, write, data-error event. False if refused.
     bool setCellText(int row, int column, const QString& text);
+    // A cell editor is open (also one whose text was refused).
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     // Writes an edit that is still open in a cell; false when it was refused.
     bool commitPendingEdit();
+
+protected slots:
+    // A refused write keeps the cell in edit with what was typed, for the user to correct.
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void applyWidths();
     DataGridModel* m_model;
+    QPointer<QWidget> m_refusedEditor;
 };
 
 } // namespace toolkit

@@ -10,18 +10,201 @@ QChar decimalPointOf(const QLocale& locale)
     return point.size() == 1 ? point.front() : QChar('.');
 }
 
-// Qt reads "yy" as 19yy; a purchase date is recent, so pick the century that puts the year
-// nearest today (at most 20 years ahead, at most 79 behind).
-QDate withinCentury(const QDate& date)
+// A two-digit year is taken in the century that puts it nearest today (at most 20 years ahead,
+// at most 79 behind): a purchase date is recent.
+int yearOfTwoDigits(int yy)
 {
-    const int yy = date.year() - 1900;
     const int thisYear = QDate::currentDate().year();
     int year = thisYear / 100 * 100 + yy;
     if (year > thisYear + 20)
         year -= 100;
     else if (year <= thisYear - 80)
         year += 100;
-    return QDate(year, date.month(), date.day());
+    return year;
+}
+
+// Qt reads "yy" as 19yy.
+QDate withinCentury(const QDate& date)
+{
+    return QDate(yearOfTwoDigits(date.year() - 1900), date.month(), date.day());
+}
+
+QString foldedName(QString name)
+{
+    while (name.endsWith('.'))
+        name.chop(1);
+    return name.toCaseFolded();
+}
+
+// The month a word names: a full name or abbreviation of the locale or of English, or the
+// first three letters or more of exactly one month's full name. 0 for none.
+int monthOfWord(const QString& word, const QLocale& locale)
+{
+    const QString w = foldedName(word);
+    const QLocale english = QLocale::c();
+    for (const QLocale* l : {&locale, &english})
+        for (int m = 1; m <= 12; ++m)
+            for (const QString& name :
+                 {l->monthName(m), l->monthName(m, QLocale::ShortFormat),
+                  l->standaloneMonthName(m), l->standaloneMonthName(m, QLocale::ShortFormat)})
+                if (foldedName(name) == w)
+                    return m;
+    if (w.size() < 3)
+        return 0;
+    int found = 0;
+    for (const QLocale* l : {&locale, &english})
+        for (int m = 1; m <= 12; ++m)
+            for (const QString& name : {l->monthName(m), l->standaloneMonthName(m)})
+                if (foldedName(name).startsWith(w)) {
+                    if (found && found != m)
+                        return 0;
+                    found = m;
+                }
+    return found;
+}
+
+bool isWeekdayWord(const QString& word, const QLocale& locale)
+{
+    const QString w = foldedName(word);
+    const QLocale english = QLocale::c();
+    for (const QLocale* l : {&locale, &english})
+        for (int d = 1; d <= 7; ++d)
+            for (const QString& name : {l->dayName(d), l->dayName(d, QLocale::ShortFormat),
+                                        l->standaloneDayName(d),
+                                        l->standaloneDayName(d, QLocale::ShortFormat)})
+                if (foldedName(name) == w)
+                    return true;
+    return false;
+}
+
+// Where day, month and year stand in the locale's short date form: the letters 'd', 'M', 'y'
+// in their order.
+QString dateOrderOf(const QLocale& locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString order;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == '\'')
+            quoted = !quoted;
+        else if (!quoted && (c == 'd' || c == 'M' || c == 'y') && !order.contains(c))
+            order += c;
+    }
+    return order.size() == 3 ? order : QStringLiteral("dMy");
+}
+
+struct DateToken {
+    QString text;
+    bool number = false;
+    QString separatorBefore; // the separator characters between this token and the one before
+};
+
+// Splits typed text into numbers and words; empty when it holds anything else.
+std::optional<std::vector<DateToken>> dateTokens(const QString& text)
+{
+    std::vector<DateToken> tokens;
+    QString separator;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c.isDigit() || c.isLetter()) {
+            DateToken t;
+            t.number = c.isDigit();
+            t.separatorBefore = separator;
+            separator.clear();
+            while (i < text.size() && (t.number ? text[i].isDigit() : text[i].isLetter()))
+                t.text += t.number ? QChar('0' + text[i++].digitValue()) : text[i++];
+            tokens.push_back(t);
+        } else if (c == '/' || c == '-' || c == '.' || c == ',' || c.isSpace()) {
+            if (!c.isSpace())
+                separator += c;
+            else if (separator.isEmpty() || !separator.endsWith(' '))
+                separator += ' ';
+            ++i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // a German day or month may end in its period: "1. Mai 2024", "1.5.2024."
+    if (!separator.trimmed().isEmpty() && separator.trimmed() != ".")
+        return std::nullopt;
+    return tokens;
+}
+
+// The separator between two numbers with the spaces around it dropped, or a space.
+QString numberSeparator(const QString& between)
+{
+    const QString s = QString(between).remove(' ');
+    return s.isEmpty() && !between.isEmpty() ? QStringLiteral(" ") : s;
+}
+
+std::optional<int> yearOf(const QString& digits)
+{
+    if (digits.size() == 4)
+        return digits.toInt();
+    if (digits.size() == 2)
+        return yearOfTwoDigits(digits.toInt());
+    return std::nullopt;
+}
+
+std::optional<QDate> dateOf(const QString& day, int month, const QString& year)
+{
+    const auto y = yearOf(year);
+    if (!y || day.size() > 2 || month < 1)
+        return std::nullopt;
+    const QDate d(*y, month, day.toInt());
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+// A date written the way people write one: three numbers in the locale's order (or year first
+// with four digits), or a day, a month name and a year; weekday names are passed over.
+std::optional<QDate> typedDate(const QString& text, const QLocale& locale)
+{
+    const auto tokens = dateTokens(text);
+    if (!tokens)
+        return std::nullopt;
+    std::vector<DateToken> numbers;
+    std::vector<std::pair<int, bool>> months; // month, also a weekday name
+    for (const DateToken& t : *tokens) {
+        if (t.number) {
+            numbers.push_back(t);
+            continue;
+        }
+        const int month = monthOfWord(t.text, locale);
+        const bool weekday = isWeekdayWord(t.text, locale);
+        if (month)
+            months.emplace_back(month, weekday);
+        else if (!weekday)
+            return std::nullopt;
+    }
+    if (months.size() > 1) // "mar." is a French Tuesday as well as an English March
+        std::erase_if(months, [](const auto& m) { return m.second; });
+    const QString order = dateOrderOf(locale);
+    if (months.size() == 1 && numbers.size() == 2) {
+        const QString& a = numbers[0].text;
+        const QString& b = numbers[1].text;
+        if (a.size() == 4)
+            return dateOf(b, months[0].first, a);
+        if (b.size() == 4 || order.indexOf('d') < order.indexOf('y'))
+            return dateOf(a, months[0].first, b);
+        return dateOf(b, months[0].first, a);
+    }
+    if (!months.empty() || numbers.size() != 3 || tokens->size() != 3)
+        return std::nullopt;
+    const QString sep = numberSeparator(numbers[1].separatorBefore);
+    if (sep.size() != 1 || numberSeparator(numbers[2].separatorBefore) != sep
+        || !numbers[0].separatorBefore.isEmpty())
+        return std::nullopt;
+    if (numbers[0].text.size() == 4) { // year first, as ISO 8601 writes it
+        if (numbers[1].text.size() > 2)
+            return std::nullopt;
+        return dateOf(numbers[2].text, numbers[1].text.toInt(), numbers[0].text);
+    }
+    QString day, month, year;
+    for (int i = 0; i < 3; ++i)
+        (order[i] == 'd' ? day : order[i] == 'M' ? month : year) = numbers[i].text;
+    if (month.size() > 2)
+        return std::nullopt;
+    return dateOf(day, month.toInt(), year);
 }
 
 QString typeText(const QVariant& value)
@@ -41,6 +224,9 @@ std::optional<QDate> parseDateText(const QString& text, const QLocale& locale)
     const QString typed = text.trimmed();
     if (typed.isEmpty())
         return std::nullopt;
+    if (const auto d = typedDate(typed, locale))
+        return d;
+    // other scripts and forms: the locale's own short and long forms as Qt reads them
     const QString format = locale.dateFormat(QLocale::ShortFormat);
     const bool twoDigitYear = format.contains("yy") && !format.contains("yyyy");
     if (twoDigitYear) {
@@ -53,9 +239,9 @@ std::optional<QDate> parseDateText(const QString& text, const QLocale& locale)
     const QDate d = locale.toDate(typed, format);
     if (d.isValid())
         return twoDigitYear ? withinCentury(d) : d;
-    const QDate iso = QDate::fromString(typed, Qt::ISODate);
-    if (iso.isValid() && typed.size() == 10)
-        return iso;
+    const QDate full = locale.toDate(typed, QLocale::LongFormat);
+    if (full.isValid())
+        return full;
     return std::nullopt;
 }
 
@@ -64,12 +250,127 @@ QString priceText(catalog::Currency amount, const QLocale& locale)
     return amount.toString(decimalPointOf(locale));
 }
 
+namespace {
+
+bool isSpaceLike(QChar c) { return c.isSpace() || c == QChar(0x202f) || c == QChar(0xa0); }
+
+QString withoutEdgeSpaces(QString s)
+{
+    while (!s.isEmpty() && isSpaceLike(s.front()))
+        s.remove(0, 1);
+    while (!s.isEmpty() && isSpaceLike(s.back()))
+        s.chop(1);
+    return s;
+}
+
+// Takes the locale's currency sign off either end of the text, with any space beside it.
+QString withoutCurrencySign(const QString& text, const QLocale& locale)
+{
+    QString s = withoutEdgeSpaces(text);
+    for (const QString& sign : {locale.currencySymbol(QLocale::CurrencySymbol),
+                                locale.currencySymbol(QLocale::CurrencyIsoCode)}) {
+        if (sign.isEmpty())
+            continue;
+        if (s.startsWith(sign, Qt::CaseInsensitive))
+            return withoutEdgeSpaces(s.mid(sign.size()));
+        if (s.endsWith(sign, Qt::CaseInsensitive))
+            return withoutEdgeSpaces(s.left(s.size() - sign.size()));
+    }
+    return s;
+}
+
+// Adds one to a string of decimal digits.
+QString plusOne(QString digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != '9') {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return digits;
+        }
+        digits[i] = '0';
+    }
+    return '1' + digits;
+}
+
+} // namespace
+
 std::optional<catalog::Currency> parsePriceText(const QString& text, const QLocale& locale)
 {
-    auto amount = catalog::Currency::parse(text, decimalPointOf(locale));
+    // the sign may stand outside or inside the currency sign: "-$5", "$-5", "-5 €", "($5)"
+    QString s = withoutEdgeSpaces(text);
+    bool negative = false;
+    auto takeSign = [&] {
+        if (s.startsWith('-') || s.startsWith(locale.negativeSign())) {
+            negative = !negative;
+            s = withoutEdgeSpaces(s.mid(1));
+            return true;
+        }
+        if (s.startsWith('+') || s.startsWith(locale.positiveSign())) {
+            s = withoutEdgeSpaces(s.mid(1));
+            return true;
+        }
+        return false;
+    };
+    if (s.startsWith('(') && s.endsWith(')')) {
+        negative = true;
+        s = s.mid(1, s.size() - 2);
+    }
+    const bool signOutside = takeSign();
+    s = withoutCurrencySign(s, locale);
+    if (!signOutside)
+        takeSign();
+
+    const QChar point = decimalPointOf(locale);
+    const QString group = locale.groupSeparator();
+    const bool spaceGroups = group.size() == 1 && isSpaceLike(group.front());
+    QString whole, decimals;
+    bool seenPoint = false;
+    std::vector<int> groupSizes{0};
+    for (QChar c : s) {
+        if (c.isDigit()) {
+            const QChar digit('0' + c.digitValue());
+            if (seenPoint) {
+                decimals += digit;
+            } else {
+                whole += digit;
+                ++groupSizes.back();
+            }
+        } else if (c == point && !seenPoint) {
+            seenPoint = true;
+        } else if (!seenPoint && (group == c || (spaceGroups && isSpaceLike(c)))) {
+            groupSizes.push_back(0);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (whole.isEmpty() && decimals.isEmpty())
+        return std::nullopt;
+    // thousands separators stand between groups of three digits
+    if (groupSizes.size() > 1) {
+        if (groupSizes.front() < 1 || groupSizes.front() > 3)
+            return std::nullopt;
+        for (size_t i = 1; i < groupSizes.size(); ++i)
+            if (groupSizes[i] != 3)
+                return std::nullopt;
+    }
+    // four decimals are kept; the rest rounds half to even, as the currency type does
+    if (decimals.size() > 4) {
+        const QString rest = decimals.mid(4);
+        decimals.truncate(4);
+        const bool half = rest.front() == '5' && rest.mid(1).count('0') == rest.size() - 1;
+        const QString kept = whole + decimals;
+        const bool odd = !kept.isEmpty() && (kept.back().digitValue() % 2) == 1;
+        if (rest.front() > '5' || (rest.front() == '5' && (!half || odd))) {
+            QString digits = plusOne(whole.isEmpty() ? "0" + decimals : kept);
+            whole = digits.left(digits.size() - 4);
+            decimals = digits.right(4);
+        }
+    }
+    const QString plain = (negative ? "-" : "") + (whole.isEmpty() ? "0" : whole) + '.'
+                        + (decimals.isEmpty() ? "0" : decimals);
+    auto amount = catalog::Currency::parse(plain, '.');
     // Currency::parse lets an amount just past the largest one wrap round; its sign shows it
-    const bool negative = text.trimmed().startsWith('-');
-    if (amount && (negative ? amount->units > 0 : amount->units < 0))
+    if (amount && amount->units != 0 && (amount->units < 0) != negative)
         return std::nullopt;
     return amount;
 }
@@ -107,8 +408,7 @@ QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::Field
             return QVariant::fromValue(*c);
         throw catalog::EngineError(catalog::ErrWrongType,
                                    QString("\"%1\" is not an amount for the field %2 of %3; "
-                                           "type digits with at most four decimals, such as "
-                                           "%4.")
+                                           "type an amount such as %4.")
                                        .arg(text, field.name, table.name,
                                             priceText(catalog::Currency{125000})));
     case FieldType::Int16:

@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -67,6 +68,9 @@ void Form::setCancelButton(QPushButton* button)
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, this, [this] {
+        // a menu or list that is open takes Esc for itself
+        if (QApplication::activePopupWidget())
+            return;
         if (m_cancel && m_cancel->isEnabled() && m_cancel->isVisible())
             m_cancel->click();
     });

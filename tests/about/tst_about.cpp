@@ -1,5 +1,5 @@
 #include "app/FrmAbout.h"
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,9 +1,10 @@
+#include "ModalDriver.h"
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
 
 #include "app/FrmMain.h"
-#include "app/SharedState.h"
 #include "app/Startup.h"
+#include "state/SharedState.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
 
@@ -74,6 +75,7 @@ private slots:
     void listOrderAndSelection();
     void enterOpensLikeDoubleClick();
     void returnRefillsAndReselects();
+    void returnFromAboutRefills();
     void menusInOrder();
     void exitClosesCatalogue();
     void startupFailure_data();
@@ -176,6 +178,28 @@ void TestMainWindow::returnRefillsAndReselects()
     toolkit::Forms::loaded("frmMediaList")->showParent();
     QCOMPARE(entries(main->lstMedia()), QStringList({"Audio", "Books", "Videos"}));
     QCOMPARE(main->lstMedia()->listIndex(), 0);
+}
+
+// The About box is another window of the program: closing it refills the list too.
+void TestMainWindow::returnFromAboutRefills()
+{
+    TestCatalog cat;
+    cat.addMediaType("Videos", app::MovieTypeId);
+    cat.addMediaType("Books", app::BookTypeId);
+    app::CatalogDb->close();
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+    main->lstMedia()->setListIndex(1);
+    ModalDriver driver;
+    driver.expect("FrmAbout", [&](QWidget* about) {
+        cat.addMediaType("Audio", app::MusicTypeId); // added while the box is up
+        ModalDriver::click(about, "cmdOK");
+    });
+    main->findChild<QAction*>("mnuAbout")->trigger();
+    QVERIFY(driver.allHandled());
+    QCOMPARE(entries(main->lstMedia()), QStringList({"Audio", "Books", "Videos"}));
+    QCOMPARE(main->lstMedia()->listIndex(), 0);
+    QVERIFY(main->isVisible());
 }
 
 void TestMainWindow::menusInOrder()

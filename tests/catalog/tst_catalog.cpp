@@ -1,9 +1,11 @@
 #include "TestCatalog.h"
 #include "catalog/Database.h"
+#include "catalog/DatabaseHandle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 using catalog::Database;
@@ -45,6 +47,7 @@ private slots:
     void walkWhileChanging();
     void dynasetFindFirst();
     void queryDynasetRows();
+    void queryDynasetFindFirstIsOneQuery();
     void findFirstCriteria_data();
     void findFirstCriteria();
     void currencyRoundTrip_data();
@@ -52,6 +55,8 @@ private slots:
     void badFiles_data();
     void badFiles();
     void createNeverOverwrites();
+    void formatVersion_data();
+    void formatVersion();
     void stockShellLoadsCollation();
 };
 
@@ -333,6 +338,50 @@ void TestCatalogEngine::queryDynasetRows()
              true);
 }
 
+void TestCatalogEngine::queryDynasetFindFirstIsOneQuery()
+{
+    TestCatalog cat;
+    for (int i = 0; i < 300; ++i)
+        cat.insert("Author", {{"Author", QString("Writer %1").arg(i, 3, 10, QChar('0'))}});
+    auto ds = app::CatalogDb->openRecordset("SELECT * FROM [Author] WHERE [AuthorID] > 10 "
+                                            "ORDER BY [Author] DESC",
+                                            RecordsetType::Dynaset);
+    QCOMPARE(ds.field("Author").toString(), QString("Writer 299"));
+    ds.addNew();
+    ds.setField("Author", "Added");
+    ds.update();
+
+    int statements = 0;
+    sqlite3* db = app::CatalogDb->handle().db();
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT,
+                     [](unsigned, void* n, void*, void*) {
+                         ++*static_cast<int*>(n);
+                         return 0;
+                     },
+                     &statements);
+    auto cleanup = qScopeGuard([db] { sqlite3_trace_v2(db, 0, nullptr, nullptr); });
+    struct Case {
+        QString criteria;
+        bool found;
+        QString name;
+    };
+    const Case cases[] = {
+        {"Author = 'writer 150'", true, "Writer 150"}, // the column's collation holds
+        {"Author >= 'Writer 100' And Author < 'Writer 200'", true, "Writer 199"}, // dynaset order
+        {"AuthorID = 3", false, {}},        // in the table, not in the dynaset
+        {"Author = 'Added'", true, "Added"}, // joined the dynaset at its end
+        {"Author = 'Nobody'", false, {}},
+    };
+    for (const Case& c : cases) {
+        ds.moveFirst();
+        statements = 0;
+        ds.findFirst(c.criteria);
+        QCOMPARE(statements, 1);
+        QCOMPARE(ds.noMatch(), !c.found);
+        QCOMPARE(ds.field("Author").toString(), c.found ? c.name : QString("Writer 299"));
+    }
+}
+
 void TestCatalogEngine::findFirstCriteria_data()
 {
     QTest::addColumn<QString>("criteria");
@@ -440,6 +489,43 @@ void TestCatalogEngine::createNeverOverwrites()
     QCOMPARE(errorOf([&] { Database::open(cat.path()); }, &text), int(catalog::ErrNotACatalog));
     QCOMPARE(fileBytes(cat.path()), foreign);
     // no temporary file is left in the directory
+    QCOMPARE(QDir(cat.dir()).entryList(QDir::Files | QDir::Hidden), QStringList({"Media.mdb"}));
+}
+
+void TestCatalogEngine::formatVersion_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("refusal"); // empty: opens
+    QTest::newRow("before versions were written") << 0 << QString();
+    QTest::newRow("this version") << catalog::CatalogSchemaVersion << QString();
+    QTest::newRow("next version") << catalog::CatalogSchemaVersion + 1
+                                  << QString("newer version of Kestrova (catalogue format %1)")
+                                         .arg(catalog::CatalogSchemaVersion + 1);
+    QTest::newRow("far newer") << 70000 << QString("(catalogue format 70000)");
+    QTest::newRow("negative") << -3 << QString("does not know (-3)");
+}
+
+void TestCatalogEngine::formatVersion()
+{
+    QFETCH(int, version);
+    QFETCH(QString, refusal);
+    TestCatalog cat(false);
+    QProcess p; // the stock shell, as another tool or a later Kestrova would write the number
+    p.start("sqlite3", {cat.path(), QString("PRAGMA user_version = %1;").arg(version)});
+    QVERIFY(p.waitForFinished());
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray before = fileBytes(cat.path());
+    QString text;
+    const int error = errorOf([&] { Database::open(cat.path())->close(); }, &text);
+    if (refusal.isEmpty()) {
+        QCOMPARE(error, 0);
+        return;
+    }
+    QCOMPARE(error, int(catalog::ErrNewerVersion));
+    QVERIFY2(text.contains("\"Media.mdb\"") && text.contains(refusal), qPrintable(text));
+    QVERIFY2(text.contains(QString("reads catalogue format %1").arg(catalog::CatalogSchemaVersion)),
+             qPrintable(text));
+    QCOMPARE(fileBytes(cat.path()), before);
     QCOMPARE(QDir(cat.dir()).entryList(QDir::Files | QDir::Hidden), QStringList({"Media.mdb"}));
 }
 

@@ -44,9 +44,70 @@ void TestBoundControls::dateTexts_data()
     QTest::newRow("us day first is no date") << us << "13/5/24" << QDate();
     QTest::newRow("de short") << de << "05.03.24" << QDate(2024, 3, 5);
     QTest::newRow("de four digits") << de << "05.03.1999" << QDate(1999, 3, 5);
-    QTest::newRow("de US form") << de << "3/5/24" << QDate();
+    QTest::newRow("de numbers with slashes in the German order") << de << "3/5/24"
+                                                                << QDate(2024, 5, 3);
     QTest::newRow("empty") << us << "" << QDate();
     QTest::newRow("ISO without day") << us << "2024-03" << QDate();
+
+    // what people of each locale type, and what stays refused
+    const QLocale gb("en_GB"), fr("fr_FR"), c = QLocale::c();
+    struct Row {
+        const char* name;
+        const QLocale& locale;
+        const char* typed;
+        QDate date;
+    };
+    const Row rows[] = {
+        {"us m/d/yyyy", us, "5/1/2024", {2024, 5, 1}},
+        {"us 12/31/2024", us, "12/31/2024", {2024, 12, 31}},
+        {"us medium", us, "May 1, 2024", {2024, 5, 1}},
+        {"us long", us, "Wednesday, May 1, 2024", {2024, 5, 1}},
+        {"us abbreviated month", us, "Sept 3, 24", {2024, 9, 3}},
+        {"us dashes", us, "5-1-2024", {2024, 5, 1}},
+        {"us dots", us, "5.1.24", {2024, 5, 1}},
+        {"us spaces", us, "5 1 2024", {2024, 5, 1}},
+        {"us day and month name", us, "1 May 2024", {2024, 5, 1}},
+        {"us year first with slashes", us, "2024/5/1", {2024, 5, 1}},
+        {"us mixed separators", us, "5/1-2024", {}},
+        {"us three-digit year", us, "5/1/202", {}},
+        {"us no year", us, "5/1", {}},
+        {"us 31 April", us, "4/31/2024", {}},
+        {"us 29 February of a leap year", us, "2/29/2024", {2024, 2, 29}},
+        {"us 29 February of another year", us, "2/29/2023", {}},
+        {"us unknown word", us, "Maybe 1, 2024", {}},
+        {"us two month names", us, "May June 1 2024", {}},
+        {"us other characters", us, "5/1/2024!", {}},
+        {"us ISO 8601", us, "2024-05-01", {2024, 5, 1}},
+        {"gb d/m/yyyy", gb, "1/5/2024", {2024, 5, 1}},
+        {"gb short", gb, "01/05/24", {2024, 5, 1}},
+        {"gb medium", gb, "1 May 2024", {2024, 5, 1}},
+        {"gb long", gb, "Wednesday, 1 May 2024", {2024, 5, 1}},
+        {"gb US order is no date", gb, "12/31/2024", {}},
+        {"gb ISO 8601", gb, "2024-05-01", {2024, 5, 1}},
+        {"de short", de, "1.5.24", {2024, 5, 1}},
+        {"de with spaces", de, "1. 5. 2024", {2024, 5, 1}},
+        {"de long", de, "Mittwoch, 1. Mai 2024", {2024, 5, 1}},
+        {"de abbreviation with period", de, "3. Feb. 2024", {2024, 2, 3}},
+        {"de umlaut month", de, "3. März 2024", {2024, 3, 3}},
+        {"de English month", de, "3 March 2024", {2024, 3, 3}},
+        {"de 32nd day", de, "32.1.2024", {}},
+        {"de ISO 8601", de, "2024-05-01", {2024, 5, 1}},
+        {"fr short", fr, "01/05/2024", {2024, 5, 1}},
+        {"fr dashes", fr, "1-5-24", {2024, 5, 1}},
+        {"fr long", fr, "mercredi 1 mai 2024", {2024, 5, 1}},
+        {"fr abbreviation", fr, "3 févr. 2024", {2024, 2, 3}},
+        {"fr Tuesday beside March", fr, "mar. 5 mars 2024", {2024, 3, 5}},
+        {"fr ambiguous juin or juillet", fr, "3 jui 2024", {}},
+        {"fr month 13", fr, "1/13/2024", {}},
+        {"C medium", c, "1 May 2024", {2024, 5, 1}},
+        {"C numbers day first", c, "1/5/2024", {2024, 5, 1}},
+        {"C long", c, "Wednesday, 1 May 2024", {2024, 5, 1}},
+        {"C US medium", c, "May 1, 2024", {2024, 5, 1}},
+        {"C ISO 8601", c, "2024-05-01", {2024, 5, 1}},
+        {"C text", c, "tomorrow", {}},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << r.locale << QString::fromUtf8(r.typed) << r.date;
 }
 
 void TestBoundControls::dateTexts()
@@ -83,6 +144,54 @@ void TestBoundControls::priceTexts_data()
     QTest::newRow("just beyond the largest") << us << "922337203685477.5808" << "" << qint64(0);
     QTest::newRow("trailing zeros beyond four decimals") << us << "1.50000" << "1.5"
                                                          << qint64(15000);
+
+    // what people of each locale type, and what stays refused
+    const QLocale gb("en_GB"), fr("fr_FR"), c = QLocale::c();
+    struct Row {
+        const char* name;
+        const QLocale& locale;
+        const char* typed;
+        const char* written;
+        qint64 units;
+    };
+    const Row rows[] = {
+        {"us sign and thousands", us, "$1,234.50", "1234.5", 12345000},
+        {"us sign after", us, "1234.50 $", "1234.5", 12345000},
+        {"us minus before the sign", us, "-$5", "-5", -50000},
+        {"us minus after the sign", us, "$-5.25", "-5.25", -52500},
+        {"us parentheses", us, "($1,234.50)", "-1234.5", -12345000},
+        {"us plus", us, "+7", "7", 70000},
+        {"us five decimals round half to even, down", us, "1.00005", "1", 10000},
+        {"us five decimals round half to even, up", us, "1.00015", "1.0002", 10002},
+        {"us past half rounds up", us, "1.000051", "1.0001", 10001},
+        {"us rounding carries into the units", us, "9.99995", "10", 100000},
+        {"us rounding a negative", us, "-0.00006", "-0.0001", -1},
+        {"us rounding past the largest", us, "922337203685477.58075", "", 0},
+        {"us group of two", us, "1,23.50", "", 0},
+        {"us separator in the decimals", us, "1.234,5", "", 0},
+        {"us comma as decimal", us, "12,50", "", 0},
+        {"us other currency", us, "€5", "", 0},
+        {"us two signs", us, "--5", "", 0},
+        {"us sign only", us, "$", "", 0},
+        {"us letters", us, "12 dollars", "", 0},
+        {"gb pound", gb, "£1,000", "1000", 10000000},
+        {"gb dollar", gb, "$1", "", 0},
+        {"de euro after", de, "1.234,50 €", "1234,5", 12345000},
+        {"de euro without space", de, "1.234,50€", "1234,5", 12345000},
+        {"de euro before", de, "€ 12,5", "12,5", 125000},
+        {"de ISO code", de, "12,50 EUR", "12,5", 125000},
+        {"de negative", de, "-1.234,50 €", "-1234,5", -12345000},
+        {"de point as decimal", de, "1234.50", "", 0},
+        {"fr narrow space groups", fr, "1\u202f234,50\u00a0€", "1234,5", 12345000},
+        {"fr plain space groups", fr, "1 234 567,5 €", "1234567,5", 12345675000},
+        {"fr bad group", fr, "12 34,5", "", 0},
+        {"C plain", c, "1234.5", "1234.5", 12345000},
+        {"C thousands", c, "1,234.5", "1234.5", 12345000},
+        {"C no currency sign", c, "$5", "", 0},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << r.locale << QString::fromUtf8(r.typed)
+                              << QString::fromUtf8(r.written) << r.units;
 }
 
 void TestBoundControls::priceTexts()

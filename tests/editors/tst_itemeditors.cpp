@@ -7,6 +7,7 @@
 #include "toolkit/FieldText.h"
 #include "toolkit/ListBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -196,6 +197,8 @@ private slots:
     void lookupListsOfTheKind();
     void lookupQueriesAsWritten_data();
     void lookupQueriesAsWritten();
+    void openListTakesEscAndEnter_data();
+    void openListTakesEscAndEnter();
 };
 
 void TestItemEditors::addStoresEveryField()
@@ -440,6 +443,11 @@ void TestItemEditors::purchaseDateCheck_data()
     QTest::newRow("no such day") << QString("2/30/2019") << false << QDate();
     QTest::newRow("month 13") << QString("13/1/19") << false << QDate();
     QTest::newRow("letters") << QString("soon") << false << QDate();
+    QTest::newRow("four-digit year, no leading zeros") << QString("5/1/2024") << true
+                                                       << QDate(2024, 5, 1);
+    QTest::newRow("month name") << QString("May 1, 2024") << true << QDate(2024, 5, 1);
+    QTest::newRow("dashes") << QString("12-31-2024") << true << QDate(2024, 12, 31);
+    QTest::newRow("day first is no US date") << QString("31/12/2024") << false << QDate();
 }
 
 void TestItemEditors::purchaseDateCheck()
@@ -462,6 +470,9 @@ void TestItemEditors::purchaseDateCheck()
     QCOMPARE(h.prompts.beeps(), accepted ? 0 : 1);
     QCOMPARE(QApplication::focusWidget(), accepted ? next : box);
     QCOMPARE(box->text(), date.isValid() ? toolkit::shortDateText(date) : typed);
+    // the refused user sees what is expected: today in the short form
+    QVERIFY2(box->toolTip().contains(toolkit::shortDateText(QDate::currentDate())),
+             qPrintable(box->toolTip()));
     button(editor, "cmdSave")->click();
     if (!accepted) {
         // Save does not store a text that is no date: one message, the window stays
@@ -491,9 +502,15 @@ void TestItemEditors::purchasePriceCheck_data()
     QTest::newRow("negative") << "-3.20" << true << "-3.2" << units(-32000);
     QTest::newRow("empty") << "" << true << "" << QVariant();
     QTest::newRow("letters") << "cheap" << false << "cheap" << QVariant();
-    QTest::newRow("five decimals") << "1.23456" << false << "1.23456" << QVariant();
-    QTest::newRow("thousands separator") << "1,234.50" << false << "1,234.50" << QVariant();
-    QTest::newRow("currency sign") << "$5" << false << "$5" << QVariant();
+    QTest::newRow("five decimals round to four") << "1.23456" << true << "1.2346"
+                                                 << units(12346);
+    QTest::newRow("half a unit rounds to even") << "1.00005" << true << "1" << units(10000);
+    QTest::newRow("thousands separator") << "1,234.50" << true << "1234.5" << units(12345000);
+    QTest::newRow("currency sign") << "$5" << true << "5" << units(50000);
+    QTest::newRow("negative with sign") << "-$1,000" << true << "-1000" << units(-10000000);
+    QTest::newRow("currency in words") << "5 dollars" << false << "5 dollars" << QVariant();
+    QTest::newRow("ISO currency code") << "USD 5" << true << "5" << units(50000);
+    QTest::newRow("misplaced separator") << "1,23.50" << false << "1,23.50" << QVariant();
 }
 
 void TestItemEditors::purchasePriceCheck()
@@ -655,6 +672,60 @@ void TestItemEditors::lookupQueriesAsWritten()
     h.add();
     const QString expected = query.contains("%1") ? query.arg(kindId(kind)) : query;
     QCOMPARE(dat->recordSource(), expected);
+}
+
+void TestItemEditors::openListTakesEscAndEnter_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("control");
+    for (const char* k : {"Book", "Music", "Movie"})
+        for (const QString& c : allControls(k))
+            if (c.startsWith("dbc"))
+                QTest::addRow("%s %s", k, qPrintable(c)) << QString(k) << c;
+}
+
+// Esc and Enter on an open drop-down list close the list (Enter choosing its entry); the
+// editor's Cancel is not pressed and the new item is still there to finish.
+void TestItemEditors::openListTakesEscAndEnter()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, control);
+    EditorHarness h(kind);
+    const std::vector<Entry> entries = fullEntries(h);
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const Entry& e) { return e.control == control; });
+    QVERIFY(entry != entries.end());
+    items::ItemEditor* editor = h.add();
+    QVERIFY(activate(editor));
+    typeInto(editor->findChild<QLineEdit*>("txtName"), "Kept");
+    auto* combo = editor->findChild<DataCombo*>(control);
+    QVERIFY(combo);
+    combo->setFocus();
+    QCOMPARE(combo->currentIndex(), -1);
+
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(h.editor(), editor);
+
+    combo->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const int row = combo->findText(entry->input);
+    view->setCurrentIndex(combo->model()->index(row, combo->modelColumn()));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(combo->currentText(), entry->input);
+    QCOMPARE(h.storedCount(), 0);
+
+    // Esc with the list closed is the window's Cancel again
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(h.storedCount(), 0);
 }
 
 int main(int argc, char** argv)

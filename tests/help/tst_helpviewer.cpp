@@ -163,6 +163,15 @@ void TestHelpViewer::shippedHelpFileCoversEveryWindow()
     }
     for (const auto& topic : file->topics())
         QVERIFY2(reached.contains(topic.id), qPrintable(topic.id + " cannot be reached"));
+
+    // a newcomer's way in is the first link of the contents
+    QString firstLink;
+    for (const auto& block : file->topic(HelpFile::ContentsId)->blocks)
+        for (const auto& span : block.spans)
+            if (firstLink.isEmpty() && !span.link.isEmpty())
+                firstLink = span.link;
+    QCOMPARE(firstLink, QString("getting-started"));
+    QCOMPARE(file->topic(firstLink)->title, QString("Getting started"));
 }
 
 void TestHelpViewer::locateLooksInTheFoldersInOrder()

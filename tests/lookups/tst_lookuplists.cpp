@@ -1,11 +1,11 @@
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
 
-#include "app/SharedState.h"
 #include "app/Startup.h"
 #include "catalog/Schema.h"
 #include "lookups/FrmLookupList.h"
 #include "lookups/LookupMembers.h"
+#include "state/SharedState.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
 

@@ -2,9 +2,9 @@
 #include "TestCatalog.h"
 
 #include "app/FrmMain.h"
-#include "app/SharedState.h"
 #include "app/Startup.h"
 #include "lookups/ListEditor.h"
+#include "state/SharedState.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
 

@@ -2,11 +2,11 @@
 #include "TestCatalog.h"
 
 #include "app/FrmMain.h"
-#include "app/SharedState.h"
 #include "app/Startup.h"
 #include "items/FrmMediaList.h"
 #include "lookups/ListEditor.h"
 #include "reports/engine/ReportControl.h"
+#include "state/SharedState.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
 

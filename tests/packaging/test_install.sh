@@ -71,13 +71,30 @@ for size in 16 32 48 64 128 256; do
         [ "$(png_size "$png")" = "${size}x${size}" ]
 done
 
-man=$prefix/share/man/man1/kestrova-report.1.gz
-check "the manual page of kestrova-report is installed" [ -f "$man" ]
-check "it is compressed and carries the project's version" \
-    bash -c "gzip -dc '$man' | grep -q '^\.TH KESTROVA-REPORT 1 .*\"Kestrova [0-9][0-9.]*\"'"
-if command -v man >/dev/null; then
-    check "man formats it without warnings" \
-        bash -c "[ -z \"\$(man --warnings -l '$man' 2>&1 >/dev/null)\" ]"
+for program in kestrova kestrova-help kestrova-launcher kestrova-report; do
+    man=$prefix/share/man/man1/$program.1.gz
+    check "the manual page of $program is installed" [ -f "$man" ]
+    title=$(tr '[:lower:]' '[:upper:]' <<<"$program")
+    check "it is compressed and carries the project's version" \
+        bash -c "gzip -dc '$man' | grep -q '^\.TH $title 1 .*\"Kestrova [0-9][0-9.]*\"'"
+    if command -v man >/dev/null; then
+        check "man formats it without warnings" \
+            bash -c "[ -z \"\$(man --warnings -l '$man' 2>&1 >/dev/null)\" ]"
+    fi
+done
+
+doc=$prefix/share/doc/kestrova
+check "the copyright file is in Debian's machine-readable format" \
+    grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+    "$doc/copyright"
+check "the changelog is compressed and names this version" \
+    bash -c "gzip -dc '$doc/changelog.gz' | head -1 | grep -q '^kestrova (1\.[0-9.]*) '"
+
+metainfo=$prefix/share/metainfo/org.example.kestrova.metainfo.xml
+check "the AppStream entry is installed" [ -f "$metainfo" ]
+if command -v appstreamcli >/dev/null; then
+    # --no-net: the project's web addresses are not reached from a test
+    check "appstreamcli validates it" appstreamcli validate --no-net --explain "$metainfo"
 fi
 
 echo "$passed passed, $failed failed"

@@ -10,7 +10,7 @@
 #include "SaveLog.h"
 
 #include "catalog/Database.h"
-#include "catalog/SqliteFunctions.h"
+#include "catalog/DatabaseHandle.h"
 #include "items/TrackRows.h"
 
 #include <QByteArray>
@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     try {
         auto db = catalog::Database::open(path);
         if (noJournal) {
-            sqlite3* raw = db->handle().db;
+            sqlite3* raw = db->handle().db();
             sqlite3_exec(raw, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
             sqlite3_exec(raw, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
         }

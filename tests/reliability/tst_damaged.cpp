@@ -2,9 +2,9 @@
 
 #include "app/FrmMain.h"
 #include "app/RepairCatalog.h"
-#include "app/SharedState.h"
 #include "app/Startup.h"
 #include "catalog/Database.h"
+#include "state/SharedState.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
 

@@ -3,11 +3,11 @@
 #include "TestCatalog.h"
 
 #include "app/RepairCatalog.h"
-#include "app/SharedState.h"
 #include "app/Startup.h"
 #include "catalog/Database.h"
 #include "lookups/FrmLookupList.h"
 #include "reports/engine/ReportControl.h"
+#include "state/SharedState.h"
 #include "toolkit/Form.h"
 
 #include <QDir>

@@ -2,10 +2,10 @@
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
 
-#include "app/SharedState.h"
 #include "app/Startup.h"
 #include "lookups/FrmAddMedia.h"
 #include "lookups/FrmLookupList.h"
+#include "state/SharedState.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
 

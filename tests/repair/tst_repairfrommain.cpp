@@ -3,8 +3,8 @@
 #include "TestCatalog.h"
 
 #include "app/FrmMain.h"
-#include "app/SharedState.h"
 #include "app/Startup.h"
+#include "state/SharedState.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
 

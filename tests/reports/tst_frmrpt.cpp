@@ -8,7 +8,9 @@
 #include "reports/FrmRpt.h"
 #include "reports/engine/ReportControl.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -58,6 +60,7 @@ private slots:
     void cancelUnsetsActiveReportAndKeepsValues();
     void enterPressesOkFromAnyBox_data();
     void enterPressesOkFromAnyBox();
+    void openFileTypeListTakesEscAndEnter();
     void copiesBoxDropsNonDigitsSilently();
     void closingFromOutsideIsRefused();
     void staysLoadedAndKeepsItsPlace();
@@ -241,6 +244,41 @@ void TestFrmRpt::enterPressesOkFromAnyBox_data()
     QTest::newRow("copies box, past its digit filter") << "txtCopies";
     QTest::newRow("file name box") << "txtFileName";
     QTest::newRow("option button") << "opDisk";
+}
+
+// Esc and Enter on the open file type list close the list (Enter choosing the type); only the
+// next Esc, with the list closed, is the dialog's Cancel.
+void TestFrmRpt::openFileTypeListTakesEscAndEnter()
+{
+    ReportControl rpt;
+    presetControl(rpt);
+    app::ActiveReport = &rpt;
+    bool openAfterEsc = false, openAfterEnter = false, listClosed = false;
+    QString chosen;
+    runDialog([&](QWidget* d) {
+        child<QRadioButton>(d, "opDisk")->click();
+        auto* combo = child<QComboBox>(d, "cmbFileType");
+        combo->setFocus();
+        QAbstractItemView* view = combo->view();
+        combo->showPopup();
+        if (QTest::qWaitForWindowExposed(view->window())) {
+            QTest::keyClick(view, Qt::Key_Escape);
+            openAfterEsc = d->isVisible() && !view->isVisible();
+            combo->showPopup();
+            view->setCurrentIndex(combo->model()->index(combo->findText("Tab Separated"), 0));
+            QTest::keyClick(view, Qt::Key_Return);
+            openAfterEnter = d->isVisible();
+            listClosed = !view->isVisible();
+            chosen = combo->currentText();
+        }
+        QTest::keyClick(combo, Qt::Key_Escape);
+    });
+    QVERIFY(openAfterEsc);
+    QVERIFY(openAfterEnter);
+    QVERIFY(listClosed);
+    QCOMPARE(chosen, QString("Tab Separated"));
+    QCOMPARE(app::ActiveReport, nullptr); // the last Esc cancelled
+    QCOMPARE(rpt.destination(), 7);
 }
 
 void TestFrmRpt::enterPressesOkFromAnyBox()

@@ -21,6 +21,7 @@ private slots:
     void commandLine();
     void writesWhatTheEngineWrites();
     void runsWithoutADisplay();
+    void onlyTheToolReadsTheDate();
     void pdfOfEveryReport_data();
     void pdfOfEveryReport();
 
@@ -137,6 +138,41 @@ void CliTest::writesWhatTheEngineWrites()
     QCOMPARE(b.readAll(), expected);
     QFile::remove("engine.txt");
     QFile::remove("tool.txt");
+}
+
+// The program reads no environment variable: KESTROVA_REPORT_DATE is the front end's.
+void CliTest::onlyTheToolReadsTheDate()
+{
+    qputenv("KESTROVA_REPORT_DATE", "2001-02-03");
+    reports::engine::ReportControl c;
+    c.setShowProgress(false);
+    c.setReportFileName("rptBook1.rpt");
+    c.setDestination(reports::engine::ToFile);
+    c.setPrintFileType(2);
+    c.setPrintFileName("engine.txt");
+    c.run();
+    qunsetenv("KESTROVA_REPORT_DATE");
+    QFile f("engine.txt");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QVERIFY2(text.contains(QString::number(QDate::currentDate().year())), qPrintable(text));
+    QVERIFY2(!text.contains("2001"), qPrintable(text));
+    f.remove();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KESTROVA_REPORT_DATE", "2001-02-03");
+    Result r = tool({"--type", "2", "--out", "tool.txt", "rptBook1.rpt"}, env);
+    QCOMPARE(r.code, 0);
+    QFile t("tool.txt");
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QVERIFY(t.readAll().contains("2001"));
+    t.remove();
+
+    env.insert("KESTROVA_REPORT_DATE", "yesterday");
+    r = tool({"--type", "2", "--out", "tool.txt", "rptBook1.rpt"}, env);
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains("KESTROVA_REPORT_DATE needs a date as YYYY-MM-DD"), qPrintable(r.err));
+    QVERIFY(!QFile::exists("tool.txt"));
 }
 
 void CliTest::runsWithoutADisplay()

@@ -5,6 +5,7 @@
 #include "ReportFixture.h"
 #include "TestCatalog.h"
 #include "reports/engine/ReportControl.h"
+#include "reports/engine/CharacterGrid.h"
 #include "reports/engine/ReportPreview.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 using namespace reports::engine;
@@ -37,6 +39,12 @@ private slots:
     void csvIsRfc4180();
     void difCountsAreExact();
     void recordFormatIsFixedWidth();
+    void pricesWrittenByAnotherProgram_data();
+    void datesAreNeverCut_data();
+    void continuedGroupsRepeatTheirHeader_data();
+    void continuedGroupsRepeatTheirHeader();
+    void datesAreNeverCut();
+    void pricesWrittenByAnotherProgram();
 
 private:
     void toDisk(ReportControl& c, const QString& report, int type, const QString& file,
@@ -519,6 +527,247 @@ void EngineTest::recordFormatIsFixedWidth()
                         "White Te  2000       0 2020-01-31",
                         ""}));
     QFile::remove("narrow.txt");
+}
+
+
+void EngineTest::pricesWrittenByAnotherProgram_data()
+{
+    // SQL literals as the stock sqlite3 shell stores them; the amounts printed and the total
+    QTest::addColumn<QStringList>("prices");
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("csv"); // the price cells of the CSV file, joined by '|'
+    QTest::newRow("REAL in currency")
+        << QStringList{"12.5", "10000"} << QStringList{"12.50", "1.00"} << "13.50"
+        << "12.5|1";
+    QTest::newRow("amount as text") << QStringList{"'7.25'", "10000"}
+                                    << QStringList{"7.25", "1.00"} << "8.25" << "7.25|1";
+    QTest::newRow("sum beyond 64 bits")
+        << QStringList{"9223372036854775000", "9223372036854775000"}
+        << QStringList{"##############", "##############"} << "too large"
+        << "922337203685477.5|922337203685477.5";
+    QTest::newRow("REAL beyond 64 bits")
+        << QStringList{"1e300", "10000"} << QStringList{"1e+300", "1.00"} << "invalid"
+        << "\"1e+300\"|1";
+    QTest::newRow("text that is no amount")
+        << QStringList{"'about ten'", "10000"} << QStringList{"about ten", "1.00"} << "invalid"
+        << "\"about ten\"|1";
+}
+
+void EngineTest::pricesWrittenByAnotherProgram()
+{
+    QFETCH(QStringList, prices);
+    QFETCH(QStringList, printed);
+    QFETCH(QString, total);
+    QFETCH(QString, csv);
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    const int media = catalog.addMediaType("Foreign", app::BookTypeId);
+    // a file made by a tool that never declared the catalogue's type checks
+    QStringList sql{"PRAGMA ignore_check_constraints = ON;"};
+    for (int i = 0; i < prices.size(); ++i) {
+        const int id = catalog.insert(
+            "Book", {{"MediaID", media}, {"Name", QString("Foreign book %1").arg(i + 1)}});
+        sql << QString("UPDATE Book SET PurchasePrice = %1 WHERE BookID = %2;")
+                   .arg(prices[i])
+                   .arg(id);
+    }
+    QProcess shell;
+    shell.start("sqlite3", {"-bail", "-cmd",
+                            ".load " + qEnvironmentVariable("KESTROVA_BIN_DIR") +
+                                "/../lib/kestrova_collation",
+                            catalog.path(), sql.join(' ')});
+    if (!shell.waitForStarted())
+        QSKIP("the sqlite3 shell is not installed");
+    QVERIFY(shell.waitForFinished());
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+
+    ReportControl c;
+    const QString formula = QString("{Book.MediaID} = %1").arg(media);
+    toDisk(c, "rptBook3.rpt", 2, "foreign.txt", formula);
+    const QStringList lines = QString::fromUtf8(read("foreign.txt")).split('\n');
+    for (int i = 0; i < printed.size(); ++i) {
+        const QString title = QString("Foreign book %1").arg(i + 1);
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [&](const QString& l) { return l.startsWith(title); });
+        QVERIFY(line != lines.end());
+        QVERIFY2(line->endsWith(' ' + printed[i]), qPrintable(*line));
+    }
+    const auto sum = std::find_if(lines.begin(), lines.end(),
+                                  [](const QString& l) { return l.startsWith("Total books"); });
+    QVERIFY(sum != lines.end());
+    QVERIFY2(sum->endsWith(' ' + total), qPrintable(*sum));
+    if (total == "too large" || total == "invalid") {
+        const auto average = std::find_if(lines.begin(), lines.end(), [](const QString& l) {
+            return l.startsWith("Average");
+        });
+        QVERIFY(average != lines.end());
+        QVERIFY2(average->endsWith(' ' + total), qPrintable(*average));
+    }
+
+    toDisk(c, "rptBook3.rpt", 4, "foreign.csv", formula);
+    QStringList cells;
+    for (const QByteArray& l : read("foreign.csv").split('\n').mid(1))
+        if (!l.isEmpty())
+            cells << QString::fromUtf8(l.trimmed()).section(',', -1);
+    QCOMPARE(cells.join('|'), csv);
+    QFile::remove("foreign.txt");
+    QFile::remove("foreign.csv");
+}
+
+void EngineTest::datesAreNeverCut_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("date"); // 2021-03-05 as the locale prints it
+    QTest::newRow("C") << "C" << "5 Mar 2021";
+    QTest::newRow("ko_KR") << "ko_KR" << "2021. 3. 5.";
+    QTest::newRow("hu_HU") << "hu_HU" << "2021. 03. 05.";
+    QTest::newRow("ar_EG") << "ar_EG" << QString::fromUtf8("٥\u200F/٣\u200F/٢٠٢١");
+    QTest::newRow("de_DE") << "de_DE" << "05.03.2021";
+}
+
+void EngineTest::datesAreNeverCut()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, date);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(QLocale().toString(QDate(2021, 3, 5), QLocale().dateFormat(QLocale::ShortFormat)
+                                                       .replace("yyyy", "yy")
+                                                       .replace("yy", "yyyy")),
+             date);
+    ReportControl c;
+    // the report file gives the date column 10 characters
+    toDisk(c, "rptBook3.rpt", 2, "dates.txt", "{Book.Name} = 'L''Assommoir'");
+    const QStringList lines = QString::fromUtf8(read("dates.txt")).split('\n');
+    const auto row = std::find_if(lines.begin(), lines.end(),
+                                  [](const QString& l) { return l.startsWith("L'Assommoir"); });
+    QVERIFY(row != lines.end());
+    QVERIFY2(row->contains(' ' + date + ' '), qPrintable(*row));
+    // the page footer's date is whole as well
+    QVERIFY(lines.filter("Printed on ").size() == 1);
+
+    // no room on the page to widen it: the date is written as '#', not cut
+    QByteArray report = read("rptBook3.rpt");
+    report.replace("width 60", "width 75").replace("width 14", "width 13");
+    write("narrow.rpt", report);
+    toDisk(c, "narrow.rpt", 2, "dates.txt", "{Book.Name} = 'L''Assommoir'");
+    const QStringList narrow = QString::fromUtf8(read("dates.txt")).split('\n');
+    const auto cut = std::find_if(narrow.begin(), narrow.end(),
+                                  [](const QString& l) { return l.startsWith("L'Assommoir"); });
+    QVERIFY(cut != narrow.end());
+    if (date.size() > 10)
+        QVERIFY2(cut->contains(" ########## "), qPrintable(*cut));
+    else
+        QVERIFY2(cut->contains(' ' + date + ' '), qPrintable(*cut));
+    QFile::remove("dates.txt");
+    QFile::remove("narrow.rpt");
+}
+
+void EngineTest::continuedGroupsRepeatTheirHeader_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::newRow("Text Format") << "text";
+    QTest::newRow("PDF") << "pdf";
+    QTest::newRow("preview") << "preview";
+}
+
+// Pages of 13 body lines: a group of 20 books spans two pages, one of 30 three; small groups
+// before them bring a group header to the last line of a page.
+void EngineTest::continuedGroupsRepeatTheirHeader()
+{
+    QFETCH(QString, destination);
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    const int media = catalog.addMediaType("Paged", app::BookTypeId);
+    const QList<std::pair<QString, int>> groups{
+        {"A two pages", 20}, {"B one", 1}, {"C one", 1}, {"D three pages", 30}, {"E two", 2},
+        {"F one", 1}};
+    int book = 0;
+    for (const auto& [name, count] : groups) {
+        const int category =
+            catalog.insert("Category", {{"Category", name}, {"TypeID", app::BookTypeId}});
+        for (int i = 0; i < count; ++i)
+            catalog.insert("Book", {{"MediaID", media},
+                                    {"Name", QString("Book %1").arg(++book, 3, 10, QChar('0'))},
+                                    {"CategoryID", category}});
+    }
+    QByteArray report = read("rptBook4.rpt");
+    write("paged.rpt", report.replace("from     Book", "page length 20\nfrom Book"));
+
+    ReportControl c;
+    c.setShowProgress(false);
+    c.setPrintDate(QDate(2024, 3, 5));
+    c.setReportFileName("paged.rpt");
+    QList<QStringList> pages; // the texts of each page, top to bottom, without blank lines
+    if (destination == "text") {
+        c.setDestination(ToFile);
+        c.setPrintFileType(2);
+        c.setPrintFileName("paged.txt");
+        c.run();
+        for (const QString& page : QString::fromUtf8(read("paged.txt")).split('\f'))
+            pages << page.split('\n');
+    } else if (destination == "pdf") {
+        c.runToPdf("paged.pdf");
+        QProcess text;
+        text.start("pdftotext", {"-layout", "paged.pdf", "-"});
+        if (!text.waitForStarted())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY(text.waitForFinished());
+        for (const QString& page : QString::fromUtf8(text.readAllStandardOutput()).split('\f'))
+            if (!page.trimmed().isEmpty())
+                pages << page.split('\n');
+    } else {
+        c.setDestination(ToWindow);
+        c.run();
+        auto* preview = qobject_cast<ReportPreview*>(c.lastPreview());
+        QVERIFY(preview);
+        const PagedReport& paged = preview->report();
+        for (const Page& page : paged.pages) {
+            QStringList lines;
+            for (const PrintedLine& l : page.lines)
+                lines << CharacterGrid::lineText(l, paged.width);
+            pages << lines;
+        }
+        preview->close();
+    }
+    QStringList names;
+    for (const auto& g : groups)
+        names << g.first;
+    QString open; // the group whose rows are being printed
+    QMap<QString, int> continued;
+    for (int p = 0; p < pages.size(); ++p) {
+        QStringList body;
+        bool inBody = false;
+        for (const QString& raw : pages[p]) {
+            const QString l = raw.trimmed();
+            if (l.startsWith("Printed on"))
+                break;
+            if (inBody && !l.isEmpty() && l.count('-') != l.size())
+                body << l;
+            if (l.startsWith("Title"))
+                inBody = true;
+        }
+        QVERIFY2(!body.isEmpty(), qPrintable(QString("page %1 has no rows").arg(p + 1)));
+        if (p > 0 && !names.contains(body.front())) {
+            // the page goes on with a group: its header comes first, marked
+            QVERIFY2(body.front() == open + " (continued)",
+                     qPrintable(QString("page %1 begins with \"%2\" inside %3")
+                                    .arg(p + 1)
+                                    .arg(body.front(), open)));
+            ++continued[open];
+        }
+        QVERIFY2(!names.contains(body.back()),
+                 qPrintable(QString("page %1 ends with the header %2").arg(p + 1).arg(body.back())));
+        for (const QString& l : body)
+            if (names.contains(l))
+                open = l;
+    }
+    QCOMPARE(continued.value("A two pages"), 1);
+    QVERIFY(continued.value("D three pages") >= 2);
+    QVERIFY(!continued.contains("B one") && !continued.contains("F one"));
+    QFile::remove("paged.txt");
+    QFile::remove("paged.pdf");
+    QFile::remove("paged.rpt");
 }
 
 QTEST_MAIN(EngineTest)

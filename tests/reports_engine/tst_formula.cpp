@@ -232,6 +232,18 @@ void FormulaTest::rejects_data()
         "at character 8: \"UpperCase(\" was expected after \"In\", found \"LowerCase\"");
     row("In without a text", "rptMus7.rpt", "{MusicTracks.TrackName} In UpperCase('X')",
         "\" = \", \" >= \" or \" <= \" was expected after {MusicTracks.TrackName}, found \"In\"");
+    row("Arabic-Indic digit", "rptBook1.rpt", "{Book.MediaID} = \u0662",
+        "at character 18: \"\u0662\" is not one of the digits 0 to 9");
+    row("Arabic-Indic digit after ASCII ones", "rptBook1.rpt",
+        "{Book.CopyrightDate} >= 19\u0669\u0660",
+        "at character 27: \"\u0669\" is not one of the digits 0 to 9");
+    row("full-width digit", "rptBook1.rpt", "{Book.MediaID} = \uFF11",
+        "at character 18: \"\uFF11\" is not one of the digits 0 to 9");
+    row("spaces inside the braces", "rptBook1.rpt", "{ Book . MediaID } = 1",
+        "at character 1: a field reference has no spaces inside its braces: write "
+        "{Book.MediaID}");
+    row("a space before the name", "rptBook1.rpt", "{ Book.MediaID} = 1",
+        "a field reference has no spaces inside its braces");
     row("UpperCase not closed", "rptMus7.rpt", "'X' In UpperCase({MusicTracks.TrackName}",
         "\")\" was expected after {MusicTracks.TrackName}, found the end of the formula");
 }

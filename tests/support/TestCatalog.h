@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 
 #include <QTemporaryDir>
 #include <QVariantMap>

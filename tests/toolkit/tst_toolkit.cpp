@@ -6,6 +6,8 @@
 #include "toolkit/ListBox.h"
 #include "toolkit/TextLimit.h"
 
+#include <QAbstractItemView>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +23,10 @@ private slots:
     void removeLeavesNoSelection();
     void comboKeepsSelectionOnInsert();
     void escPressesCancelButton();
+    void firstDownChoosesFirstEntry_data();
+    void firstDownChoosesFirstEntry();
+    void escOnOpenListKeepsWindow();
+    void listShowsWhereTheKeyboardIs();
     void textLimitKeepsWholeCharacters();
 };
 
@@ -149,6 +155,122 @@ void TestToolkit::escPressesCancelButton()
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Escape);
     QCOMPARE(clicked.size(), 1);
+}
+
+void TestToolkit::firstDownChoosesFirstEntry_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("closed combo") << false;
+    QTest::newRow("open list") << true;
+}
+
+// With nothing chosen, the first Down goes to the first entry, in the box and in its list.
+void TestToolkit::firstDownChoosesFirstEntry()
+{
+    QFETCH(bool, open);
+    toolkit::Form form;
+    auto* combo = new toolkit::ComboBox(false, &form);
+    for (const char* name : {"first", "second", "third"})
+        combo->addEntry(name, 1);
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    combo->setFocus();
+    QCOMPARE(combo->listIndex(), -1);
+    if (open) {
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->currentIndex().row(), 0);
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!view->isVisible());
+    } else {
+        QTest::keyClick(combo, Qt::Key_Down);
+    }
+    QCOMPARE(combo->listIndex(), 0);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->listIndex(), 1);
+}
+
+// A plain ComboBox in a window with a Cancel button: the open list takes Esc and Enter.
+void TestToolkit::escOnOpenListKeepsWindow()
+{
+    toolkit::Form form;
+    auto* cancel = new QPushButton("Cancel", &form);
+    auto* combo = new toolkit::ComboBox(false, &form);
+    combo->move(0, 40);
+    combo->addEntry("one", 1);
+    form.setCancelButton(cancel);
+    QSignalSpy clicked(cancel, &QPushButton::clicked);
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    combo->setFocus();
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        combo->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
+        QTest::keyClick(combo->view(), Qt::Key(key));
+        QVERIFY(!combo->view()->isVisible());
+        QCOMPARE(clicked.size(), 0);
+    }
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QCOMPARE(clicked.size(), 1);
+}
+
+// Of two lists, the one with the keyboard has the highlight frame and the active selection
+// colour; the other draws its selection in the inactive colour.
+void TestToolkit::listShowsWhereTheKeyboardIs()
+{
+    toolkit::Form form;
+    auto* layout = new QHBoxLayout(&form);
+    toolkit::ListBox* lists[2] = {new toolkit::ListBox(true, &form),
+                                  new toolkit::ListBox(true, &form)};
+    for (toolkit::ListBox* list : lists) {
+        layout->addWidget(list);
+        list->addItem("first", 1);
+        list->addItem("second", 2);
+        list->setListIndex(0);
+    }
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (int focused = 0; focused < 2; ++focused) {
+        lists[focused]->setFocus();
+        QTRY_VERIFY(lists[focused]->hasFocus());
+        for (int i = 0; i < 2; ++i) {
+            toolkit::ListBox* list = lists[i];
+            const bool hasKeyboard = i == focused;
+            QCOMPARE(list->showsActiveSelection(), hasKeyboard);
+            const QImage shot = list->grab().toImage();
+            const QPoint origin = list->viewport()->pos();
+            const QRect row = list->visualRect(list->model()->index(0, 0)).translated(origin);
+            const QColor selection = shot.pixelColor(row.right() - 4, row.center().y());
+            const QColor expected = list->palette().color(
+                hasKeyboard ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+            // styles shade a selection a little
+            QVERIFY2(std::abs(selection.red() - expected.red()) < 12
+                         && std::abs(selection.green() - expected.green()) < 12
+                         && std::abs(selection.blue() - expected.blue()) < 12,
+                     qPrintable(selection.name() + " for " + expected.name()));
+            // the frame: the viewport's left edge, below the entries
+            const QColor edge =
+                shot.pixelColor(origin.x(), origin.y() + list->viewport()->height() - 3);
+            QCOMPARE(edge == list->palette().color(QPalette::Active, QPalette::Highlight),
+                     hasKeyboard);
+        }
+    }
+    QVERIFY(lists[0]->palette().color(QPalette::Inactive, QPalette::Highlight)
+            != lists[0]->palette().color(QPalette::Active, QPalette::Highlight));
+
+    // a combo box draws its focus frame too
+    auto* combo = new toolkit::ComboBox(true, &form);
+    layout->addWidget(combo);
+    combo->addEntry("one", 1);
+    combo->setListIndex(0);
+    combo->show();
+    lists[0]->setFocus();
+    const QImage unfocused = combo->grab().toImage();
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    QVERIFY(combo->grab().toImage() != unfocused);
 }
 
 void TestToolkit::textLimitKeepsWholeCharacters()

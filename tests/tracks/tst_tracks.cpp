@@ -4,6 +4,7 @@
 #include "items/TrackTime.h"
 #include "toolkit/DataGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -78,6 +79,8 @@ private slots:
     void typedTimesCheckedCellByCell_data();
     void typedTimesCheckedCellByCell();
     void typingIntoTheGrid();
+    void refusedCellStaysInEdit_data();
+    void refusedCellStaysInEdit();
     void gridErrorsGiveOneMessage_data();
     void gridErrorsGiveOneMessage();
     void gridShowsTheAlbum();
@@ -240,6 +243,70 @@ void TestTracks::typingIntoTheGrid()
     QCOMPARE(a.playingTime().toString(), QString(" 0:19:44"));
 }
 
+void TestTracks::refusedCellStaysInEdit_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("corrected");
+    QTest::newRow("time") << 3 << "345" << "Not a valid playing time." << "3:45";
+    QTest::newRow("track number of another track") << 1 << "2" << "Error inputting data"
+                                                   << "7";
+}
+
+// A refused cell stays in edit with the typed text; the user corrects it there, or leaves it
+// with Esc and finds the stored value again.
+void TestTracks::refusedCellStaysInEdit()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, corrected);
+    Album a("Live", {QVariant("1:00"), QVariant("2:00")});
+    FrmTracks* w = a.open("Live");
+    QVERIFY(activate(w));
+    toolkit::DataGrid* grid = w->dbgTracks();
+    const QString before = grid->cellText(0, column);
+    auto typeInCell = [&](const QString& text) -> QLineEdit* {
+        grid->setCurrentIndex(grid->model()->index(0, column));
+        if (!grid->isEditing())
+            grid->edit(grid->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor) {
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the delegate commits on the next turn
+        }
+        return editor;
+    };
+    QLineEdit* editor = typeInCell(typed);
+    QVERIFY(editor);
+    QCOMPARE(a.h.prompts.messages(), QStringList{message});
+    QVERIFY(grid->isEditing());
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(editor->text(), typed);
+    QCOMPARE(grid->cellText(0, column), before);
+    // OK with the refused text still in the cell stores nothing and keeps the window
+    button(w, "cmdOK")->click();
+    QVERIFY(w->isVisible());
+    QVERIFY(grid->isEditing());
+    QCOMPARE(a.times(), QStringList({"1:00", "2:00"}));
+
+    QCOMPARE(typeInCell(corrected), editor);
+    QVERIFY(!grid->isEditing());
+    QCOMPARE(grid->cellText(0, column), corrected);
+
+    // Esc on a refused cell gives the stored value back
+    a.h.prompts.clear();
+    editor = typeInCell(typed);
+    QVERIFY(editor);
+    QCOMPARE(a.h.prompts.messages(), QStringList{message});
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(!grid->isEditing());
+    QCOMPARE(grid->cellText(0, column), corrected);
+}
+
 void TestTracks::gridErrorsGiveOneMessage_data()
 {
     QTest::addColumn<int>("column");
@@ -309,6 +376,11 @@ void TestTracks::gridShowsTheAlbum()
     QVERIFY(!grid->isColumnHidden(1) && !grid->isColumnHidden(2) && !grid->isColumnHidden(3));
     QVERIFY(!grid->verticalHeader()->isVisible());
     QCOMPARE(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    // rows as tall as a line of text, on the button face of the other boxes
+    const int line = grid->fontMetrics().height();
+    QVERIFY2(grid->rowHeight(0) >= line && grid->rowHeight(0) <= line + 8,
+             qPrintable(QString("%1 for a line of %2").arg(grid->rowHeight(0)).arg(line)));
+    QCOMPARE(grid->palette().color(QPalette::Base), grid->palette().color(QPalette::Button));
     QCOMPARE(grid->rows(), 4); // no empty row for a new track
     QStringList shown;
     for (int r = 0; r < grid->rows(); ++r)

@@ -1,6 +1,7 @@
 #include "reports/engine/CharacterGrid.h"
 
 #include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportFile.h"
 
 #include <QFileDevice>
 #include <algorithm>
@@ -30,6 +31,8 @@ void writeAll(QIODevice& out, const QByteArray& bytes)
     if (bytes.isEmpty())
         return;
     if (out.write(bytes) != bytes.size()) {
+        if (auto* f = qobject_cast<ReportFile*>(&out))
+            throw ReportError(f->failureText());
         QString name;
         if (auto* f = qobject_cast<QFileDevice*>(&out))
             name = " \"" + f->fileName() + "\"";

@@ -4,6 +4,7 @@
 #include "reports/engine/ReportControl.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace reports::engine {
 namespace {
@@ -18,6 +19,10 @@ struct Token {
 };
 
 QString quote(const QString& s) { return '"' + s + '"'; }
+
+// The formula language writes numbers in ASCII digits whatever the user's locale: another
+// digit system would read as a different or no number.
+bool isAsciiDigit(QChar c) { return c >= '0' && c <= '9'; }
 
 class Compiler {
 public:
@@ -112,6 +117,16 @@ private:
             while (m_i < m_src.size() && (m_src[m_i].isDigit() || m_src[m_i] == '.'))
                 ++m_i;
             m_tok.text = m_src.mid(start, m_i - start);
+            for (qsizetype k = 0; k < m_tok.text.size(); ++k) {
+                const QChar d = m_tok.text[k];
+                if (d.isDigit() && !isAsciiDigit(d)) {
+                    Token at = m_tok;
+                    at.pos = start + k + 1;
+                    fail(at, QString("%1 is not one of the digits 0 to 9, in which a formula "
+                                     "writes numbers")
+                                 .arg(quote(QString(d))));
+                }
+            }
             if (m_i < m_src.size() && m_src[m_i].isLetter())
                 fail(m_tok, QString("%1 is not a number").arg(quote(m_tok.text + m_src[m_i])));
             if (m_tok.text.count('.') > 1 || m_tok.text.endsWith('.'))
@@ -137,7 +152,14 @@ private:
 
     FieldRef field(const Token& t)
     {
-        std::optional<FieldRef> f = ReportDefinition::resolveField(t.text.trimmed());
+        for (const QChar c : t.text)
+            if (c.isSpace()) {
+                QString compact = t.text;
+                compact.remove(QRegularExpression("\\s"));
+                fail(t, QString("a field reference has no spaces inside its braces: write {%1}")
+                            .arg(compact));
+            }
+        std::optional<FieldRef> f = ReportDefinition::resolveField(t.text);
         if (!f) {
             const QString tableName = t.text.section('.', 0, 0).trimmed();
             const catalog::TableDef* table = catalog::findTable(tableName);

@@ -25,7 +25,7 @@ struct TextItem {
     QString text;
     Align align = Align::Left;
     TextStyle style = TextStyle::Normal;
-    bool numeric = false; // a number that does not fit is shown as '#' rather than cut
+    bool numeric = false; // a number or date that does not fit is shown as '#', never cut
 };
 
 struct RuleItem {
@@ -46,6 +46,7 @@ struct PrintedLine {
     std::vector<TextItem> texts;
     std::vector<RuleItem> rules;
     bool keepWithNext = false; // stays on the page of the line after it
+    int level = 0;             // of a group header: 0 for the outermost group
 
     bool isEmpty() const { return texts.empty() && rules.empty(); }
 };
@@ -65,6 +66,8 @@ class LineSink {
 public:
     virtual ~LineSink() = default;
     virtual void line(PrintedLine&& line) = 0;
+    // The group of this nesting level (and any inside it) has had its last line.
+    virtual void groupEnds(int level) { (void)level; }
 };
 
 } // namespace reports::engine

@@ -1,5 +1,7 @@
 #include "reports/engine/Paginator.h"
 
+#include <algorithm>
+
 namespace reports::engine {
 namespace {
 constexpr int FooterLines = 2;
@@ -22,7 +24,27 @@ void Paginator::line(PrintedLine&& line)
         place();
 }
 
-void Paginator::newPage() { m_bodies.emplace_back(); }
+void Paginator::groupEnds(int level)
+{
+    if (!m_chain.empty())
+        place();
+    if (level < int(m_open.size()))
+        m_open.resize(size_t(level));
+}
+
+void Paginator::newPage()
+{
+    m_bodies.emplace_back();
+    // leave room for at least one line of the group itself
+    if (m_open.empty() || int(m_open.size()) >= m_capacity - 1)
+        return;
+    for (PrintedLine l : m_open) {
+        if (!l.texts.empty())
+            l.texts.front().text += QStringLiteral(" (continued)");
+        l.keepWithNext = false;
+        m_bodies.back().push_back(std::move(l));
+    }
+}
 
 void Paginator::place()
 {
@@ -44,6 +66,10 @@ void Paginator::place()
         }
         if (body->empty() && l.isEmpty())
             continue;
+        if (l.kind == PrintedLine::GroupHeader) {
+            m_open.resize(std::min(m_open.size(), size_t(std::max(0, l.level))));
+            m_open.push_back(l);
+        }
         body->push_back(std::move(l));
     }
     m_chain.clear();

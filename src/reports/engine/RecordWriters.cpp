@@ -119,15 +119,23 @@ private:
     std::vector<ColumnDef> m_columns;
 };
 
-// A header line and one line per record, tab between fields, no quoting.
+// A header line and one line per record, tab between fields. A field that holds a tab, a
+// quote or a line break, or that starts with a quote, is quoted as in CSV (quotes doubled):
+// that is how spreadsheets and Python's csv module read a tab-separated file back.
 class TsvWriter : public BufferedWriter {
 public:
     using BufferedWriter::BufferedWriter;
+    static QString field(const QString& s)
+    {
+        const bool quote = s.startsWith('"') || s.contains('\t') || s.contains('\n') ||
+                           s.contains('\r') || s.contains('"');
+        return quote ? '"' + QString(s).replace('"', "\"\"") + '"' : s;
+    }
     void begin(const QString&, const std::vector<ColumnDef>& columns) override
     {
         QStringList titles;
         for (const auto& c : columns)
-            titles << spacesForBreaks(c.title);
+            titles << field(c.title);
         put(titles.join('\t') + '\n');
     }
     void record(const std::vector<DataValue>& values) override
@@ -136,7 +144,7 @@ public:
         for (size_t i = 0; i < values.size(); ++i) {
             if (i > 0)
                 line += '\t';
-            line += spacesForBreaks(values[i].text);
+            line += field(values[i].text);
         }
         put(line + '\n');
     }

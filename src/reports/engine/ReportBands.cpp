@@ -10,6 +10,8 @@ namespace {
 constexpr int FormIndent = 2;
 constexpr int FormGap = 3;
 constexpr int NestedGroupIndent = 2;
+constexpr char TooLarge = 1; // a sum beyond the 64-bit range
+constexpr char Invalid = 2;  // a value that is no number, written by another program
 
 // Tabs and line breaks would break the grid; inside a single-line cell they become spaces.
 QString oneLine(QString s)
@@ -39,6 +41,7 @@ ReportBands::ReportBands(const ReportDefinition& def, FieldIndex index, const Va
                       : m_def.pageWidth;
     m_grand.sums.assign(m_def.totals.size(), 0);
     m_grand.counts.assign(m_def.totals.size(), 0);
+    m_grand.overflow.assign(m_def.totals.size(), 0);
 }
 
 std::vector<int> ReportBands::columnStarts(const ReportDefinition& def)
@@ -155,24 +158,27 @@ void ReportBands::header(size_t level, const std::vector<QVariant>& row)
     Totals fresh;
     fresh.sums.assign(m_def.totals.size(), 0);
     fresh.counts.assign(m_def.totals.size(), 0);
+    fresh.overflow.assign(m_def.totals.size(), 0);
     m_groupTotals[level] = fresh;
     const GroupDef& g = m_def.groups[level];
     const QString text = g.header.empty() ? fieldText(g.key, row) : render(g.header, row, 0);
     blank();
     const int indent = int(level) * NestedGroupIndent;
-    send(PrintedLine{PrintedLine::GroupHeader,
+    PrintedLine line{PrintedLine::GroupHeader,
                      {{indent, m_def.pageWidth - indent, text, Align::Left, TextStyle::Bold}},
                      {},
-                     true});
+                     true};
+    line.level = int(level);
+    send(std::move(line));
 }
 
 void ReportBands::footer(size_t level)
 {
     const Totals& t = m_groupTotals[level];
     const QString label = render(m_def.groups[level].footer, m_groupRows[level], t.count);
-    if (label.isEmpty() && m_def.totals.empty())
-        return;
-    totalLines(label, t, PrintedLine::GroupFooter);
+    if (!label.isEmpty() || !m_def.totals.empty())
+        totalLines(label, t, PrintedLine::GroupFooter);
+    m_sink.groupEnds(int(level));
 }
 
 void ReportBands::add(Totals& t, const std::vector<QVariant>& row) const
@@ -181,7 +187,8 @@ void ReportBands::add(Totals& t, const std::vector<QVariant>& row) const
     for (size_t i = 0; i < m_def.totals.size(); ++i) {
         const int col = m_def.totals[i].column;
         const QVariant& v = row[m_fieldPos[col]];
-        if (v.isNull() || !v.isValid())
+        if (v.isNull() || !v.isValid() ||
+            (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
             continue;
         qint64 amount = 0;
         switch (m_def.columns[col].format) {
@@ -193,11 +200,26 @@ void ReportBands::add(Totals& t, const std::vector<QVariant>& row) const
             amount = *s;
             break;
         }
-        default:
-            amount = v.typeId() == QMetaType::Double ? qint64(std::llround(v.toDouble()))
-                                                     : v.toLongLong();
+        case ValueFormat::Currency: {
+            const auto u = ValueText::units(v);
+            if (!u) {
+                t.overflow[i] = Invalid; // a value that is no amount: no total would be right
+                continue;
+            }
+            amount = *u;
+            break;
         }
-        t.sums[i] += amount;
+        default: {
+            const auto n = ValueText::whole(v);
+            if (!n) {
+                t.overflow[i] = Invalid;
+                continue;
+            }
+            amount = *n;
+        }
+        }
+        if (__builtin_add_overflow(t.sums[i], amount, &t.sums[i]) && !t.overflow[i])
+            t.overflow[i] = TooLarge;
         ++t.counts[i];
     }
 }
@@ -207,6 +229,11 @@ QString ReportBands::totalText(size_t i, const Totals& t) const
     const TotalDef& td = m_def.totals[i];
     const ValueFormat format = m_def.columns[td.column].format;
     qint64 value = t.sums[i];
+    // said in the cell, so that no reader takes a wrapped or partial sum for the total
+    if (t.overflow[i] == TooLarge)
+        return QStringLiteral("too large");
+    if (t.overflow[i] == Invalid)
+        return QStringLiteral("invalid");
     if (td.kind == TotalKind::Average) {
         if (t.counts[i] == 0)
             return {};
@@ -242,7 +269,8 @@ void ReportBands::totalLines(const QString& label, const Totals& t, PrintedLine:
             const int col = m_def.totals[i].column;
             const ColumnDef& c = m_def.columns[col];
             if (table) {
-                values.push_back({m_x[col], c.width, totalText(i, t), Align::Right, bold, true});
+                values.push_back({m_x[col], c.width, totalText(i, t), Align::Right, bold,
+                                  t.overflow[i] == 0});
                 firstX = std::min(firstX, m_x[col]);
             } else {
                 const QString item = labelOf(c.title) + ' ' + totalText(i, t);
@@ -317,7 +345,7 @@ void ReportBands::tableDetail(const std::vector<QVariant>& row)
     for (size_t i = 0; i < m_def.columns.size(); ++i) {
         const ColumnDef& c = m_def.columns[i];
         const QString text = m_text.display(row[m_fieldPos[i]], c.format);
-        const bool numeric = isNumericFormat(c.format);
+        const bool numeric = isUncutFormat(c.format);
         if (!c.wrap) {
             lines[0].texts.push_back({m_x[i], c.width, oneLine(text), c.align,
                                       TextStyle::Normal, numeric});
@@ -357,7 +385,7 @@ void ReportBands::formDetail(const std::vector<QVariant>& row)
                      PrintedLine& line) {
         line.texts.push_back({x, labelWidth - 1, labelOf(c.title), Align::Left});
         line.texts.push_back({x + labelWidth, valueWidth, value, Align::Left,
-                              TextStyle::Normal, isNumericFormat(c.format)});
+                              TextStyle::Normal, isUncutFormat(c.format)});
     };
     std::vector<size_t> wrapped;
     for (size_t i = 1; i < m_def.columns.size(); ++i) {

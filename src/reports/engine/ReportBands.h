@@ -31,6 +31,7 @@ private:
         qint64 count = 0;
         std::vector<qint64> sums;   // per total: units, seconds or plain numbers
         std::vector<qint64> counts; // values that took part, for averages
+        std::vector<char> overflow; // the sum left the 64-bit range
     };
 
     void send(PrintedLine&& line);

@@ -28,10 +28,7 @@ struct ReportControl::Impl {
 
     RunSettings settings() const
     {
-        QDate date = printDate;
-        if (!date.isValid())
-            date = QDate::fromString(qEnvironmentVariable("KESTROVA_REPORT_DATE"), Qt::ISODate);
-        return {reportFile, dataFile, formula, date, parent, showProgress, progressDelay};
+        return {reportFile, dataFile, formula, printDate, parent, showProgress, progressDelay};
     }
 };
 

@@ -56,7 +56,7 @@ public:
     void setParentWidget(QWidget* parent);
 
     // Beyond the control's own values, for tests and the command-line front end.
-    // The date printed in page footers; unset: KESTROVA_REPORT_DATE (YYYY-MM-DD), else today.
+    // The date printed in page footers; unset: today.
     void setPrintDate(const QDate& date);
     void setShowProgress(bool show);          // default on (needs a QApplication)
     void setProgressDelay(int milliseconds);  // before the progress dialog appears; 500

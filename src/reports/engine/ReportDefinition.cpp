@@ -37,6 +37,15 @@ int ReportDefinition::columnOf(const FieldRef& field) const
     return -1;
 }
 
+std::vector<ColumnDef> ReportDefinition::dataColumns() const
+{
+    std::vector<ColumnDef> out;
+    for (const GroupDef& g : groups)
+        out.insert(out.end(), g.columns.begin(), g.columns.end());
+    out.insert(out.end(), columns.begin(), columns.end());
+    return out;
+}
+
 bool ReportDefinition::hasTotals(TotalKind kind) const
 {
     for (const auto& t : totals)
@@ -61,6 +70,11 @@ ValueFormat defaultFormat(catalog::FieldType type)
         break;
     }
     return ValueFormat::Text;
+}
+
+bool isUncutFormat(ValueFormat format)
+{
+    return isNumericFormat(format) || format == ValueFormat::Date;
 }
 
 bool isNumericFormat(ValueFormat format)

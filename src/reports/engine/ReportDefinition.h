@@ -58,11 +58,13 @@ struct SortDef {
 };
 
 // Rows with equal key form a group; order decides the order of the groups (default: the key).
+// In the data files, where no group lines are, every row leads with its groups' columns.
 struct GroupDef {
     FieldRef key;
     std::optional<FieldRef> order;
     TextTemplate header;
     TextTemplate footer;
+    std::vector<ColumnDef> columns; // never empty once parsed: the key by default
 };
 
 enum class TotalKind { Sum, Average };
@@ -96,10 +98,15 @@ struct ReportDefinition {
     static std::optional<FieldRef> resolveField(const QString& text);
     // The column that shows the field, or -1.
     int columnOf(const FieldRef& field) const;
+    // The columns of the data files: the groups' columns, outer group first, then columns.
+    std::vector<ColumnDef> dataColumns() const;
     bool hasTotals(TotalKind kind) const;
 };
 
 ValueFormat defaultFormat(catalog::FieldType type);
 bool isNumericFormat(ValueFormat format);
+// Values that are never cut in print, since a part would read as another value: numbers,
+// amounts and dates. One that does not fit is printed as '#' characters.
+bool isUncutFormat(ValueFormat format);
 
 } // namespace reports::engine

@@ -1,10 +1,12 @@
 #include "reports/engine/ReportFileParser.h"
 
 #include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <cerrno>
 
 namespace reports::engine {
 namespace {
@@ -403,11 +405,51 @@ private:
                 g.header = templateOf(st.quoted("the group header"));
             else if (st.takeKeyword("footer"))
                 g.footer = templateOf(st.quoted("the group footer"));
+            else if (st.takeKeyword("column"))
+                g.columns.push_back(groupColumn(st));
             else
-                throw QString("\"order\", \"header\" or \"footer\" was expected, found \"%1\"")
+                throw QString("\"order\", \"header\", \"footer\" or \"column\" was "
+                              "expected, found \"%1\"")
                     .arg(st.peek().text);
         }
+        if (g.columns.empty()) {
+            ColumnDef c;
+            c.title = g.key.field;
+            c.field = g.key;
+            c.format = defaultFormat(c.field.def->type);
+            c.width = defaultWidth(c.field);
+            g.columns.push_back(c);
+        }
         m_def.groups.push_back(std::move(g));
+    }
+
+    static int defaultWidth(const FieldRef& f)
+    {
+        switch (defaultFormat(f.def->type)) {
+        case ValueFormat::Text:
+            return f.def->size > 0 ? f.def->size : 50;
+        case ValueFormat::Currency:
+            return 14;
+        case ValueFormat::Date:
+            return 10;
+        case ValueFormat::YesNo:
+            return 3;
+        default:
+            return 11;
+        }
+    }
+
+    // A group's column in the data files: column "TITLE" FIELD [width N]
+    ColumnDef groupColumn(Statement& st)
+    {
+        ColumnDef c;
+        c.title = st.quoted("the group column's title");
+        c.field = readField(st, "the group column's field");
+        c.format = defaultFormat(c.field.def->type);
+        c.align = isNumericFormat(c.format) ? Align::Right : Align::Left;
+        c.width = st.takeKeyword("width") ? st.number("the column width", 1, 400)
+                                          : defaultWidth(c.field);
+        return c;
     }
 
     void total(Statement& st)
@@ -491,11 +533,13 @@ ReportDefinition ReportFileParser::parseFile(const QString& path)
     if (!info.exists())
         throw ReportError(QString("The report file \"%1\" was not found in %2.")
                               .arg(shown, info.absolutePath()));
+    // a FIFO would block the open until some writer comes
+    if (const QString kind = ReportFile::specialKind(path); !kind.isEmpty())
+        throw ReportError(QString("The report file \"%1\" cannot be read: %2.").arg(shown, kind));
     QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         throw ReportError(QString("The report file \"%1\" cannot be read: %2.")
-                              .arg(shown, info.isDir() ? QString("it is a folder")
-                                                       : file.errorString()));
+                              .arg(shown, ReportFile::causeOf(errno)));
     const QByteArray bytes = file.readAll();
     QStringDecoder decode(QStringDecoder::Utf8);
     QString text = decode(bytes);

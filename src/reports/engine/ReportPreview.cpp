@@ -2,6 +2,7 @@
 
 #include "reports/engine/PagePainter.h"
 #include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportFile.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -14,7 +15,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
@@ -26,11 +26,10 @@ namespace reports::engine {
 void writePdf(const PagedReport& report, const QString& title, const QString& path,
               const std::function<void(int)>& progress)
 {
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly))
-        throw ReportError(QString("The PDF file \"%1\" cannot be written: %2.")
-                              .arg(path, path.isEmpty() ? QString("no file name was given")
-                                                        : file.errorString()));
+    if (path.isEmpty())
+        throw ReportError("The PDF file cannot be written: no file name was given.");
+    ReportFile file(path, "PDF file", path);
+    file.open();
     {
         QPdfWriter writer(&file);
         writer.setTitle(title);
@@ -43,9 +42,7 @@ void writePdf(const PagedReport& report, const QString& title, const QString& pa
         PagePainter(report).paint(painter, writer, progress);
         painter.end();
     }
-    if (!file.commit())
-        throw ReportError(QString("The PDF file \"%1\" cannot be written: %2.")
-                              .arg(path, file.errorString()));
+    file.commit();
 }
 
 ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QString& title,

@@ -18,6 +18,8 @@ ReportQuery::ReportQuery(const ReportDefinition& def, const CompiledFormula& for
             need(*g.order);
         needTemplate(g.header);
         needTemplate(g.footer);
+        for (const auto& c : g.columns)
+            need(c.field);
     }
     for (const auto& s : def.sorts)
         need(s.field);

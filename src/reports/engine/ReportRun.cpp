@@ -7,6 +7,7 @@
 #include "reports/engine/RecordWriters.h"
 #include "reports/engine/ReportBands.h"
 #include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportFile.h"
 #include "reports/engine/ReportFileParser.h"
 #include "reports/engine/ReportPreview.h"
 #include "reports/engine/ReportProgress.h"
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 namespace reports::engine {
 namespace {
@@ -38,6 +38,7 @@ void ReportRun::prepare()
     if (m_settings.reportFile.isEmpty())
         throw ReportError("No report file was given.");
     m_def = ReportFileParser::parseFile(QDir::current().filePath(m_settings.reportFile));
+    fitDates();
     m_formula = FormulaCompiler::compile(m_settings.formula, m_def);
     m_query = std::make_unique<ReportQuery>(m_def, m_formula);
 
@@ -64,6 +65,28 @@ void ReportRun::prepare()
     } catch (const catalog::EngineError& e) {
         throw ReportError(QString("The data file \"%1\" cannot be used for the report \"%2\": %3")
                               .arg(info.fileName(), m_def.fileName, e.text()));
+    }
+}
+
+void ReportRun::fitDates()
+{
+    // a date column as wide as this locale's dates, as far as the page allows; a date that
+    // still does not fit prints as '#', never cut
+    // (the data files keep the widths of the report file: their dates are ISO)
+    m_printed = m_def;
+    if (m_printed.layout != LayoutKind::Table)
+        return;
+    int used = -1;
+    for (const auto& c : m_printed.columns)
+        used += c.width + 1;
+    for (auto& c : m_printed.columns) {
+        if (c.format != ValueFormat::Date || c.width >= m_text.dateWidth())
+            continue;
+        const int more = std::min(m_text.dateWidth() - c.width, m_printed.pageWidth - used);
+        if (more <= 0)
+            continue;
+        c.width += more;
+        used += more;
     }
 }
 
@@ -106,14 +129,14 @@ std::vector<PrintedLine> ReportRun::titleLines() const
 PagedReport ReportRun::layout(int from, int to)
 {
     std::vector<PrintedLine> header = titleLines();
-    for (auto& l : ReportBands::headingLines(m_def))
+    for (auto& l : ReportBands::headingLines(m_printed))
         header.push_back(std::move(l));
     const QDate today = m_settings.printDate.isValid() ? m_settings.printDate
                                                         : QDate::currentDate();
-    Paginator pages(m_def.pageWidth, m_def.pageLength, std::move(header),
+    Paginator pages(m_printed.pageWidth, m_printed.pageLength, std::move(header),
                     "Printed on " + m_text.date(today));
     ReportBands bands(
-        m_def, [this](const FieldRef& f) { return m_query->position(f); }, m_text, pages);
+        m_printed, [this](const FieldRef& f) { return m_query->position(f); }, m_text, pages);
     forEachRow([&bands](const std::vector<QVariant>& row) { bands.row(row); }, from, to);
     bands.finish();
     return pages.finish();
@@ -141,21 +164,20 @@ void ReportRun::checkTarget(const QString& path) const
 void ReportRun::toDisk(int fileType, const QString& path)
 {
     checkTarget(path);
-    QSaveFile file(QDir::current().filePath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(QString("The disk file \"%1\" cannot be written: %2.")
-                              .arg(path, file.errorString()));
+    ReportFile file(QDir::current().filePath(path), "disk file", path);
+    file.open();
     m_progress->setLabel(QString("Writing \"%1\"...").arg(path));
     if (auto writer = RecordWriter::forFileType(fileType, file)) {
-        writer->begin(m_def.title, m_def.columns);
-        std::vector<DataValue> values(m_def.columns.size());
+        const std::vector<ColumnDef> columns = m_def.dataColumns();
+        writer->begin(m_def.title, columns);
+        std::vector<DataValue> values(columns.size());
         std::vector<int> pos;
-        for (const auto& c : m_def.columns)
+        for (const auto& c : columns)
             pos.push_back(m_query->position(c.field));
         forEachRow(
             [&](const std::vector<QVariant>& row) {
                 for (size_t i = 0; i < values.size(); ++i)
-                    values[i] = ValueText::data(row[size_t(pos[i])], m_def.columns[i].format);
+                    values[i] = ValueText::data(row[size_t(pos[i])], columns[i].format);
                 writer->record(values);
             },
             0, 1000);
@@ -164,10 +186,10 @@ void ReportRun::toDisk(int fileType, const QString& path)
         TabSeparatedWriter tabs(file);
         for (auto& l : titleLines())
             tabs.line(std::move(l));
-        for (auto& l : ReportBands::headingLines(m_def))
+        for (auto& l : ReportBands::headingLines(m_printed))
             tabs.line(std::move(l));
         ReportBands bands(
-            m_def, [this](const FieldRef& f) { return m_query->position(f); }, m_text, tabs);
+            m_printed, [this](const FieldRef& f) { return m_query->position(f); }, m_text, tabs);
         forEachRow([&bands](const std::vector<QVariant>& row) { bands.row(row); }, 0, 1000);
         bands.finish();
         tabs.flush();
@@ -175,9 +197,7 @@ void ReportRun::toDisk(int fileType, const QString& path)
         const PagedReport pages = layout(0, 900);
         CharacterGrid::writePages(pages, file);
     }
-    if (!file.commit())
-        throw ReportError(QString("The disk file \"%1\" cannot be written: %2.")
-                              .arg(path, file.errorString()));
+    file.commit();
 }
 
 void ReportRun::toPrinter(int copies)

@@ -58,10 +58,12 @@ private:
     std::vector<PrintedLine> titleLines() const;
     QString describeSelection() const;
     void checkTarget(const QString& path) const;
+    void fitDates();
 
     RunSettings m_settings;
     ValueText m_text;
     ReportDefinition m_def;
+    ReportDefinition m_printed; // m_def with the widths of the printed pages
     CompiledFormula m_formula;
     std::unique_ptr<ReportQuery> m_query;
     std::shared_ptr<catalog::Database> m_db;

@@ -3,6 +3,7 @@
 #include "reports/engine/ReportControl.h"
 
 #include <QCommandLineParser>
+#include <QDate>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
@@ -28,9 +29,10 @@ program's report commands do, and writes the result to a disk file or a PDF file
   --sql            print the SQL that reads the report's rows and exit
   --help           show this text
 
-The file is written under a temporary name and renamed into place, so a failed report leaves
-no half-written file. The date printed in page footers is today's, or KESTROVA_REPORT_DATE
-(YYYY-MM-DD) when set. No display is needed.
+The file replaces the previous one only when it is complete: a report that fails (a full
+disk, a read-only folder) leaves the previous file as it was and nothing beside it. Only
+regular files are written and read; a FIFO or a device is refused. The date printed in page
+footers is today's, or KESTROVA_REPORT_DATE (YYYY-MM-DD) when set. No display is needed.
 
 Exit status: 0 on success; 1 when the report fails, with the engine's message on standard
 error; 2 for a wrong command line.
@@ -98,6 +100,15 @@ int main(int argc, char* argv[])
 
     reports::engine::ReportControl report;
     report.setShowProgress(false);
+    // only this front end reads the date from the environment: the program itself reads none
+    const QString date = qEnvironmentVariable("KESTROVA_REPORT_DATE");
+    if (!date.isEmpty()) {
+        const QDate day = QDate::fromString(date, Qt::ISODate);
+        if (!day.isValid())
+            return usageError("KESTROVA_REPORT_DATE needs a date as YYYY-MM-DD, not \"" + date +
+                              "\"");
+        report.setPrintDate(day);
+    }
     try {
         report.setDataFiles(0, parser.value(data));
         report.setReportFileName(files.front());

@@ -2,16 +2,28 @@
 
 #include "catalog/Database.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reports::engine {
 namespace {
 
+// 2^63 is exact as a double; anything at or beyond it does not fit a qint64.
+constexpr double Limit = 9223372036854775808.0;
+
+std::optional<qint64> rounded(double x)
+{
+    if (!std::isfinite(x) || x >= Limit || x < -Limit)
+        return std::nullopt;
+    const double r = std::round(x);
+    if (r >= Limit || r < -Limit)
+        return std::nullopt;
+    return qint64(r);
+}
+
 qint64 integerOf(const QVariant& v)
 {
-    if (v.typeId() == QMetaType::Double)
-        return qint64(std::llround(v.toDouble()));
-    return v.toLongLong();
+    return ValueText::whole(v).value_or(0);
 }
 
 bool isEmpty(const QVariant& v)
@@ -27,6 +39,10 @@ ValueText::ValueText(const QLocale& locale) : m_locale(locale)
     m_dateFormat = m_locale.dateFormat(QLocale::ShortFormat);
     if (!m_dateFormat.contains("yyyy"))
         m_dateFormat.replace("yy", "yyyy");
+    m_dateWidth = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 22; day <= 28; ++day)
+            m_dateWidth = std::max(m_dateWidth, int(date(QDate(2003, month, day)).size()));
 }
 
 QString ValueText::date(const QDate& d) const { return m_locale.toString(d, m_dateFormat); }
@@ -83,6 +99,34 @@ std::optional<qint64> ValueText::seconds(const QString& time)
     return total;
 }
 
+std::optional<qint64> ValueText::units(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return rounded(value.toDouble() * 10000.0);
+    case QMetaType::QString: {
+        const auto c = catalog::Currency::parse(value.toString().trimmed());
+        return c ? std::optional<qint64>(c->units) : std::nullopt;
+    }
+    default: {
+        bool ok = false;
+        const qint64 n = value.toLongLong(&ok);
+        return ok ? std::optional<qint64>(n) : std::nullopt;
+    }
+    }
+}
+
+std::optional<qint64> ValueText::whole(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Double)
+        return rounded(value.toDouble());
+    bool ok = false;
+    const qint64 n = value.typeId() == QMetaType::QString
+                         ? value.toString().trimmed().toLongLong(&ok)
+                         : value.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
 QString ValueText::dataAmount(qint64 units)
 {
     return catalog::Currency{units}.toString('.');
@@ -99,8 +143,10 @@ QString ValueText::display(const QVariant& value, ValueFormat format) const
         if (value.typeId() == QMetaType::Double)
             return m_locale.toString(value.toDouble(), 'g', 15);
         return QString::number(value.toLongLong());
-    case ValueFormat::Currency:
-        return amount(integerOf(value));
+    case ValueFormat::Currency: {
+        const auto u = units(value);
+        return u ? amount(*u) : value.toString(); // shown as what it is, never as 0
+    }
     case ValueFormat::Date: {
         const QDate d = QDate::fromString(value.toString(), Qt::ISODate);
         return d.isValid() ? date(d) : value.toString();
@@ -125,8 +171,11 @@ DataValue ValueText::data(const QVariant& value, ValueFormat format)
         if (value.typeId() == QMetaType::Double)
             return {DataValue::Number, QString::number(value.toDouble(), 'g', 15)};
         return {DataValue::Number, QString::number(value.toLongLong())};
-    case ValueFormat::Currency:
-        return {DataValue::Number, dataAmount(integerOf(value))};
+    case ValueFormat::Currency: {
+        const auto u = units(value);
+        return u ? DataValue{DataValue::Number, dataAmount(*u)}
+                 : DataValue{DataValue::Text, value.toString()};
+    }
     case ValueFormat::Date:
         return {DataValue::Date, value.toString()};
     case ValueFormat::YesNo:

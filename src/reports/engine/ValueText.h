@@ -31,6 +31,9 @@ public:
     static DataValue data(const QVariant& value, ValueFormat format);
 
     QString date(const QDate& d) const;
+    // The most characters date() writes for a four-digit year in this locale: every month,
+    // every weekday, two-digit days. Measured once, when the ValueText is made.
+    int dateWidth() const { return m_dateWidth; }
     QString amount(qint64 units) const;   // ten-thousandths
     QString number(double value, int decimals) const;
     static QString duration(qint64 seconds); // "h:mm:ss"
@@ -39,9 +42,16 @@ public:
     static std::optional<qint64> seconds(const QString& time);
     static QString dataAmount(qint64 units);
 
+    // A stored amount in ten-thousandths. Other programs may write a REAL (12.5 is 12.50) or
+    // text ("12.50"); nullopt for what is no amount or lies beyond the 64-bit range.
+    static std::optional<qint64> units(const QVariant& value);
+    // A stored number as a whole number (a REAL rounded); nullopt as for units().
+    static std::optional<qint64> whole(const QVariant& value);
+
 private:
     QLocale m_locale;
     QString m_dateFormat;
+    int m_dateWidth = 10;
 };
 
 } // namespace reports::engine

@@ -1,4 +1,4 @@
-#include "app/SharedState.h"
+#include "state/SharedState.h"
 
 #include "toolkit/Form.h"
 #include "toolkit/Prompts.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "catalog/Sqlite.h"
+
+#include <QString>
+
+namespace catalog {
+
+// Internal to the catalogue layer: one open catalogue, shared by the Database and every
+// recordset and query made from it, so that those notice when it is closed.
+struct DatabaseHandle {
+    sql::Connection connection;
+    QString path;
+    int lockFd = -1;          // holds a shared flock() while open; repair asks for it exclusively
+    quint64 generation = 0;   // bumped by every write through this connection
+
+    sqlite3* db() const { return connection.get(); }
+};
+
+} // namespace catalog

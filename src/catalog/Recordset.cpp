@@ -1,0 +1,311 @@
+#include "catalog/RecordsetImpl.h"
+
+#include "catalog/SqliteFunctions.h"
+#include "catalog/Values.h"
+
+namespace catalog {
+
+// ---------------------------------------------------------------- what every recordset shares
+
+DatabaseHandle& Recordset::Impl::db() const
+{
+    if (!h || !h->connection.isOpen())
+        throw EngineError(ErrClosed, QString("%1: the recordset is closed.").arg(what));
+    return *h;
+}
+
+QString Recordset::Impl::columnList() const
+{
+    QStringList cols{"rowid"};
+    for (const auto& f : t->fields)
+        cols << quoteIdentifier(f.name);
+    return cols.join(", ");
+}
+
+Row Recordset::Impl::readRow(const sql::Statement& st) const
+{
+    Row r;
+    r.rowid = st.int64(0);
+    r.values.reserve(int(t->fields.size()));
+    for (int i = 0; i < int(t->fields.size()); ++i)
+        r.values << typedColumn(st, i + 1, t->fields[i].type);
+    return r;
+}
+
+int Recordset::Impl::fieldIndex(const QString& name) const
+{
+    // callers almost always spell the name as declared; that test is much cheaper
+    for (int i = 0; i < int(t->fields.size()); ++i)
+        if (t->fields[i].name == name)
+            return i;
+    for (int i = 0; i < int(t->fields.size()); ++i)
+        if (t->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    throw EngineError(ErrNoSuchField,
+                      QString("The table %1 has no field named %2.").arg(t->name, name));
+}
+
+const Row& Recordset::Impl::requireCurrent()
+{
+    const Row* r = current();
+    if (!r || curDeleted)
+        throw EngineError(ErrNoCurrentRecord, QString("%1: there is no current record.").arg(what));
+    return *r;
+}
+
+// SQLite's result code says that a unique index refused the row, not which one; asking each
+// index is cheap and needs no message text.
+const IndexDef* Recordset::Impl::violatedIndex() const
+{
+    for (const auto& idx : t->indexes) {
+        if (!idx.unique && !idx.primary)
+            continue;
+        QStringList where;
+        for (const auto& f : idx.fields)
+            where << quoteIdentifier(f) + " = ?";
+        if (mode == EditInProgress)
+            where << "rowid <> ?";
+        sql::Statement st(connection(),
+                          QString("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                              .arg(quoteIdentifier(t->name), where.join(" AND ")),
+                          what);
+        int pos = 1;
+        for (const auto& f : idx.fields)
+            st.bind(pos++, pending[fieldIndex(f)]);
+        if (mode == EditInProgress)
+            st.bind(pos, editRowid);
+        if (st.step())
+            return &idx;
+    }
+    return nullptr;
+}
+
+void Recordset::Impl::setIndex(const IndexDef&)
+{
+    throw EngineError(ErrNoSuchIndex, "Only a table-type recordset has an index.");
+}
+
+void Recordset::Impl::seek(const QString&, const QVariant&)
+{
+    throw EngineError(ErrNoSuchIndex,
+                      QString("Seek on the table %1 needs a table-type recordset.").arg(t->name));
+}
+
+// ---------------------------------------------------------------- Recordset
+
+Recordset::Recordset(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::~Recordset() = default;
+
+const TableDef& Recordset::table() const { return *d->t; }
+RecordsetType Recordset::type() const { return d->type; }
+
+void Recordset::setIndex(const QString& indexName)
+{
+    if (d->type != RecordsetType::Table)
+        throw EngineError(ErrNoSuchIndex, "Only a table-type recordset has an index.");
+    const IndexDef* idx = d->t->index(indexName);
+    if (!idx)
+        throw EngineError(ErrNoSuchIndex, QString("The table %1 has no index named \"%2\".")
+                                              .arg(d->t->name, indexName));
+    d->setIndex(*idx);
+}
+
+QString Recordset::index() const { return d->index() ? d->index()->name : QString(); }
+
+void Recordset::seek(const QString& comparison, const QVariant& key) { d->seek(comparison, key); }
+
+void Recordset::findFirst(const QString& criteria)
+{
+    d->ensureLoaded();
+    if (d->type != RecordsetType::Dynaset)
+        throw EngineError(ErrBadCriteria, "FindFirst works on a dynaset.");
+    d->findFirst(compileCriteria(*d->t, criteria));
+}
+
+bool Recordset::noMatch() const { return d->noMatch; }
+bool Recordset::eof() const { return d->eof(); }
+bool Recordset::bof() const { return d->bof(); }
+void Recordset::moveFirst() { d->moveFirst(); }
+
+void Recordset::moveNext()
+{
+    if (d->eof())
+        throw EngineError(ErrNoCurrentRecord, QString("%1: there is no next record.").arg(d->what));
+    d->moveNext();
+}
+
+void Recordset::moveLast() { d->moveLast(); }
+
+QVariant Recordset::field(const QString& name) const
+{
+    d->ensureLoaded();
+    const int i = d->fieldIndex(name);
+    if (d->mode != EditNone)
+        return d->pending[i];
+    return d->requireCurrent().values[i];
+}
+
+void Recordset::forEachRow(const QStringList& fields,
+                           const std::function<void(const QVariant* values)>& fn) const
+{
+    QVector<int> cols;
+    for (const QString& f : fields)
+        cols << d->fieldIndex(f);
+    d->forEachRow(cols, fn);
+}
+
+void Recordset::setField(const QString& name, const QVariant& value)
+{
+    const int i = d->fieldIndex(name);
+    const FieldDef& f = d->t->fields[i];
+    if (d->mode == EditNone)
+        throw EngineError(ErrNotEditing,
+                          QString("The field %1 of %2 can only be set after AddNew or Edit.")
+                              .arg(f.name, d->t->name));
+    if (f.isAutoIncrement())
+        throw EngineError(ErrNotUpdatable,
+                          QString("The field %1 of %2 is numbered by the catalogue and cannot "
+                                  "be changed.")
+                              .arg(f.name, d->t->name));
+    d->pending[i] = coerce(*d->t, f, value);
+}
+
+void Recordset::addNew()
+{
+    d->db();
+    d->mode = EditAdd;
+    d->pending = QVector<QVariant>(int(d->t->fields.size()));
+    for (int i = 0; i < int(d->t->fields.size()); ++i)
+        if (d->t->fields[i].type == FieldType::Boolean)
+            d->pending[i] = false;
+}
+
+void Recordset::edit()
+{
+    d->ensureLoaded();
+    const Row& r = d->requireCurrent();
+    d->mode = EditInProgress;
+    d->pending = r.values;
+    d->editRowid = r.rowid;
+}
+
+void Recordset::update()
+{
+    d->ensureLoaded();
+    if (d->mode == EditNone)
+        throw EngineError(ErrNotEditing,
+                          QString("Update on %1 without AddNew or Edit.").arg(d->t->name));
+    checkValues(*d->t, d->pending);
+    const sql::Connection& c = d->connection();
+    const TableDef& t = *d->t;
+    QStringList cols, marks;
+    QVector<QVariant> values;
+    for (int i = 0; i < int(t.fields.size()); ++i) {
+        if (t.fields[i].isAutoIncrement())
+            continue;
+        cols << quoteIdentifier(t.fields[i].name);
+        marks << "?";
+        values << d->pending[i];
+    }
+    QString sql;
+    if (d->mode == EditAdd) {
+        sql = QString("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoteIdentifier(t.name), cols.join(", "), marks.join(", "));
+    } else {
+        QStringList sets;
+        for (const auto& col : cols)
+            sets << col + " = ?";
+        sql = QString("UPDATE %1 SET %2 WHERE rowid = ?")
+                  .arg(quoteIdentifier(t.name), sets.join(", "));
+    }
+    const QString what = QString("Saving a row of %1").arg(t.name);
+    sql::Statement st(c, sql, what);
+    for (int i = 0; i < values.size(); ++i)
+        st.bind(i + 1, values[i]);
+    if (d->mode == EditInProgress)
+        st.bind(values.size() + 1, d->editRowid);
+    try {
+        st.step();
+    } catch (const sql::Error& e) {
+        if (e.isDuplicateKey())
+            if (const IndexDef* idx = d->violatedIndex()) {
+                QStringList parts;
+                for (const auto& f : idx->fields)
+                    parts << QString("%1 %2").arg(f, valueText(d->pending[d->fieldIndex(f)]));
+                throw EngineError(ErrDuplicate,
+                                  QString("The table %1 already has a row with %2. The index "
+                                          "\"%3\" allows each value only once; choose "
+                                          "another.")
+                                      .arg(t.name, parts.join(" and "), idx->name));
+            }
+        throw;
+    }
+    const bool added = d->mode == EditAdd;
+    d->lastModified = added ? c.lastInsertRowid() : d->editRowid;
+    d->bumpGeneration();
+    // the stored values, as the row now reads
+    Row stored;
+    stored.rowid = d->lastModified;
+    stored.values = d->pending;
+    if (const FieldDef* id = t.autoIncrementField())
+        stored.values[d->fieldIndex(id->name)] = QVariant(int(stored.rowid));
+    d->stored(stored, added);
+    d->mode = EditNone;
+    d->pending.clear();
+}
+
+void Recordset::cancelUpdate()
+{
+    d->mode = EditNone;
+    d->pending.clear();
+}
+
+int Recordset::editMode() const { return d->mode; }
+
+void Recordset::remove()
+{
+    d->ensureLoaded();
+    const Row& r = d->requireCurrent();
+    sql::Statement st(d->connection(),
+                      QString("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(d->t->name)),
+                      QString("Deleting a row of %1").arg(d->t->name));
+    st.bind(1, r.rowid);
+    st.step();
+    d->bumpGeneration();
+    d->curDeleted = true; // the walk goes on from the deleted row's place
+    d->mode = EditNone;
+}
+
+Bookmark Recordset::bookmark() const
+{
+    d->ensureLoaded();
+    return d->requireCurrent().rowid;
+}
+
+void Recordset::setBookmark(Bookmark b) { d->setBookmark(b); }
+
+Bookmark Recordset::lastModified() const
+{
+    if (!d->lastModified)
+        throw EngineError(ErrNoCurrentRecord,
+                          QString("%1: no record has been written yet.").arg(d->what));
+    return d->lastModified;
+}
+
+void Recordset::requery()
+{
+    d->mode = EditNone;
+    d->requery();
+}
+
+void Recordset::close()
+{
+    if (d)
+        d->h.reset();
+}
+
+bool Recordset::isOpen() const { return d && d->h && d->h->connection.isOpen(); }
+
+} // namespace catalog

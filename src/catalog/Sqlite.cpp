@@ -1,0 +1,252 @@
+#include "catalog/Sqlite.h"
+
+#include "catalog/Currency.h"
+#include "catalog/SqliteFunctions.h"
+
+#include <QDate>
+#include <QFile>
+
+namespace catalog::sql {
+namespace {
+
+int numberFor(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+        return ErrNotADatabase;
+    case SQLITE_CORRUPT:
+        return ErrDamaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return ErrInUse;
+    case SQLITE_READONLY:
+        return ErrReadOnly;
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        return ErrIo;
+    case SQLITE_CONSTRAINT:
+        return (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+            ? ErrDuplicate
+            : ErrInternal;
+    default:
+        return ErrInternal;
+    }
+}
+
+QString textFor(int code, const QString& message, const QString& what)
+{
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+        return QString("%1: the file is not a catalogue database or is damaged.").arg(what);
+    case SQLITE_CORRUPT:
+        return QString("%1: the catalogue file is damaged (%2). Use File, Repair Database.")
+            .arg(what, message);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QString("%1: the catalogue is in use by another program; try again.").arg(what);
+    case SQLITE_READONLY:
+        return QString("%1: the catalogue file cannot be written.").arg(what);
+    case SQLITE_FULL:
+        return QString("%1: the disk is full.").arg(what);
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        return QString("%1: the catalogue file could not be read or written (%2).")
+            .arg(what, message);
+    default:
+        return QString("%1: %2.").arg(what, message);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Error
+
+Error::Error(int code, const QString& message, const QString& what)
+    : EngineError(numberFor(code), textFor(code, message, what)), m_code(code), m_message(message)
+{
+}
+
+Error Error::of(sqlite3* db, int rc, const QString& what)
+{
+    // with extended codes on, the connection's own code is the more precise one
+    int code = rc;
+    if (db && (sqlite3_extended_errcode(db) & 0xff) == (rc & 0xff))
+        code = sqlite3_extended_errcode(db);
+    const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    return Error(code, message, what);
+}
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(const Connection& c, const QString& sql) : Statement(c, sql, c.what()) {}
+
+Statement::Statement(const Connection& c, const QString& sql, const QString& what)
+    : m_db(c.get()), m_what(what)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const char* tail = nullptr;
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &st, &tail);
+    m_st.reset(st);
+    if (rc != SQLITE_OK)
+        throw Error::of(m_db, rc, m_what);
+    if (tail && QByteArray(tail).trimmed().size() > 0)
+        throw EngineError(ErrBadRecordSource,
+                          QString("%1: only one statement is allowed.").arg(m_what));
+    if (!st) // only a comment or white space
+        throw EngineError(ErrBadRecordSource, QString("%1: the statement is empty.").arg(m_what));
+}
+
+void Statement::bind(int position, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        bindNull(position);
+        return;
+    }
+    if (v.typeId() == qMetaTypeId<Currency>()) {
+        bindInt64(position, v.value<Currency>().units);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        bindInt64(position, v.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        bindInt64(position, v.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(get(), position, v.toDouble());
+        break;
+    case QMetaType::QDate:
+        bindText(position, v.toDate().toString(Qt::ISODate).toUtf8());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(get(), position, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default:
+        bindText(position, v.toString().toUtf8());
+    }
+}
+
+void Statement::bindNull(int position) { sqlite3_bind_null(get(), position); }
+void Statement::bindInt64(int position, qint64 value) { sqlite3_bind_int64(get(), position, value); }
+void Statement::bindText(int position, const QByteArray& utf8)
+{
+    sqlite3_bind_text(get(), position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+void Statement::bindValue(int position, const sqlite3_value* value)
+{
+    sqlite3_bind_value(get(), position, value);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(get());
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw Error::of(m_db, rc, m_what);
+}
+
+int Statement::stepCode() { return sqlite3_step(get()); }
+
+void Statement::reset()
+{
+    sqlite3_reset(get());
+    sqlite3_clear_bindings(get());
+}
+
+QString Statement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(get(), column));
+}
+
+QString Statement::text(int column) const
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(get(), column));
+    return QString::fromUtf8(p, sqlite3_column_bytes(get(), column));
+}
+
+QByteArray Statement::bytes(int column) const
+{
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(get(), column));
+    return QByteArray(p, sqlite3_column_bytes(get(), column));
+}
+
+QVariant Statement::value(int column) const
+{
+    switch (columnType(column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(int64(column)));
+    case SQLITE_FLOAT:
+        return QVariant(real(column));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        return QVariant(text(column));
+    default:
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------- Connection
+
+Connection::Connection(const QString& path, int flags, const QString& what) : m_what(what)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    m_db.reset(db); // a failed open still gives a handle, which holds the message
+    if (rc != SQLITE_OK)
+        throw Error::of(db, rc, what);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 3000);
+    registerCatalogFunctions(db);
+}
+
+void Connection::exec(const QString& sql) const
+{
+    const int rc = sqlite3_exec(get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc);
+}
+
+qint64 Connection::scalar(const QString& sql) const
+{
+    Statement st(*this, sql);
+    return st.step() ? st.int64(0) : 0;
+}
+
+void Connection::fail(int rc) const { throw Error::of(get(), rc, m_what); }
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(const Connection& c, Kind kind) : m_c(c)
+{
+    c.exec(kind == Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+
+Transaction::~Transaction()
+{
+    // never throws: the reason for leaving is already on its way, or there was none
+    if (m_open && m_c.inTransaction())
+        sqlite3_exec(m_c.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit()
+{
+    m_c.exec("COMMIT");
+    m_open = false;
+}
+
+} // namespace catalog::sql

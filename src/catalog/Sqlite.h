@@ -1,0 +1,150 @@
+#pragma once
+
+// The catalogue layer's one wrapper over SQLite's C API: a connection, a statement and a
+// transaction that clean up after themselves, and one error type. Private to src/catalog;
+// nothing above this layer sees an SQLite handle.
+
+#include "catalog/EngineError.h"
+
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace catalog::sql {
+
+// A failure reported by SQLite. It is an EngineError, so callers above the layer see a number
+// and a text for the user; code() keeps SQLite's extended result code, so that code inside the
+// layer tells failures apart (a duplicate key, damage, a lock) without reading messages.
+class Error : public EngineError {
+public:
+    // what: the operation, as the user would name it ("Saving a row of Book").
+    Error(int code, const QString& message, const QString& what);
+    // The connection's last error for the result code rc (db may be null).
+    static Error of(sqlite3* db, int rc, const QString& what);
+
+    int code() const { return m_code; }
+    int primaryCode() const { return m_code & 0xff; }
+    const QString& message() const { return m_message; } // SQLite's own words
+    bool isDuplicateKey() const
+    {
+        return m_code == SQLITE_CONSTRAINT_UNIQUE || m_code == SQLITE_CONSTRAINT_PRIMARYKEY;
+    }
+    bool isDamage() const
+    {
+        return primaryCode() == SQLITE_CORRUPT || primaryCode() == SQLITE_NOTADB;
+    }
+
+private:
+    int m_code;
+    QString m_message;
+};
+
+class Connection;
+
+// One prepared statement. It owns its sqlite3_stmt, which is finalized with it. step() throws
+// on failure; stepCode() returns SQLite's result code for callers that handle damage row by
+// row themselves.
+class Statement {
+public:
+    Statement() = default;
+    // Prepares exactly one statement; text after it is refused. Errors name what, or the
+    // connection's operation.
+    Statement(const Connection& c, const QString& sql);
+    Statement(const Connection& c, const QString& sql, const QString& what);
+    Statement(Statement&&) noexcept = default;
+    Statement& operator=(Statement&&) noexcept = default;
+
+    sqlite3_stmt* get() const { return m_st.get(); }
+    explicit operator bool() const { return bool(m_st); }
+
+    // 1-based positions. A QVariant binds by its type: null, bool and integers, double,
+    // Currency (its units), QDate (ISO text), QByteArray (blob), anything else as UTF-8 text.
+    void bind(int position, const QVariant& value);
+    void bindNull(int position);
+    void bindInt64(int position, qint64 value);
+    void bindText(int position, const QByteArray& utf8);
+    void bindValue(int position, const sqlite3_value* value);
+
+    bool step(); // true: a row is there; false: done
+    int stepCode();
+    // Back to the start, bindings cleared, ready for the next use.
+    void reset();
+    bool isReadOnly() const { return sqlite3_stmt_readonly(get()) != 0; }
+
+    int columnCount() const { return sqlite3_column_count(get()); }
+    QString columnName(int column) const;
+    int columnType(int column) const { return sqlite3_column_type(get(), column); }
+    bool isNull(int column) const { return columnType(column) == SQLITE_NULL; }
+    qint64 int64(int column) const { return sqlite3_column_int64(get(), column); }
+    double real(int column) const { return sqlite3_column_double(get(), column); }
+    QString text(int column) const;
+    QByteArray bytes(int column) const; // the stored bytes, unchanged
+    // The value as stored: null, qlonglong, double or QString.
+    QVariant value(int column) const;
+
+private:
+    struct Finalizer {
+        void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+    };
+    std::unique_ptr<sqlite3_stmt, Finalizer> m_st;
+    sqlite3* m_db = nullptr;
+    QString m_what;
+};
+
+// One connection, closed with the object. Opening turns on extended result codes, a busy
+// timeout and the catalogue's collation and functions, which every index of a catalogue needs.
+class Connection {
+public:
+    Connection() = default;
+    // what: names the operation in error texts ("Opening the catalogue "Media.mdb"").
+    Connection(const QString& path, int flags, const QString& what);
+    Connection(Connection&&) noexcept = default;
+    Connection& operator=(Connection&&) noexcept = default;
+
+    sqlite3* get() const { return m_db.get(); }
+    bool isOpen() const { return bool(m_db); }
+    void close() { m_db.reset(); }
+
+    const QString& what() const { return m_what; }
+    void setWhat(const QString& what) { m_what = what; }
+
+    // Runs SQL text without results; it may hold several statements.
+    void exec(const QString& sql) const;
+    // The value of the first column of the first row, 0 without a row.
+    qint64 scalar(const QString& sql) const;
+    bool inTransaction() const { return isOpen() && !sqlite3_get_autocommit(get()); }
+    qint64 lastInsertRowid() const { return sqlite3_last_insert_rowid(get()); }
+    bool isReadOnly() const { return sqlite3_db_readonly(get(), "main") == 1; }
+
+    // Throws this connection's last error for the result code rc.
+    [[noreturn]] void fail(int rc) const;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+    };
+    std::unique_ptr<sqlite3, Closer> m_db;
+    QString m_what;
+};
+
+// A transaction on one connection: begun on construction, stored by commit(), undone by the
+// destructor when commit() was not reached (an exception, an early return).
+class Transaction {
+public:
+    enum Kind { Deferred, Immediate };
+    explicit Transaction(const Connection& c, Kind kind = Immediate);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    const Connection& m_c;
+    bool m_open = true;
+};
+
+} // namespace catalog::sql

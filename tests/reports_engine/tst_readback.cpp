@@ -1,0 +1,227 @@
+// Every report's data files read back by the programs people use: Python's csv module (CSV,
+// TSV) and LibreOffice headless (CSV, TSV, DIF; skipped where soffice is not installed). The
+// cells must be the report's own query, group columns first, on a fixture with quotes at the
+// start of a value, tabs, line breaks, accents, CJK and right-to-left text.
+
+#include "ReportFixture.h"
+#include "TestCatalog.h"
+#include "catalog/Database.h"
+#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportFileParser.h"
+#include "reports/engine/ReportQuery.h"
+#include "reports/engine/ValueText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+using namespace reports::engine;
+
+class ReadBackTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cellsAsTheQueryHasThem_data();
+    void cellsAsTheQueryHasThem();
+
+private:
+    QList<QStringList> expected(const QString& report, const QString& reader) const;
+
+    std::unique_ptr<TestCatalog> m_catalog;
+    QStringList m_reports;
+};
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// DIF has no way to hold a line break in a string: the format writes blanks instead.
+QString blanksForBreaks(QString s)
+{
+    s.replace("\r\n", " ");
+    for (QChar& c : s)
+        if (c == '\n' || c == '\r' || c == '\t')
+            c = ' ';
+    return s;
+}
+
+QString visible(QString s)
+{
+    return s.replace("\r", "\\r").replace("\n", "\\n").replace("\t", "\\t");
+}
+
+// The first cell that differs, for the failure message.
+QString difference(const Rows& got, const Rows& want)
+{
+    for (qsizetype r = 0; r < std::max(got.size(), want.size()); ++r) {
+        const QStringList a = r < got.size() ? got[r] : QStringList();
+        const QStringList b = r < want.size() ? want[r] : QStringList();
+        if (a == b)
+            continue;
+        for (qsizetype c = 0; c < std::max(a.size(), b.size()); ++c) {
+            const QString x = c < a.size() ? a[c] : QString("(none)");
+            const QString y = c < b.size() ? b[c] : QString("(none)");
+            if (x != y)
+                return QString("row %1, cell %2: read \"%3\", expected \"%4\"")
+                    .arg(r)
+                    .arg(c + 1)
+                    .arg(visible(x), visible(y));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void ReadBackTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_catalog = std::make_unique<TestCatalog>();
+    const ReportFixture f = ReportFixture::fill(*m_catalog);
+    copyDataFiles(m_catalog->dir());
+    TestCatalog& c = *m_catalog;
+    const int murakami = c.insert("Author", {{"Author", QString::fromUtf8("村上春樹")}});
+    c.insert("Book", {{"MediaID", f.paperbacks},
+                      {"Name", QString::fromUtf8("\"City\" Lights")},
+                      {"AuthorID", murakami},
+                      {"CategoryID", f.fiction},
+                      {"CopyrightDate", 1987},
+                      {"Memo", QString::fromUtf8("\"Quoted\" first,\ta tab\r\nand a break")}});
+    const int ozu = c.insert("Director", {{"Director", QString::fromUtf8("小津安二郎")}});
+    c.insert("Movie", {{"MediaID", f.dvds},
+                       {"Name", QString::fromUtf8("東京物語")},
+                       {"DirectorID", ozu},
+                       {"CategoryID", f.drama},
+                       {"CopyrightDate", 1953}});
+    const int kulthum = c.insert("Group", {{"GroupName", QString::fromUtf8("أم كلثوم")}});
+    const int album = c.insert("Music", {{"MediaID", f.cds},
+                                         {"Name", QString::fromUtf8("إنت عمري")},
+                                         {"GroupID", kulthum},
+                                         {"CategoryID", f.jazz},
+                                         {"ReleaseDate", 1964},
+                                         {"Tracks", 2}});
+    c.insert("MusicTracks", {{"MusicID", album},
+                             {"TrackNumber", 1},
+                             {"TrackName", QString::fromUtf8("\"Enta Omri\" (part 1)")},
+                             {"Time", "29:10"}});
+    c.insert("MusicTracks", {{"MusicID", album},
+                             {"TrackNumber", 2},
+                             {"TrackName", QString::fromUtf8("الجزء\tالثاني")},
+                             {"Time", "30:05"}});
+    for (const char* kind : {"Book", "Mus", "Mov"})
+        for (int i = 1; i <= (QByteArray(kind) == "Mus" ? 7 : 5); ++i)
+            m_reports << QString("rpt%1%2").arg(kind).arg(i);
+}
+
+void ReadBackTest::cleanupTestCase() { m_catalog.reset(); }
+
+// The rows of the report's query as the data files carry them, with the heading row, and as
+// the reader holds them: a LibreOffice cell has LF for a line break, and its DIF import keeps
+// a boolean's value (1 or 0), not its TRUE or FALSE.
+Rows ReadBackTest::expected(const QString& report, const QString& reader) const
+{
+    const bool dif = reader.endsWith("dif");
+    const bool office = reader.startsWith("libreoffice");
+    const ReportDefinition def = ReportFileParser::parseFile(report + ".rpt");
+    const CompiledFormula formula = FormulaCompiler::compile(QString(), def);
+    const ReportQuery query(def, formula);
+    const std::vector<ColumnDef> columns = def.dataColumns();
+    Rows rows;
+    QStringList titles;
+    for (const ColumnDef& c : columns)
+        titles << (dif ? blanksForBreaks(c.title) : c.title);
+    rows << titles;
+    auto db = catalog::Database::open(m_catalog->path());
+    catalog::Query q = db->query(query.selectSql());
+    while (q.next()) {
+        QStringList cells;
+        for (const ColumnDef& c : columns) {
+            const DataValue v = ValueText::data(q.value(query.position(c.field)), c.format);
+            QString text = dif ? blanksForBreaks(v.text) : v.text;
+            if (office)
+                text.replace("\r\n", "\n");
+            if (office && dif && v.kind == DataValue::Boolean)
+                text = v.text == "TRUE" ? "1" : "0";
+            cells << text;
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+void ReadBackTest::cellsAsTheQueryHasThem_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("Python csv, CSV") << "python-csv" << 4 << "csv";
+    QTest::newRow("Python csv, TSV") << "python-tsv" << 6 << "tsv";
+    QTest::newRow("LibreOffice, CSV") << "libreoffice-csv" << 4 << "csv";
+    QTest::newRow("LibreOffice, TSV") << "libreoffice-tsv" << 6 << "tsv";
+    QTest::newRow("LibreOffice, DIF") << "libreoffice-dif" << 3 << "dif";
+}
+
+void ReadBackTest::cellsAsTheQueryHasThem()
+{
+    QFETCH(QString, reader);
+    QFETCH(int, type);
+    QFETCH(QString, suffix);
+    const QString python = QStandardPaths::findExecutable("python3");
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    if (reader.startsWith("libreoffice") && QStandardPaths::findExecutable("soffice").isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed; install libreoffice-calc-nogui to read "
+              "the files back with it");
+
+    const QString folder = QDir(m_catalog->dir()).filePath(reader);
+    QVERIFY(QDir().mkpath(folder));
+    QStringList files;
+    for (const QString& report : m_reports) {
+        ReportControl control;
+        control.setShowProgress(false);
+        control.setReportFileName(report + ".rpt");
+        control.setDestination(ToFile);
+        control.setPrintFileType(type);
+        files << QDir(folder).filePath(report + '.' + suffix);
+        control.setPrintFileName(files.back());
+        control.run();
+    }
+    QProcess p;
+    p.start(python, QStringList{QStringLiteral(KESTROVA_TEST_SOURCE_DIR "/read_cells.py"), reader,
+                                folder} +
+                        files);
+    if (!p.waitForFinished(240000)) {
+        p.kill();
+        p.waitForFinished();
+        QFAIL("the reader did not finish");
+    }
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    const QJsonObject read = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    for (int i = 0; i < m_reports.size(); ++i) {
+        Rows got;
+        for (const QJsonValue& row : read.value(files[i]).toArray()) {
+            QStringList cells;
+            for (const QJsonValue& cell : row.toArray())
+                cells << cell.toString();
+            got << cells;
+        }
+        const Rows want = expected(m_reports[i], reader);
+        QVERIFY2(want.size() > 1, qPrintable(m_reports[i] + " read no rows"));
+        QVERIFY2(got == want, qPrintable(m_reports[i] + ": " + difference(got, want)));
+    }
+    // the fixture's hard cases made it through
+    const QString all = QString::fromUtf8(QJsonDocument(read).toJson());
+    for (const char* text : {"\\\"City\\\" Lights", "東京物語", "أم كلثوم", "Émile Zola"})
+        QVERIFY2(all.contains(QString::fromUtf8(text)), text);
+}
+
+QTEST_MAIN(ReadBackTest)
+#include "tst_readback.moc"
