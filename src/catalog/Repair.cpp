@@ -2,6 +2,7 @@
 
 #include "catalog/EngineError.h"
 #include "catalog/Schema.h"
+#include "catalog/Sqlite.h"
 #include "catalog/SqliteFunctions.h"
 
 #include <QDir>
@@ -64,92 +65,26 @@ bool isDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == S
 
 } // namespace
 
-// One SQLite connection that closes itself.
-class Connection {
-public:
-    Connection(const QString& path, int flags, const QString& what, int waitMs = 3000)
-        : m_what(what)
-    {
-        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            // a failed open still gives a handle, which holds the message and must be closed
-            try {
-                throwSqliteError(m_db, rc, what);
-            } catch (...) {
-                sqlite3_close_v2(m_db);
-                throw;
-            }
-        }
-        sqlite3_extended_result_codes(m_db, 1);
-        sqlite3_busy_timeout(m_db, waitMs);
-        registerCatalogFunctions(m_db);
-    }
-    ~Connection() { sqlite3_close_v2(m_db); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    sqlite3* db() const { return m_db; }
-    const QString& what() const { return m_what; }
-
-    void exec(const QString& sql) const
-    {
-        const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            throwSqliteError(m_db, rc, m_what);
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-    QString m_what;
-};
-
 namespace {
 
-// A prepared statement that finalizes itself; step() gives SQLite's own result code.
-class Statement {
-public:
-    Statement(const Connection& c, const QString& sql) : m_db(c.db())
-    {
-        const QByteArray utf8 = sql.toUtf8();
-        m_rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &m_st, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(m_st); }
-    Statement(Statement&& other) noexcept
-        : m_db(other.m_db), m_st(std::exchange(other.m_st, nullptr)), m_rc(other.m_rc)
-    {
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+using sql::Connection;
+using sql::Statement;
 
-    int prepareResult() const { return m_rc; }
-    sqlite3_stmt* get() const { return m_st; }
-    int step() { return sqlite3_step(m_st); }
-    void reset() const
-    {
-        sqlite3_reset(m_st);
-        sqlite3_clear_bindings(m_st);
-    }
+// A connection of the repair: the wrapper's, with the bounded wait of this repair for locks.
+Connection connect(const QString& path, int flags, const QString& what, int waitMs = 3000)
+{
+    Connection c(path, flags, what);
+    sqlite3_busy_timeout(c.get(), waitMs);
+    return c;
+}
 
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_st = nullptr;
-    int m_rc;
-};
+[[noreturn]] void fail(const Connection& c, int rc, const QString& what)
+{
+    throw sql::Error::of(c.get(), rc, what);
+}
 
 // Runs a one-value PRAGMA or query; damage and other failures throw.
-sqlite3_int64 scalar(const Connection& c, const QString& sql)
-{
-    Statement st(c, sql);
-    int rc = st.prepareResult();
-    if (rc == SQLITE_OK) {
-        rc = st.step();
-        if (rc == SQLITE_ROW)
-            return sqlite3_column_int64(st.get(), 0);
-        if (rc == SQLITE_DONE)
-            return 0;
-    }
-    throwSqliteError(c.db(), rc, c.what());
-}
+sqlite3_int64 scalar(const Connection& c, const QString& sql) { return c.scalar(sql); }
 
 void flushFile(int fd, const QString& what)
 {
@@ -193,9 +128,7 @@ public:
     // Returns the number of rows that were read but refused by the fresh file's schema.
     int run()
     {
-        m_insert.emplace(m_to, m_insertSql);
-        if (m_insert->prepareResult() != SQLITE_OK)
-            throwSqliteError(m_to.db(), m_insert->prepareResult(), m_to.what());
+        m_insert = Statement(m_to, m_insertSql);
         const std::optional<RowId> firstGap = walk(true, 0);
         if (firstGap) {
             walk(false, *firstGap);
@@ -208,27 +141,21 @@ private:
     // Rowids of the catalogue's rows are 1 and up: the engine never hands out others.
     static constexpr RowId Lowest = 1;
 
-    Statement prepare(const QString& sql) const
-    {
-        Statement st(m_from, sql);
-        if (st.prepareResult() != SQLITE_OK)
-            throwSqliteError(m_from.db(), st.prepareResult(), m_from.what());
-        return st;
-    }
+    Statement prepare(const QString& sql) const { return Statement(m_from, sql); }
 
     void take(sqlite3_stmt* row)
     {
         const RowId rowid = sqlite3_column_int64(row, 0);
         if (!m_copied.insert(rowid).second)
             return;
-        m_insert->reset();
+        m_insert.reset();
         for (int i = 0; i < m_columns; ++i)
-            sqlite3_bind_value(m_insert->get(), i + 1, sqlite3_column_value(row, i + 1));
-        const int rc = sqlite3_step(m_insert->get());
+            m_insert.bindValue(i + 1, sqlite3_column_value(row, i + 1));
+        const int rc = m_insert.stepCode();
         if ((rc & 0xff) == SQLITE_CONSTRAINT) // a value that the damage garbled
             ++m_refused;
         else if (rc != SQLITE_DONE)
-            throwSqliteError(m_to.db(), rc, m_to.what());
+            fail(m_to, rc, m_to.what());
     }
 
     // Walks up (or down) from the lowest (highest) rowid, past damage, until the end or until
@@ -246,7 +173,7 @@ private:
             sqlite3_bind_int64(scan.get(), 1, start);
             std::optional<RowId> last;
             int rc;
-            while ((rc = scan.step()) == SQLITE_ROW) {
+            while ((rc = scan.stepCode()) == SQLITE_ROW) {
                 last = sqlite3_column_int64(scan.get(), 0);
                 if (!up && *last <= stop)
                     return firstGap;
@@ -255,7 +182,7 @@ private:
             if (rc == SQLITE_DONE)
                 return firstGap;
             if (!isDamage(rc))
-                throwSqliteError(m_from.db(), rc, m_from.what());
+                fail(m_from, rc, m_from.what());
             if (!firstGap)
                 firstGap = last.value_or(up ? Lowest - 1 : MaxRowId);
             const std::optional<RowId> resume = readableBeyond(probe, last.value_or(start), up);
@@ -270,12 +197,12 @@ private:
     {
         probe.reset();
         sqlite3_bind_int64(probe.get(), 1, at);
-        const int rc = probe.step();
+        const int rc = probe.stepCode();
         if (rc == SQLITE_ROW || rc == SQLITE_DONE)
             return true;
         if (isDamage(rc))
             return false;
-        throwSqliteError(m_from.db(), rc, m_from.what());
+        fail(m_from, rc, m_from.what());
     }
 
     // The nearest rowid beyond `bad` (above it walking up, below it walking down) from which
@@ -319,13 +246,16 @@ private:
             QStringList order;
             for (const auto& f : index.fields)
                 order << quoteIdentifier(f);
-            Statement rowids(m_from, QString("SELECT rowid FROM %1 INDEXED BY %2 ORDER BY %3")
-                                         .arg(quoteIdentifier(m_table.name),
-                                              quoteIdentifier(name), order.join(", ")));
-            if (rowids.prepareResult() != SQLITE_OK)
+            Statement rowids;
+            try {
+                rowids = Statement(m_from, QString("SELECT rowid FROM %1 INDEXED BY %2 ORDER BY %3")
+                                               .arg(quoteIdentifier(m_table.name),
+                                                    quoteIdentifier(name), order.join(", ")));
+            } catch (const sql::Error&) {
                 continue; // the index is missing from the damaged file
+            }
             std::vector<RowId> missing;
-            while (rowids.step() == SQLITE_ROW) {
+            while (rowids.stepCode() == SQLITE_ROW) {
                 const RowId r = sqlite3_column_int64(rowids.get(), 0);
                 if (!m_copied.count(r))
                     missing.push_back(r);
@@ -333,7 +263,7 @@ private:
             for (RowId r : missing) {
                 one.reset();
                 sqlite3_bind_int64(one.get(), 1, r);
-                if (one.step() == SQLITE_ROW)
+                if (one.stepCode() == SQLITE_ROW)
                     take(one.get());
             }
         }
@@ -344,7 +274,7 @@ private:
     const TableDef& m_table;
     int m_columns;
     QString m_select, m_insertSql;
-    std::optional<Statement> m_insert;
+    Statement m_insert;
     std::unordered_set<RowId> m_copied;
     int m_refused = 0;
 };
@@ -353,16 +283,14 @@ private:
 QSet<QString> sourceColumns(const Connection& c, const QString& table)
 {
     Statement st(c, QString("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
-    if (st.prepareResult() != SQLITE_OK)
-        throwSqliteError(c.db(), st.prepareResult(), c.what());
     QSet<QString> out;
     int rc;
-    while ((rc = st.step()) == SQLITE_ROW)
+    while ((rc = st.stepCode()) == SQLITE_ROW)
         out.insert(QString::fromUtf8(reinterpret_cast<const char*>(
                                          sqlite3_column_text(st.get(), 1)))
                        .toLower());
     if (rc != SQLITE_DONE)
-        throwSqliteError(c.db(), rc, c.what());
+        fail(c, rc, c.what());
     return out;
 }
 
@@ -370,10 +298,13 @@ QSet<QString> sourceColumns(const Connection& c, const QString& table)
 QHash<QString, sqlite3_int64> readSequences(const Connection& c)
 {
     QHash<QString, sqlite3_int64> out;
-    Statement st(c, "SELECT name, seq FROM sqlite_sequence");
-    if (st.prepareResult() != SQLITE_OK)
+    Statement st;
+    try {
+        st = Statement(c, "SELECT name, seq FROM sqlite_sequence");
+    } catch (const sql::Error&) {
         return out;
-    while (st.step() == SQLITE_ROW)
+    }
+    while (st.stepCode() == SQLITE_ROW)
         out.insert(QString::fromUtf8(reinterpret_cast<const char*>(
                        sqlite3_column_text(st.get(), 0))),
                    sqlite3_column_int64(st.get(), 1));
@@ -415,7 +346,7 @@ namespace {
 QByteArray readFile(const Connection& c, qint64 offset, qint64 length)
 {
     sqlite3_file* f = nullptr;
-    if (sqlite3_file_control(c.db(), "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
+    if (sqlite3_file_control(c.get(), "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
         !f->pMethods)
         return {};
     sqlite3_int64 size = 0;
@@ -432,7 +363,7 @@ sqlite3_int64 fileSize(const Connection& c)
 {
     sqlite3_file* f = nullptr;
     sqlite3_int64 size = -1;
-    if (sqlite3_file_control(c.db(), "main", SQLITE_FCNTL_FILE_POINTER, &f) == SQLITE_OK && f &&
+    if (sqlite3_file_control(c.get(), "main", SQLITE_FCNTL_FILE_POINTER, &f) == SQLITE_OK && f &&
         f->pMethods)
         f->pMethods->xFileSize(f, &size);
     return size;
@@ -462,17 +393,17 @@ QString inUseText(const QString& what, int waitMs)
 // Takes the catalogue's write lock (others may still read, no one else may write).
 void beginGuard(const Connection& c, const QString& what, int waitMs)
 {
-    const int rc = sqlite3_exec(c.db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(c.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         throw EngineError(ErrInUse, inUseText(what, waitMs));
     if (rc != SQLITE_OK)
-        throwSqliteError(c.db(), rc, what);
+        fail(c, rc, what);
 }
 
 void endGuard(const std::unique_ptr<Connection>& guard)
 {
     if (guard)
-        sqlite3_exec(guard->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(guard->get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 // Creates a file of ours under a fresh hidden name beside the catalogue.
@@ -497,7 +428,7 @@ void removeJournals(const QString& path)
 // Sets the application id that tells a finished catalogue from our own unfinished file.
 void markFile(const QString& path, int applicationId, const QString& what)
 {
-    Connection c(path, SQLITE_OPEN_READWRITE, what);
+    const Connection c = connect(path, SQLITE_OPEN_READWRITE, what);
     c.exec("PRAGMA synchronous = OFF"); // the caller flushes the whole file next
     c.exec(QString("PRAGMA application_id = %1").arg(applicationId));
 }
@@ -536,7 +467,7 @@ bool isOwnLeftover(const QString& path, const QString& catalogPath)
     if (QFileInfo::exists(path + "-journal")) {
         // an unfinished change of the file: SQLite puts its last committed state back first
         try {
-            Connection c(path, SQLITE_OPEN_READWRITE, QString(), 0);
+            const Connection c = connect(path, SQLITE_OPEN_READWRITE, QString(), 0);
             scalar(c, "PRAGMA application_id");
         } catch (const EngineError&) {
             return false;
@@ -663,25 +594,25 @@ bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, c
     // The source becomes the catalogue's content through SQLite itself, under its locks and its
     // journal: the catalogue keeps its inode, links, owner and mode, and every other connection
     // sees the new content at its next read.
-    Connection to(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+    const Connection to = connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
     // The catalogue gets the catalogue's application id through a private temporary copy of
     // the source (SQLite's own, unnamed, gone with its connection), so the source file on disk
     // stays marked as our unfinished copy until it is removed.
-    Connection from(QString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, what);
+    const Connection from = connect(QString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, what);
     {
-        Connection file(source, SQLITE_OPEN_READWRITE, what);
-        sqlite3_backup* copy = sqlite3_backup_init(from.db(), "main", file.db(), "main");
+        const Connection file = connect(source, SQLITE_OPEN_READWRITE, what);
+        sqlite3_backup* copy = sqlite3_backup_init(from.get(), "main", file.get(), "main");
         if (!copy)
-            throwSqliteError(from.db(), sqlite3_errcode(from.db()), what);
+            fail(from, sqlite3_errcode(from.get()), what);
         const int step = sqlite3_backup_step(copy, -1);
         const int done = sqlite3_backup_finish(copy);
         if (step != SQLITE_DONE || done != SQLITE_OK)
-            throwSqliteError(from.db(), step != SQLITE_DONE ? step : done, what);
+            fail(from, step != SQLITE_DONE ? step : done, what);
     }
     from.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
-    sqlite3_backup* backup = sqlite3_backup_init(to.db(), "main", from.db(), "main");
+    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
     if (!backup)
-        throwSqliteError(to.db(), sqlite3_errcode(to.db()), what);
+        fail(to, sqlite3_errcode(to.get()), what);
     auto finish = qScopeGuard([&] { sqlite3_backup_finish(backup); });
     endGuard(m_guard);
     m_guard.reset();
@@ -690,18 +621,18 @@ bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, c
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         throw EngineError(ErrInUse, inUseText(what, m_lockWaitMs));
     if (rc != SQLITE_OK && rc != SQLITE_DONE)
-        throwSqliteError(to.db(), rc, what);
+        fail(to, rc, what);
     if (changeCounter(to) != counter)
         return false;
     if (beforeCopy)
         beforeCopy(to);
     rc = sqlite3_backup_step(backup, -1);
     if (rc != SQLITE_DONE)
-        throwSqliteError(to.db(), rc, what);
+        fail(to, rc, what);
     finish.dismiss();
     rc = sqlite3_backup_finish(backup);
     if (rc != SQLITE_OK)
-        throwSqliteError(to.db(), rc, what);
+        fail(to, rc, what);
     return true;
 }
 
@@ -710,7 +641,7 @@ bool CatalogRepair::repair()
     const QString what = QString("Repairing the catalogue \"%1\"").arg(m_name);
     m_refusedRows = 0;
     std::optional<Connection> from;
-    from.emplace(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+    from = connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
     {
         const QByteArray header = readFile(*from, 0, 100);
         if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
@@ -727,21 +658,21 @@ bool CatalogRepair::repair()
                               .arg(what));
 
     {
-        Statement check(*from, "PRAGMA integrity_check");
-        int rc = check.prepareResult();
+        int rc = SQLITE_OK;
         bool sound = false;
-        if (rc == SQLITE_OK) {
-            rc = check.step();
-            sound = rc == SQLITE_ROW &&
-                    qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)),
-                            "ok") == 0;
+        try {
+            Statement check(*from, "PRAGMA integrity_check");
+            rc = check.stepCode();
+            sound = rc == SQLITE_ROW && check.text(0) == "ok";
+        } catch (const sql::Error& e) {
+            rc = e.code(); // damage where the check is prepared
         }
         if (sound)
             return false;
         if ((rc & 0xff) == SQLITE_BUSY)
             throw EngineError(ErrInUse, inUseText(what, m_lockWaitMs));
         if (rc != SQLITE_ROW && rc != SQLITE_DONE && !isDamage(rc))
-            throwSqliteError(from->db(), rc, what);
+            fail(*from, rc, what);
     }
     checkJournalMode(*from, what);
 
@@ -765,7 +696,7 @@ bool CatalogRepair::repair()
     }
 
     // No one else may store a change from here until the repaired content is in place.
-    m_guard = std::make_unique<Connection>(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+    m_guard = std::make_unique<Connection>(connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
     beginGuard(*m_guard, what, m_lockWaitMs);
     const std::optional<quint32> counter = changeCounter(*m_guard);
 
@@ -779,7 +710,7 @@ bool CatalogRepair::repair()
                               .arg(what, m_folder, errnoText(errno)));
     try {
         {
-            Connection to(freshPath, SQLITE_OPEN_READWRITE, what);
+            const Connection to = connect(freshPath, SQLITE_OPEN_READWRITE, what);
             // The fresh file is thrown away on any failure; it is ours and unfinished until it
             // is written into the catalogue.
             to.exec("PRAGMA journal_mode = OFF");
@@ -900,7 +831,7 @@ void CatalogRepair::compact()
 {
     const QString what = QString("Compacting the catalogue \"%1\"").arg(m_name);
     // No one else may store a change from the copy until it is in place; readers go on.
-    m_guard = std::make_unique<Connection>(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+    m_guard = std::make_unique<Connection>(connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
     beginGuard(*m_guard, what, m_lockWaitMs);
     checkJournalMode(*m_guard, what);
     const std::optional<quint32> counter = changeCounter(*m_guard);
@@ -931,19 +862,19 @@ void CatalogRepair::compact()
         ::close(fd);
     });
     {
-        Connection from(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
-        Statement vacuum(from, "VACUUM INTO ?");
-        int rc = vacuum.prepareResult();
-        if (rc == SQLITE_OK) {
-            const QByteArray target = QFile::encodeName(tempPath);
-            sqlite3_bind_text(vacuum.get(), 1, target.constData(), int(target.size()),
-                              SQLITE_TRANSIENT);
-            rc = vacuum.step();
+        const Connection from = connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+        int rc = SQLITE_OK;
+        try {
+            Statement vacuum(from, "VACUUM INTO ?");
+            vacuum.bindText(1, QFile::encodeName(tempPath));
+            rc = vacuum.stepCode();
+        } catch (const sql::Error& e) {
+            rc = e.code();
         }
         if ((rc & 0xff) == SQLITE_BUSY)
             throw EngineError(ErrInUse, inUseText(what, m_lockWaitMs));
         if (rc != SQLITE_DONE)
-            throwSqliteError(from.db(), rc, what);
+            fail(from, rc, what);
     }
     markFile(tempPath, UnfinishedApplicationId, what);
     flushFile(fd, what);

@@ -8,7 +8,7 @@
 
 namespace catalog {
 
-class Connection;
+namespace sql { class Connection; }
 
 // The application id of our own files while they are unfinished: a catalogue being created, a
 // repaired or compacted copy being written. A file that carries it may be removed by us; one
@@ -72,10 +72,10 @@ public:
     QString damagedCopy() const { return m_damagedCopy; }
 
 private:
-    void keepDamagedCopy(const Connection& c, const QString& what);
-    void checkJournalMode(const Connection& c, const QString& what) const;
+    void keepDamagedCopy(const sql::Connection& c, const QString& what);
+    void checkJournalMode(const sql::Connection& c, const QString& what) const;
     bool writeIntoCatalogue(const QString& source, quint32 counter, const QString& what,
-                            const std::function<void(const Connection&)>& beforeCopy);
+                            const std::function<void(const sql::Connection&)>& beforeCopy);
 
     QString m_path;
     QString m_name;    // as the user knows it, for the texts
@@ -83,7 +83,7 @@ private:
     QString m_compactPath;
     QString m_compactName;
     int m_lockWaitMs;
-    std::unique_ptr<Connection> m_guard; // holds the write lock from a snapshot to its writing
+    std::unique_ptr<sql::Connection> m_guard; // holds the write lock from a snapshot to its writing
     quint32 m_counter = 0;             // the catalogue's change counter at the snapshot
     int m_compactFd = -1; // the compacted copy, while it is ours and not yet in place
     unsigned m_fileMode = 0644;
