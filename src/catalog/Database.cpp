@@ -73,12 +73,26 @@ std::shared_ptr<Database> Database::open(const QString& path)
 {
     const QString name = fileLabel(path);
     const QFileInfo info(path);
-    if (!info.exists())
+    // The type comes first and from stat(): opening a named pipe to read its header would wait
+    // for a writer that never comes.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        const int err = errno;
+        if (err != ENOENT)
+            throw EngineError(ErrCannotOpen, QString("The catalogue file \"%1\" cannot be read: "
+                                                     "%2.")
+                                                 .arg(name, QString::fromLocal8Bit(strerror(err))));
         throw EngineError(ErrFileNotFound,
                           QString("The catalogue file \"%1\" was not found.").arg(name));
-    if (info.isDir())
+    }
+    if (S_ISDIR(st.st_mode))
         throw EngineError(ErrCannotOpen,
                           QString("\"%1\" is a folder, not a catalogue file.").arg(name));
+    if (!S_ISREG(st.st_mode))
+        throw EngineError(ErrCannotOpen,
+                          QString("\"%1\" cannot be opened as a catalogue: %2. Move it away, or "
+                                  "name a catalogue file.")
+                              .arg(name, notRegularFileText(st.st_mode)));
 
     // Check the header ourselves first: SQLite would take an empty file for a new database and
     // write to it at the first change.
@@ -143,9 +157,19 @@ void Database::create(const QString& path)
     // Build the whole file under a temporary name, then give it its name in one step.
     const QFileInfo info(path);
     QTemporaryFile temp(info.absoluteDir().filePath("." + info.fileName() + ".new-XXXXXX"));
-    if (!temp.open())
-        throw EngineError(ErrIo, QString("%1: the folder cannot be written (%2).")
-                                     .arg(what, temp.errorString()));
+    if (!temp.open()) {
+        const int err = errno;
+        const QString why = err == EROFS    ? QString("its disk is mounted read-only")
+                            : err == ENOSPC ? QString("the disk is full")
+                            : err == EACCES || err == EPERM
+                                ? QString("you may not write to it")
+                                : temp.errorString();
+        throw EngineError(err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
+                          QString("%1: the folder \"%2\" cannot be written (%3), so no catalogue "
+                                  "can be made there. Start Kestrova in a folder you may write "
+                                  "to, or make this one writable for you.")
+                              .arg(what, info.absolutePath(), why));
+    }
     const QString tempPath = temp.fileName();
     // held while it is written, so a start-up beside us does not take it for a leftover
     holdOwnFile(int(temp.handle()));
