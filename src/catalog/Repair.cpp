@@ -749,6 +749,7 @@ bool CatalogRepair::repair()
     }
     removeOwnFile(freshPath, freshFd);
     ::close(freshFd);
+    m_rebuilt = true;
     return true;
 }
 
@@ -830,6 +831,10 @@ void CatalogRepair::keepDamagedCopy(const Connection& c, const QString& what)
 void CatalogRepair::compact()
 {
     const QString what = QString("Compacting the catalogue \"%1\"").arg(m_name);
+    // A file that repair() has just rebuilt was written row by row into a fresh file: there is
+    // nothing to compact, and a second write of the whole file would only cost time.
+    if (m_rebuilt)
+        return;
     // No one else may store a change from the copy until it is in place; readers go on.
     m_guard = std::make_unique<Connection>(connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
     beginGuard(*m_guard, what, m_lockWaitMs);
@@ -897,6 +902,8 @@ void CatalogRepair::compact()
 bool CatalogRepair::replace()
 {
     const QString what = QString("Compacting the catalogue \"%1\"").arg(m_name);
+    if (m_rebuilt)
+        return true;
     if (m_compactFd < 0 || !m_guard)
         throw EngineError(ErrInternal, QString("%1: there is no compacted copy.").arg(what));
     const bool written = writeIntoCatalogue(m_compactPath, m_counter, what, {});

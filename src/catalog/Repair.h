@@ -56,7 +56,8 @@ public:
     // written into the file; the damaged bytes are kept as a copy. Returns whether it had to
     // do that; an undamaged file is not written.
     bool repair();
-    // Writes a compacted copy of the catalogue under the compaction's name.
+    // Writes a compacted copy of the catalogue under the compaction's name; nothing after a
+    // repair() that rebuilt the file, which is compact already.
     void compact();
     // Writes the compacted copy into the catalogue and removes it. False when another program
     // stored a change after the copy was taken: the copy is then dropped, the catalogue stays
@@ -90,6 +91,7 @@ private:
     int m_refusedRows = 0;
     QString m_damagedCopy;
     bool m_damagedCopyMadeNow = false;
+    bool m_rebuilt = false; // by repair(), into a fresh and so compact file
 };
 
 } // namespace catalog

@@ -440,11 +440,14 @@ void TestRepair::holdsWritersOffUntilDoneAndRemovesAnUnusedCopy()
         repaired = fileBytes(c.path());
         QCOMPARE(repaired == original, !damaged);
         repair.compact();
-        QVERIFY(QFile::exists(inDir(c, Compact)));
-        // from the copy's snapshot on, others read but do not write
-        QCOMPARE(other.run("SELECT COUNT(*) FROM \"MediaType\";").trimmed(), QString("4"));
-        const QString refused = other.run("INSERT INTO \"Format\" (\"Format\") VALUES ('Reel');");
-        QVERIFY2(refused.contains("database is locked"), qPrintable(refused));
+        // a rebuilt file is compact already; a sound one gets its copy
+        QCOMPARE(QFile::exists(inDir(c, Compact)), !damaged);
+        if (!damaged) { // from the copy's snapshot on, others read but do not write
+            QCOMPARE(other.run("SELECT COUNT(*) FROM \"MediaType\";").trimmed(), QString("4"));
+            const QString refused =
+                other.run("INSERT INTO \"Format\" (\"Format\") VALUES ('Reel');");
+            QVERIFY2(refused.contains("database is locked"), qPrintable(refused));
+        }
         // the command stops here, as after a failure before the compacted copy was written
     }
     QCOMPARE(folderEntries(c.dir()), damaged ? QStringList({"Media.mdb", "Media.mdb.damaged"})
