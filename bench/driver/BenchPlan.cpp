@@ -73,6 +73,10 @@ QString BenchPlan::scratch(const QString& name, const QString& catalogue, bool c
     const QString target = dir + "/Media.mdb";
     if (copy) {
         QFile::copy(catalogue, target);
+        // on disk before any figure: the first commit must not pay for flushing the copy
+        QFile f(target);
+        if (f.open(QIODevice::ReadWrite))
+            ::fsync(f.handle());
     } else if (::link(QFile::encodeName(catalogue).constData(),
                       QFile::encodeName(target).constData()) != 0) {
         QFile::copy(catalogue, target); // another file system
@@ -368,13 +372,18 @@ void BenchPlan::reports()
         else
             select.clear();
         progress(QString("reports, %1 books").arg(n));
-        Measured reference;
-        if (sql.exitCode == 0 && !select.isEmpty())
+        Measured reference, columns;
+        if (sql.exitCode == 0 && !select.isEmpty()) {
             reference = process("sqlite3", {"-csv", "-cmd", ".load " + extension, "Media.mdb",
                                             select},
                                 dir, dir + "/reference.csv");
-        else
-            reference.note = "no SQL from kestrova-report --sql";
+            // fixed-width columns padded by the shell: the floor of a text report
+            columns = process("sqlite3", {"-column", "-cmd", ".load " + extension, "Media.mdb",
+                                          select},
+                              dir, dir + "/reference.txt");
+        } else {
+            reference.note = columns.note = "no SQL from kestrova-report --sql";
+        }
         const struct {
             const char* name;
             QStringList args;
@@ -390,11 +399,14 @@ void BenchPlan::reports()
                                        dir);
             Figure f{o.name, sizeLabel(n), p.ms, {}, p.mb, {}, p.note, {}};
             if (o.compare) {
-                f.referenceMs = reference.ms;
-                f.referenceMb = reference.mb;
+                const bool text = QString(o.name).contains("Text");
+                const Measured& ref = text ? columns : reference;
+                f.referenceMs = ref.ms;
+                f.referenceMb = ref.mb;
                 if (f.note.isEmpty())
-                    f.note = reference.note.isEmpty() ? "reference: sqlite3 -csv, same rows"
-                                                      : reference.note;
+                    f.note = !ref.note.isEmpty() ? ref.note
+                             : text             ? "reference: sqlite3 -column, same rows"
+                                                : "reference: sqlite3 -csv, same rows";
             }
             m_figures.push_back(f);
             if (QString(o.name).contains("CSV") && n == 100000)
@@ -460,6 +472,46 @@ void BenchPlan::repairs()
     growth("Repair", ten, big);
 }
 
+// How each figure grows from one catalogue size to the next, beside the raw engine's growth
+// for the same step: a program figure that grows faster than the engine's own is work that
+// scales with the catalogue where it need not.
+void BenchPlan::printGrowth() const
+{
+    QStringList names;
+    for (const Figure& f : m_figures)
+        if (!names.contains(f.name))
+            names << f.name;
+    bool header = false;
+    for (const QString& name : names) {
+        std::vector<std::pair<qlonglong, const Figure*>> sized;
+        for (const Figure& f : m_figures) {
+            bool ok = false;
+            const qlonglong n = QString(f.items).remove(' ').toLongLong(&ok);
+            if (f.name == name && ok && f.programMs)
+                sized.push_back({n, &f});
+        }
+        if (sized.size() < 2)
+            continue;
+        if (!header) {
+            std::printf("\n| Growth | From | To | Items | Program | Reference |\n"
+                        "|---|---:|---:|---:|---:|---:|\n");
+            header = true;
+        }
+        for (size_t i = 1; i < sized.size(); ++i) {
+            const Figure& a = *sized[i - 1].second;
+            const Figure& b = *sized[i].second;
+            std::optional<double> ref;
+            if (a.referenceMs && b.referenceMs && *a.referenceMs > 0)
+                ref = *b.referenceMs / *a.referenceMs;
+            std::printf("| %s | %s | %s | %.1fx | %sx | %s |\n", qPrintable(name),
+                        qPrintable(a.items), qPrintable(b.items),
+                        double(sized[i].first) / double(sized[i - 1].first),
+                        qPrintable(fmt(*b.programMs / *a.programMs, 1)),
+                        qPrintable(ref ? fmt(ref, 1) + "x" : QString("n/a")));
+        }
+    }
+}
+
 void BenchPlan::print() const
 {
     std::printf("| Figure | Items | Program (ms) | Reference (ms) | Ratio | Program peak (MB) "
@@ -475,6 +527,7 @@ void BenchPlan::print() const
     for (const Target& t : m_targets)
         std::printf("| %s | %s | %s |\n", qPrintable(t.text), qPrintable(t.measured),
                     t.met ? (*t.met ? "yes" : "**no**") : "not measured");
+    printGrowth();
     std::printf("\nMedians of %d runs; times in milliseconds; peak memory is the kernel's "
                 "ru_maxrss of the process that did the work.\n",
                 m_o.runs);

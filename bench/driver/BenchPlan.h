@@ -73,6 +73,7 @@ private:
     void reports();
     void repairs();
     void print() const;
+    void printGrowth() const;
 
     BenchOptions m_o;
     std::vector<Figure> m_figures;

@@ -44,6 +44,12 @@ RawCatalog::RawCatalog(const QString& path, bool writable)
     exec("PRAGMA synchronous = FULL");
 }
 
+void RawCatalog::checkHeader()
+{
+    if (scalar("PRAGMA application_id") == 0 || scalar("PRAGMA user_version") == 0)
+        throw std::runtime_error("raw open: not a catalogue");
+}
+
 RawCatalog::~RawCatalog() { sqlite3_close_v2(m_db); }
 
 std::int64_t RawCatalog::stepAll(const char* sql, const QVariantList& binds)
@@ -74,6 +80,14 @@ std::int64_t RawCatalog::scalar(const char* sql, const QVariantList& binds)
     Stmt s(m_db, sql);
     s.bind(binds);
     return sqlite3_step(s.st) == SQLITE_ROW ? sqlite3_column_int64(s.st, 0) : 0;
+}
+
+void RawCatalog::write(const char* sql, const QVariantList& binds)
+{
+    Stmt s(m_db, sql);
+    s.bind(binds);
+    if (sqlite3_step(s.st) != SQLITE_DONE || sqlite3_changes(m_db) != 1)
+        throw std::runtime_error(std::string("raw write: ") + sqlite3_errmsg(m_db));
 }
 
 void RawCatalog::exec(const char* sql)

@@ -14,6 +14,9 @@ namespace bench {
 class RawCatalog {
 public:
     explicit RawCatalog(const QString& path, bool writable = false);
+    // What the program checks on every connection it opens before it trusts the file: the
+    // application id and format version in the header.
+    void checkHeader();
     ~RawCatalog();
     RawCatalog(const RawCatalog&) = delete;
     RawCatalog& operator=(const RawCatalog&) = delete;
@@ -24,6 +27,8 @@ public:
     // The first column of the first row, or 0.
     std::int64_t scalar(const char* sql, const QVariantList& binds = {});
     void exec(const char* sql);
+    // One write statement, checked: a refused write must not pass for a fast one.
+    void write(const char* sql, const QVariantList& binds = {});
 
     // The track list's OK done by hand: normalise each time of the album, sum them and store
     // the album's playing time, in one transaction.

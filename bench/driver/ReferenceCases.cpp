@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace bench {
@@ -81,9 +82,12 @@ qlonglong middleBook(RawCatalog& db, qlonglong media)
 std::vector<double> runReferenceCase(const CaseArgs& a)
 {
     const QString& n = a.name;
-    if (n == "main-window") // open the file, read every media type
+    if (n == "main-window") // the start-up's work: open and check the file, read the kinds, list
         return repeat(a.runs, [] {
-            RawCatalog db(CatalogFile);
+            RawCatalog db(CatalogFile, true);
+            db.checkHeader();
+            for (const char* kind : {"Book", "Movie", "Music"})
+                typeId(db, kind);
             db.stepAll("SELECT rowid, * FROM \"MediaType\"");
         });
     if (n == "track-ok") {
@@ -99,11 +103,11 @@ std::vector<double> runReferenceCase(const CaseArgs& a)
         const bool deleting = n == "media-list-delete";
         return repeat(a.runs, [&] {
             if (deleting)
-                db.scalar("DELETE FROM \"Book\" WHERE \"BookID\" = ?", {id++});
+                db.write("DELETE FROM \"Book\" WHERE \"BookID\" = ?", {id++});
             else
-                db.scalar("UPDATE \"Book\" SET \"Name\" = 'Renamed ' || \"Name\" "
-                          "WHERE \"BookID\" = ?",
-                          {id++});
+                db.write("UPDATE \"Book\" SET \"Name\" = substr('Renamed ' || \"Name\", 1, 50) "
+                         "WHERE \"BookID\" = ?",
+                         {id++});
         });
     }
     RawCatalog db(CatalogFile);
@@ -116,7 +120,23 @@ std::vector<double> runReferenceCase(const CaseArgs& a)
         const qlonglong media = mediaId(db, n == "media-list" ? "Books Shelf" : "Books (empty)");
         return repeat(a.runs, [&] { shelf(db, media); });
     }
-    if (n == "editor-open" || n == "editor-reopen" || n == "book-combos") {
+    if (n == "editor-open") { // the editor's data controls each open their own connection
+        const qlonglong id = middleBook(db, mediaId(db, "Books Shelf"));
+        return repeat(a.runs, [&] {
+            std::vector<std::unique_ptr<RawCatalog>> controls;
+            for (int c = 0; c < 4; ++c) { // the book and its author, category, publisher lists
+                controls.push_back(std::make_unique<RawCatalog>(CatalogFile, true));
+                controls.back()->checkHeader();
+            }
+            bookRow(*controls[0], id);
+            controls[1]->stepAll("SELECT * FROM \"Author\" ORDER BY \"Author\"");
+            controls[2]->stepAll("SELECT * FROM \"Category\" WHERE \"TypeID\" = ? "
+                                 "ORDER BY \"Category\"",
+                                 {book});
+            controls[3]->stepAll("SELECT * FROM \"Publisher\" WHERE \"TypeID\" = ?", {book});
+        });
+    }
+    if (n == "editor-reopen" || n == "book-combos") {
         const qlonglong id = middleBook(db, mediaId(db, "Books Shelf"));
         const bool lists = n != "editor-reopen";
         return repeat(a.runs, [&] {
@@ -125,8 +145,10 @@ std::vector<double> runReferenceCase(const CaseArgs& a)
                 bookLookups(db, book);
         });
     }
-    if (n == "lookup-load") // the author list in the order of its primary index
-        return repeat(a.runs, [&] { db.stepAll("SELECT rowid, * FROM \"Author\""); });
+    if (n == "lookup-load") // the author list in name order, from the unique name index
+        return repeat(a.runs, [&] {
+            db.stepAll("SELECT \"AuthorID\", \"Author\" FROM \"Author\" ORDER BY \"Author\"");
+        });
     if (n == "lookup-delete") { // is the author used by any book? a full scan, no index
         const qlonglong unused = db.scalar("SELECT max(AuthorID) FROM Author");
         return repeat(a.runs, [&] {

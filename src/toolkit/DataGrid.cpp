@@ -272,6 +272,18 @@ void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 {
     if (editor && editor == m_refusedEditor && hint != QAbstractItemDelegate::RevertModelCache) {
         m_refusedEditor = nullptr;
+        // moving to another cell was what wrote it: the refused cell becomes current again,
+        // once the move has finished
+        const QPersistentModelIndex at(indexAt(editor->geometry().center()));
+        QMetaObject::invokeMethod(
+            this,
+            [this, at, keep = QPointer<QWidget>(editor)] {
+                if (at.isValid() && currentIndex() != at)
+                    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+                if (keep)
+                    keep->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
         editor->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -16,20 +16,23 @@ int compareUtf8(QByteArrayView a, QByteArrayView b)
 }
 } // namespace
 
-void EntryList::reserve(size_t entries, size_t textBytes)
-{
-    m_slots.reserve(entries);
-    m_text.reserve(qsizetype(textBytes));
-}
+void EntryList::reserve(size_t entries) { m_slots.reserve(entries); }
 
 std::uint32_t EntryList::store(QByteArrayView utf8)
 {
-    if (m_unused > m_text.size() / 2 && m_unused > 4096)
+    if (m_unused > m_used / 2 && m_unused > BlockSize)
         compact();
-    if (m_text.size() + utf8.size() > qsizetype(std::numeric_limits<std::uint32_t>::max()))
-        throw std::length_error("the list's names exceed 4 GB");
-    const auto offset = std::uint32_t(m_text.size());
-    m_text.append(utf8);
+    if (m_blocks.empty() || m_blocks.back().size() + utf8.size() > BlockSize) {
+        if (qsizetype(m_blocks.size() + 1) * BlockSize
+            > qsizetype(std::numeric_limits<std::uint32_t>::max()))
+            throw std::length_error("the list's names exceed 4 GB");
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(std::max(BlockSize, qsizetype(utf8.size())));
+    }
+    QByteArray& block = m_blocks.back();
+    const auto offset = std::uint32_t(qsizetype(m_blocks.size() - 1) * BlockSize + block.size());
+    block.append(utf8);
+    m_used += utf8.size();
     return offset;
 }
 
@@ -48,7 +51,8 @@ void EntryList::insert(int row, QByteArrayView utf8, int data)
 QByteArrayView EntryList::utf8(int row) const
 {
     const Slot& s = m_slots[size_t(row)];
-    return QByteArrayView(m_text.constData() + s.offset, s.length);
+    const QByteArray& block = m_blocks[s.offset / BlockSize];
+    return QByteArrayView(block.constData() + s.offset % BlockSize, s.length);
 }
 
 void EntryList::remove(int row)
@@ -58,18 +62,14 @@ void EntryList::remove(int row)
 }
 
 // Edits leave the bytes of removed names behind; a rewrite in slot order drops them once they
-// are half the buffer, so a list edited for a long session does not grow without end.
+// are half of what is kept, so a list edited for a long session does not grow without end.
 void EntryList::compact()
 {
-    QByteArray text;
-    text.reserve(m_text.size() - m_unused);
-    for (Slot& s : m_slots) {
-        const auto offset = std::uint32_t(text.size());
-        text.append(m_text.constData() + s.offset, s.length);
-        s.offset = offset;
-    }
-    m_text = std::move(text);
-    m_unused = 0;
+    EntryList fresh;
+    fresh.m_slots.reserve(m_slots.size());
+    for (int i = 0; i < count(); ++i)
+        fresh.append(utf8(i), data(i));
+    *this = std::move(fresh);
 }
 
 bool EntryList::isSortedByName() const
@@ -160,7 +160,7 @@ int EntryModel::add(const QString& text, int data)
 void EntryModel::setEntries(std::vector<ListEntry> entries)
 {
     EntryList list;
-    list.reserve(entries.size(), entries.size() * 24);
+    list.reserve(entries.size());
     for (const ListEntry& e : entries)
         list.append(e.text, e.data);
     setEntries(std::move(list));

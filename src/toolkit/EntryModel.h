@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QString>
 #include <QByteArrayView>
 #include <cstdint>
 #include <vector>
@@ -19,7 +20,7 @@ struct ListEntry {
 // painted rows are ever turned into QStrings.
 class EntryList {
 public:
-    void reserve(size_t entries, size_t textBytes);
+    void reserve(size_t entries);
     void append(QByteArrayView utf8, int data);
     void append(const QString& text, int data) { append(QByteArrayView(text.toUtf8()), data); }
 
@@ -43,9 +44,13 @@ private:
     std::uint32_t store(QByteArrayView utf8);
     void compact();
 
-    QByteArray m_text;
+    // Names are kept in blocks of fixed size, so a growing list never holds a buffer twice
+    // its size; a slot's offset is its block number times BlockSize plus its place there.
+    static constexpr qsizetype BlockSize = 64 * 1024;
+    std::vector<QByteArray> m_blocks;
     std::vector<Slot> m_slots;
-    qsizetype m_unused = 0; // bytes of removed entries still in m_text
+    qsizetype m_used = 0;   // bytes in the blocks
+    qsizetype m_unused = 0; // bytes of removed entries still in the blocks
 };
 
 // The entries behind a ListBox or ComboBox. Sorted models keep the catalogue's name order

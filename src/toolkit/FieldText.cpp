@@ -299,15 +299,18 @@ std::optional<catalog::Currency> parsePriceText(const QString& text, const QLoca
     // the sign may stand outside or inside the currency sign: "-$5", "$-5", "-5 €", "($5)"
     QString s = withoutEdgeSpaces(text);
     bool negative = false;
+    bool twoSigns = false;
     auto takeSign = [&] {
-        if (s.startsWith('-') || s.startsWith(locale.negativeSign())) {
-            negative = !negative;
-            s = withoutEdgeSpaces(s.mid(1));
-            return true;
-        }
-        if (s.startsWith('+') || s.startsWith(locale.positiveSign())) {
-            s = withoutEdgeSpaces(s.mid(1));
-            return true;
+        for (const QString& sign : {locale.negativeSign(), QStringLiteral("-"),
+                                    locale.positiveSign(), QStringLiteral("+")}) {
+            if (!sign.isEmpty() && s.startsWith(sign)) {
+                if (sign == locale.negativeSign() || sign == "-") {
+                    twoSigns = negative; // "(-5)"
+                    negative = true;
+                }
+                s = withoutEdgeSpaces(s.mid(sign.size()));
+                return true;
+            }
         }
         return false;
     };
@@ -319,6 +322,8 @@ std::optional<catalog::Currency> parsePriceText(const QString& text, const QLoca
     s = withoutCurrencySign(s, locale);
     if (!signOutside)
         takeSign();
+    if (twoSigns)
+        return std::nullopt;
 
     const QChar point = decimalPointOf(locale);
     const QString group = locale.groupSeparator();

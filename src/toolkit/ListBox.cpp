@@ -7,12 +7,11 @@
 namespace toolkit {
 
 ListBox::ListBox(bool sorted, QWidget* parent)
-    : QListView(parent), m_model(new EntryModel(sorted, this))
+    : UniformListView(parent), m_model(new EntryModel(sorted, this))
 {
     setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setUniformItemSizes(true);
     useButtonFaceBackground(this);
     // a selection the keyboard is elsewhere for is drawn grey, the selected text in black
     QPalette p = palette();
@@ -28,14 +27,14 @@ bool ListBox::showsActiveSelection() const { return hasFocus() && isActiveWindow
 
 void ListBox::initViewItemOption(QStyleOptionViewItem* option) const
 {
-    QListView::initViewItemOption(option);
+    UniformListView::initViewItemOption(option);
     if (!showsActiveSelection())
         option->state &= ~QStyle::State_Active;
 }
 
 void ListBox::paintEvent(QPaintEvent* event)
 {
-    QListView::paintEvent(event);
+    UniformListView::paintEvent(event);
     if (!hasFocus())
         return;
     // a frame in the highlight colour round the whole list, as the style draws round a
@@ -48,20 +47,20 @@ void ListBox::paintEvent(QPaintEvent* event)
 
 void ListBox::scrollContentsBy(int dx, int dy)
 {
-    QListView::scrollContentsBy(dx, dy);
+    UniformListView::scrollContentsBy(dx, dy);
     if (hasFocus()) // the scrolled pixels carry the frame along
         viewport()->update();
 }
 
 void ListBox::focusInEvent(QFocusEvent* event)
 {
-    QListView::focusInEvent(event);
+    UniformListView::focusInEvent(event);
     viewport()->update();
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event)
 {
-    QListView::focusOutEvent(event);
+    UniformListView::focusOutEvent(event);
     viewport()->update();
 }
 
@@ -148,13 +147,13 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QListView::keyPressEvent(event);
+    UniformListView::keyPressEvent(event);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
     const int before = listIndex();
-    QListView::mousePressEvent(event);
+    UniformListView::mousePressEvent(event);
     // a click on the entry that is already selected runs the click behaviour too
     const QModelIndex at = indexAt(event->position().toPoint());
     if (at.isValid() && at.row() == before && listIndex() == before)
@@ -163,7 +162,7 @@ void ListBox::mousePressEvent(QMouseEvent* event)
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QListView::mouseDoubleClickEvent(event);
+    UniformListView::mouseDoubleClickEvent(event);
     if (indexAt(event->position().toPoint()).isValid())
         emit doubleClicked();
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "toolkit/EntryModel.h"
+#include "toolkit/UniformListView.h"
 
-#include <QListView>
 #include <vector>
 
 namespace toolkit {
 
 // A list box with item data per entry. Selecting an entry, by the user or from code, emits
 // clicked() as the user's click does; double-click and Enter have signals of their own.
-class ListBox : public QListView {
+class ListBox : public UniformListView {
     Q_OBJECT
 public:
     explicit ListBox(bool sorted = true, QWidget* parent = nullptr);

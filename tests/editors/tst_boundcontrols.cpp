@@ -172,6 +172,8 @@ void TestBoundControls::priceTexts_data()
         {"us comma as decimal", us, "12,50", "", 0},
         {"us other currency", us, "€5", "", 0},
         {"us two signs", us, "--5", "", 0},
+        {"us sign and parentheses", us, "(-5)", "", 0},
+        {"us sign on both sides of the currency sign", us, "-$-5", "", 0},
         {"us sign only", us, "$", "", 0},
         {"us letters", us, "12 dollars", "", 0},
         {"gb pound", gb, "£1,000", "1000", 10000000},
@@ -192,6 +194,8 @@ void TestBoundControls::priceTexts_data()
     for (const Row& r : rows)
         QTest::newRow(r.name) << r.locale << QString::fromUtf8(r.typed)
                               << QString::fromUtf8(r.written) << r.units;
+    const QLocale ar("ar_EG"); // a minus sign of two characters
+    QTest::newRow("ar_EG minus sign") << ar << ar.negativeSign() + "5" << "-5" << qint64(-50000);
 }
 
 void TestBoundControls::priceTexts()

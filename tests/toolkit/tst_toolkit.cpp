@@ -5,11 +5,13 @@
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/TextLimit.h"
+#include "toolkit/UniformListView.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +23,9 @@ private slots:
     void sortedListKeepsNameOrder();
     void selectingFromCodeRunsClick();
     void removeLeavesNoSelection();
+    void longListGeometryAndKeys();
+    void editOfLongListVisitsNoOtherRows();
+    void compactEntriesSurviveEdits();
     void comboKeepsSelectionOnInsert();
     void escPressesCancelButton();
     void firstDownChoosesFirstEntry_data();
@@ -126,6 +131,131 @@ void TestToolkit::removeLeavesNoSelection()
     QCOMPARE(list.listCount(), 2);
     QCOMPARE(list.listIndex(), -1);
     QCOMPARE(clicks.size(), 0);
+}
+
+// Rows are placed by their number: what is drawn, clicked and reached by keys must agree at
+// both ends of a long list and after rows come and go.
+void TestToolkit::longListGeometryAndKeys()
+{
+    toolkit::ListBox list;
+    toolkit::EntryList entries;
+    for (int i = 0; i < 5000; ++i)
+        entries.append(QString("Title %1").arg(i, 5, 10, QChar('0')), i);
+    list.setItems(std::move(entries), true);
+    list.resize(240, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_End);
+    QCOMPARE(list.listIndex(), 4999);
+    const QRect last = list.visualRect(list.entries()->index(4999));
+    QVERIFY2(list.viewport()->rect().contains(last), "End leaves the last entry out of sight");
+    QCOMPARE(list.indexAt(last.center()).row(), 4999);
+    QCOMPARE(list.verticalScrollBar()->value(), list.verticalScrollBar()->maximum());
+    QTest::keyClick(&list, Qt::Key_PageUp);
+    const int page = 4999 - list.listIndex();
+    QVERIFY(page > 1);
+    QVERIFY(list.viewport()->rect().intersects(list.visualRect(list.currentIndex())));
+    QTest::keyClick(&list, Qt::Key_Home);
+    QCOMPARE(list.listIndex(), 0);
+    QCOMPARE(list.verticalScrollBar()->value(), 0);
+    // a click lands on the entry drawn under the mouse
+    const QRect third = list.visualRect(list.entries()->index(2));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third.center());
+    QCOMPARE(list.itemText(list.listIndex()), QString("Title 00002"));
+    // removing shrinks the scroll range by one row; a new entry is shown where it sorts
+    const int range = list.verticalScrollBar()->maximum();
+    list.removeItem(0);
+    QCOMPARE(list.verticalScrollBar()->maximum(), range - third.height());
+    const int row = list.addItem("Title 02500a", 7);
+    list.setListIndex(row);
+    QCOMPARE(list.itemText(row - 1), QString("Title 02500"));
+    QVERIFY(list.viewport()->rect().contains(list.visualRect(list.currentIndex())));
+    QCOMPARE(list.indexAt(list.visualRect(list.currentIndex()).center()).row(), row);
+}
+
+namespace {
+// Counts how many rows a view asks about, to show what an edit costs it.
+class CountingModel : public QAbstractListModel {
+public:
+    explicit CountingModel(int rows) : m_rows(rows) {}
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_rows;
+    }
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
+    {
+        ++asked;
+        return hasIndex(row, column, parent) ? createIndex(row, column) : QModelIndex();
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(QString::number(index.row())) : QVariant();
+    }
+    void removeFirst()
+    {
+        beginRemoveRows({}, 0, 0);
+        --m_rows;
+        endRemoveRows();
+    }
+    mutable long asked = 0;
+
+private:
+    int m_rows;
+};
+} // namespace
+
+// Removing a row and selecting another in a list of 200,000 looks at a screenful of rows, not
+// at every row: the edit costs the same in a short and a very long list.
+void TestToolkit::editOfLongListVisitsNoOtherRows()
+{
+    CountingModel model(200000);
+    toolkit::UniformListView view;
+    view.setModel(&model);
+    view.resize(240, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentIndex(model.index(100000, 0));
+    view.scrollTo(view.currentIndex());
+    QCoreApplication::processEvents();
+    model.asked = 0;
+    model.removeFirst();
+    view.selectionModel()->setCurrentIndex(model.index(100001, 0),
+                                           QItemSelectionModel::ClearAndSelect);
+    view.scrollTo(view.currentIndex());
+    view.repaint();
+    QCoreApplication::processEvents();
+    QVERIFY2(model.asked < 2000, qPrintable(QString("%1 rows asked").arg(model.asked)));
+    QVERIFY(view.viewport()->rect().contains(view.visualRect(view.currentIndex())));
+}
+
+// Names live as UTF-8 in one buffer: long runs of removals and additions (which rewrite the
+// buffer) keep every name and id, accents and all, in order.
+void TestToolkit::compactEntriesSurviveEdits()
+{
+    toolkit::EntryModel model(true);
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        const QString name =
+            QString("Émile %1 ∑ 東京, a title long enough to fill blocks").arg(i, 4, 10, QChar('0'));
+        model.add(name, i);
+        expected << name;
+    }
+    for (int round = 0; round < 2500; ++round) { // removes most names, adds new ones
+        model.remove(0);
+        expected.removeFirst();
+        const QString name = QString("Zoë %1").arg(round, 4, 10, QChar('0'));
+        const int row = model.add(name, 10000 + round);
+        QCOMPARE(row, model.count() - 1);
+        expected << name;
+    }
+    QCOMPARE(model.count(), int(expected.size()));
+    for (int i = 0; i < model.count(); ++i) {
+        QCOMPARE(model.text(i), expected[i]);
+        QCOMPARE(model.data(model.index(i), Qt::DisplayRole).toString(), expected[i]);
+    }
+    QCOMPARE(model.entryData(0), 2500);
+    QCOMPARE(model.entryData(model.count() - 1), 10000 + 2499);
 }
 
 void TestToolkit::comboKeepsSelectionOnInsert()

@@ -291,7 +291,18 @@ void TestTracks::refusedCellStaysInEdit()
     button(w, "cmdOK")->click();
     QVERIFY(w->isVisible());
     QVERIFY(grid->isEditing());
+    QCOMPARE(a.h.prompts.messages(), QStringList({message, message}));
     QCOMPARE(a.times(), QStringList({"1:00", "2:00"}));
+
+    // moving to another cell writes it again: refused again, the cell stays current in edit
+    a.h.prompts.clear();
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    QCoreApplication::processEvents();
+    QCOMPARE(a.h.prompts.messages(), QStringList{message});
+    QVERIFY(grid->isEditing());
+    QCOMPARE(grid->currentIndex(), grid->model()->index(0, column));
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(editor->text(), typed);
 
     QCOMPARE(typeInCell(corrected), editor);
     QVERIFY(!grid->isEditing());
