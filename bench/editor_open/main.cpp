@@ -110,7 +110,7 @@ struct Subject {
     {
         fill(catalogue, books);
         app::CatalogDb->close(); // the editor works through its own data controls
-        editor = std::make_unique<items::ItemEditor>(items::bookEditor());
+        editor = std::make_unique<items::ItemEditor>(items::editorMember(catalog::ItemKind::Book));
     }
     int anyBook()
     {

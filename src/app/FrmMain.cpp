@@ -68,7 +68,8 @@ void FrmMain::onLoad()
                                                                                    : e.text());
         return;
     }
-    BookListsDirty = MovieListsDirty = MusicListsDirty = true;
+    for (const catalog::KindDef& k : catalog::itemKinds())
+        listsDirtyOf(k.kind) = true;
 }
 
 void FrmMain::onActivate()

@@ -2,6 +2,7 @@
 
 #include "catalog/EngineError.h"
 #include "catalog/Schema.h"
+#include "catalog/Sqlite.h"
 
 #include <QtEndian>
 
@@ -30,6 +31,19 @@ void checkCatalogVersion(qint64 version, const QString& fileName)
                               "the version that wrote it.")
                           .arg(fileName, why)
                           .arg(CatalogSchemaVersion));
+}
+
+void writeCatalogMarks(const sql::Connection& c)
+{
+    c.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
+    c.exec(QString("PRAGMA user_version = %1").arg(CatalogSchemaVersion));
+}
+
+void createCatalogTables(const sql::Connection& c)
+{
+    for (const auto& table : catalogSchema())
+        for (const auto& statement : createStatements(table))
+            c.exec(statement);
 }
 
 } // namespace catalog

@@ -16,4 +16,12 @@ qint64 catalogHeaderVersion(const QByteArray& header);
 // this program does not know. fileName is shown to the user.
 void checkCatalogVersion(qint64 version, const QString& fileName);
 
+namespace sql { class Connection; }
+
+// A new catalogue's setup, shared by creation and repair: the marks that make the file ours
+// (application_id, user_version), then every table and index of the schema. The tables are
+// made in the caller's transaction, if it holds one.
+void writeCatalogMarks(const sql::Connection& c);
+void createCatalogTables(const sql::Connection& c);
+
 } // namespace catalog

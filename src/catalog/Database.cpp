@@ -3,6 +3,7 @@
 
 #include "catalog/CatalogFile.h"
 #include "catalog/DatabaseHandle.h"
+#include "catalog/Kinds.h"
 #include "catalog/RecordsetImpl.h"
 #include "catalog/SqliteFunctions.h"
 
@@ -184,17 +185,15 @@ void Database::create(const QString& path)
     {
         sql::Connection c(tempPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, what);
         c.exec("PRAGMA synchronous = FULL");
+        writeCatalogMarks(c);
         // unfinished until it is complete: a kill before that leaves a file that the next
         // start knows as ours and removes
         c.exec(QString("PRAGMA application_id = %1").arg(UnfinishedApplicationId));
-        c.exec(QString("PRAGMA user_version = %1").arg(CatalogSchemaVersion));
         sql::Transaction t(c, sql::Transaction::Deferred);
-        for (const auto& table : catalogSchema())
-            for (const auto& sql : createStatements(table))
-                c.exec(sql);
+        createCatalogTables(c);
         Statement st(c, "INSERT INTO \"TableType\" (\"TypeName\") VALUES (?)");
-        for (const char* kind : {"Book", "Movie", "Music"}) {
-            st.bind(1, QString(kind));
+        for (const KindDef& kind : itemKinds()) {
+            st.bind(1, QString(kind.typeName));
             st.step();
             st.reset();
         }

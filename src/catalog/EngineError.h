@@ -35,17 +35,30 @@ enum ErrorNumber : int {
     ErrInternal = 3000,
 };
 
+// What a failure is about, in the schema's names, for tests and logs; the text says it in the
+// user's words. Empty where it is not about one table, field or index.
+struct ErrorSubject {
+    QString table;
+    QString field;
+    QString index;
+};
+
 // Every failure of the catalogue engine: a number and a text written for the user.
 class EngineError : public std::runtime_error {
 public:
-    EngineError(int number, const QString& text)
-        : std::runtime_error(text.toStdString()), m_number(number), m_text(text) {}
+    EngineError(int number, const QString& text, ErrorSubject subject = {})
+        : std::runtime_error(text.toStdString()), m_number(number), m_text(text),
+          m_subject(std::move(subject)) {}
     int number() const { return m_number; }
     const QString& text() const { return m_text; }
+    const QString& table() const { return m_subject.table; }
+    const QString& field() const { return m_subject.field; }
+    const QString& index() const { return m_subject.index; }
 
 private:
     int m_number;
     QString m_text;
+    ErrorSubject m_subject;
 };
 
 } // namespace catalog

@@ -1,5 +1,7 @@
 #include "catalog/Kinds.h"
 
+#include <iterator>
+
 namespace catalog {
 namespace {
 
@@ -59,7 +61,10 @@ constexpr KindDef Kinds[] = {
      .references = MusicReferences},
 };
 
-static_assert(int(ItemKind::Book) == 0 && int(ItemKind::Movie) == 1 && int(ItemKind::Music) == 2,
+static_assert(std::size(Kinds) == ItemKindCount);
+static_assert(Kinds[int(ItemKind::Book)].kind == ItemKind::Book &&
+                  Kinds[int(ItemKind::Movie)].kind == ItemKind::Movie &&
+                  Kinds[int(ItemKind::Music)].kind == ItemKind::Music,
               "Kinds is indexed by ItemKind");
 
 } // namespace

@@ -7,6 +7,7 @@ namespace catalog {
 
 // The three kinds of item, in the order in which a new catalogue creates their TableType rows.
 enum class ItemKind : int { Book, Movie, Music };
+inline constexpr int ItemKindCount = 3;
 
 // A lookup list that a kind's items refer to: the list's table and the item field that holds
 // the id of its row. One per table and kind.

@@ -24,9 +24,9 @@ public:
         loaded = true;
         rows.clear();
         positions.clear();
-        sql::Statement st(connection(), querySql, what);
-        while (st.step())
-            append(readRow(st));
+        auto st = connection().prepared(querySql, what);
+        while (st->step())
+            append(readRow(*st));
         pos = 0;
         atEof = atBof = rows.empty();
         curDeleted = false;
@@ -75,15 +75,15 @@ public:
     void findFirst(const CompiledCriteria& c) override
     {
         ensureLoaded();
-        sql::Statement st(connection(),
+        auto st = connection().prepared(
                           QString("SELECT rowid FROM %1 WHERE %2")
                               .arg(quoteIdentifier(t->name), c.where),
                           what);
         for (int p = 0; p < c.values.size(); ++p)
-            st.bind(p + 1, c.values[p]);
+            st->bind(p + 1, c.values[p]);
         qsizetype first = -1;
-        while (st.step()) {
-            const auto it = positions.constFind(st.int64(0));
+        while (st->step()) {
+            const auto it = positions.constFind(st->int64(0));
             if (it != positions.cend() && (first < 0 || *it < first))
                 first = *it;
         }
@@ -120,10 +120,10 @@ public:
             return;
         }
         // not read yet: step the query once, for these columns only
-        sql::Statement st(connection(), querySql, what);
-        while (st.step()) {
+        auto st = connection().prepared(querySql, what);
+        while (st->step()) {
             for (int i = 0; i < cols.size(); ++i) // column 0 is the rowid
-                values[i] = typedColumn(st, cols[i] + 1, t->fields[cols[i]].type);
+                values[i] = typedColumn(*st, cols[i] + 1, t->fields[cols[i]].type);
             fn(values.constData());
         }
     }

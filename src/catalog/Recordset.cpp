@@ -1,5 +1,6 @@
 #include "catalog/RecordsetImpl.h"
 
+#include "catalog/Phrases.h"
 #include "catalog/SqliteFunctions.h"
 #include "catalog/Values.h"
 
@@ -14,12 +15,15 @@ DatabaseHandle& Recordset::Impl::db() const
     return *h;
 }
 
-QString Recordset::Impl::columnList() const
+const QString& Recordset::Impl::columnList() const
 {
-    QStringList cols{"rowid"};
-    for (const auto& f : t->fields)
-        cols << quoteIdentifier(f.name);
-    return cols.join(", ");
+    if (m_columnList.isEmpty()) {
+        QStringList cols{"rowid"};
+        for (const auto& f : t->fields)
+            cols << quoteIdentifier(f.name);
+        m_columnList = cols.join(", ");
+    }
+    return m_columnList;
 }
 
 Row Recordset::Impl::readRow(const sql::Statement& st) const
@@ -55,7 +59,7 @@ const Row& Recordset::Impl::requireCurrent()
 
 // SQLite's result code says that a unique index refused the row, not which one; asking each
 // index is cheap and needs no message text.
-const IndexDef* Recordset::Impl::violatedIndex() const
+std::optional<Recordset::Impl::Conflict> Recordset::Impl::violatedIndex() const
 {
     for (const auto& idx : t->indexes) {
         if (!idx.unique && !idx.primary)
@@ -65,19 +69,48 @@ const IndexDef* Recordset::Impl::violatedIndex() const
             where << quoteIdentifier(f) + " = ?";
         if (mode == EditInProgress)
             where << "rowid <> ?";
-        sql::Statement st(connection(),
-                          QString("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
-                              .arg(quoteIdentifier(t->name), where.join(" AND ")),
+        auto st = connection().prepared(
+                          QString("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
+                              .arg(columnList(), quoteIdentifier(t->name), where.join(" AND ")),
                           what);
         int pos = 1;
         for (const auto& f : idx.fields)
-            st.bind(pos++, pending[fieldIndex(f)]);
+            st->bind(pos++, pending[fieldIndex(f)]);
         if (mode == EditInProgress)
-            st.bind(pos, editRowid);
-        if (st.step())
-            return &idx;
+            st->bind(pos, editRowid);
+        if (st->step())
+            return Conflict{&idx, readRow(*st)};
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+QString Recordset::Impl::duplicateText(const Conflict& conflict) const
+{
+    const IndexDef& idx = *conflict.index;
+    const IndexPhrase* phrase = duplicatePhrase(*t, idx);
+    if (!phrase) { // an index the catalogue numbers itself: not broken by what a user typed
+        QStringList parts;
+        for (const auto& f : idx.fields)
+            parts << QString("%1 %2").arg(fieldWords(*t, *t->field(f)),
+                                          valueText(conflict.row.values[fieldIndex(f)]));
+        return QString("There is already a row with %1.").arg(parts.join(" and "));
+    }
+    return fillPhrase(phrase->text, [&](const QString& name) -> QString {
+        // the other row's values: it holds "Dune" when "DUNE" was typed
+        const QVariant& v = conflict.row.values[fieldIndex(name)];
+        const ShownByName* by = shownByName(*t, name);
+        if (!by || v.isNull())
+            return valueText(v);
+        auto st = connection().prepared(
+                          QString("SELECT %1 FROM %2 WHERE %3 = ?")
+                              .arg(quoteIdentifier(by->lookupName), quoteIdentifier(by->lookupTable),
+                                   quoteIdentifier(by->lookupKey)),
+                          what);
+        st->bind(1, v);
+        if (!st->step() || st->isNull(0))
+            return valueText(v);
+        return by->quoted ? '"' + st->text(0) + '"' : st->text(0);
+    });
 }
 
 void Recordset::Impl::setIndex(const IndexDef&)
@@ -170,6 +203,7 @@ void Recordset::setField(const QString& name, const QVariant& value)
                                   "be changed.")
                               .arg(f.name, d->t->name));
     d->pending[i] = coerce(*d->t, f, value);
+    d->changed[i] = true;
 }
 
 void Recordset::addNew()
@@ -177,6 +211,7 @@ void Recordset::addNew()
     d->db();
     d->mode = EditAdd;
     d->pending = QVector<QVariant>(int(d->t->fields.size()));
+    d->changed = QVector<bool>(int(d->t->fields.size()), false);
     for (int i = 0; i < int(d->t->fields.size()); ++i)
         if (d->t->fields[i].type == FieldType::Boolean)
             d->pending[i] = false;
@@ -188,6 +223,7 @@ void Recordset::edit()
     const Row& r = d->requireCurrent();
     d->mode = EditInProgress;
     d->pending = r.values;
+    d->changed = QVector<bool>(int(d->t->fields.size()), false);
     d->editRowid = r.rowid;
 }
 
@@ -197,52 +233,61 @@ void Recordset::update()
     if (d->mode == EditNone)
         throw EngineError(ErrNotEditing,
                           QString("Update on %1 without AddNew or Edit.").arg(d->t->name));
-    checkValues(*d->t, d->pending);
+    const bool added = d->mode == EditAdd;
+    // An Edit writes only the fields that were set, so the others keep their stored bytes
+    // (a text another tool wrote in a number field, a name that is not valid UTF-8).
+    checkValues(*d->t, d->pending, added ? nullptr : &d->changed);
     const sql::Connection& c = d->connection();
     const TableDef& t = *d->t;
-    QStringList cols, marks;
+    // the fields written, as bits; the statement's text is made once per set of fields
+    quint64 written = 0;
     QVector<QVariant> values;
     for (int i = 0; i < int(t.fields.size()); ++i) {
-        if (t.fields[i].isAutoIncrement())
+        if (t.fields[i].isAutoIncrement() || (!added && !d->changed[i]))
             continue;
-        cols << quoteIdentifier(t.fields[i].name);
-        marks << "?";
+        written |= quint64(1) << i;
         values << d->pending[i];
     }
-    QString sql;
-    if (d->mode == EditAdd) {
-        sql = QString("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoteIdentifier(t.name), cols.join(", "), marks.join(", "));
-    } else {
-        QStringList sets;
-        for (const auto& col : cols)
-            sets << col + " = ?";
-        sql = QString("UPDATE %1 SET %2 WHERE rowid = ?")
-                  .arg(quoteIdentifier(t.name), sets.join(", "));
+    if (!added && values.isEmpty()) { // nothing changed: nothing to write
+        d->lastModified = d->editRowid;
+        d->mode = EditNone;
+        d->pending.clear();
+        return;
     }
-    const QString what = QString("Saving a row of %1").arg(t.name);
-    sql::Statement st(c, sql, what);
+    QString& sql = d->writeSql[added][written];
+    if (sql.isEmpty()) {
+        QStringList cols, marks;
+        for (int i = 0; i < int(t.fields.size()); ++i)
+            if (written & (quint64(1) << i)) {
+                cols << quoteIdentifier(t.fields[i].name);
+                marks << "?";
+            }
+        if (added) {
+            sql = QString("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoteIdentifier(t.name), cols.join(", "), marks.join(", "));
+        } else {
+            QStringList sets;
+            for (const auto& col : cols)
+                sets << col + " = ?";
+            sql = QString("UPDATE %1 SET %2 WHERE rowid = ?")
+                      .arg(quoteIdentifier(t.name), sets.join(", "));
+        }
+    }
+    const QString what = QStringLiteral("Saving a row of ") + t.name;
+    auto st = c.prepared(sql, what);
     for (int i = 0; i < values.size(); ++i)
-        st.bind(i + 1, values[i]);
+        st->bind(i + 1, values[i]);
     if (d->mode == EditInProgress)
-        st.bind(values.size() + 1, d->editRowid);
+        st->bind(values.size() + 1, d->editRowid);
     try {
-        st.step();
+        st->step();
     } catch (const sql::Error& e) {
         if (e.isDuplicateKey())
-            if (const IndexDef* idx = d->violatedIndex()) {
-                QStringList parts;
-                for (const auto& f : idx->fields)
-                    parts << QString("%1 %2").arg(f, valueText(d->pending[d->fieldIndex(f)]));
-                throw EngineError(ErrDuplicate,
-                                  QString("The table %1 already has a row with %2. The index "
-                                          "\"%3\" allows each value only once; choose "
-                                          "another.")
-                                      .arg(t.name, parts.join(" and "), idx->name));
-            }
+            if (const auto conflict = d->violatedIndex())
+                throw EngineError(ErrDuplicate, d->duplicateText(*conflict),
+                                  {t.name, {}, conflict->index->name});
         throw;
     }
-    const bool added = d->mode == EditAdd;
     d->lastModified = added ? c.lastInsertRowid() : d->editRowid;
     d->bumpGeneration();
     // the stored values, as the row now reads
@@ -268,11 +313,11 @@ void Recordset::remove()
 {
     d->ensureLoaded();
     const Row& r = d->requireCurrent();
-    sql::Statement st(d->connection(),
+    auto st = d->connection().prepared(
                       QString("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(d->t->name)),
                       QString("Deleting a row of %1").arg(d->t->name));
-    st.bind(1, r.rowid);
-    st.step();
+    st->bind(1, r.rowid);
+    st->step();
     d->bumpGeneration();
     d->curDeleted = true; // the walk goes on from the deleted row's place
     d->mode = EditNone;

@@ -9,9 +9,11 @@
 #include "catalog/Database.h"
 #include "catalog/DatabaseHandle.h"
 
+#include <QHash>
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace catalog {
 
@@ -32,17 +34,26 @@ struct Recordset::Impl {
 
     int mode = EditNone;
     QVector<QVariant> pending;
+    QVector<bool> changed; // per field: set since AddNew or Edit; an Edit writes only these
     qint64 editRowid = 0;
     qint64 lastModified = 0;
+    QHash<quint64, QString> writeSql[2]; // UPDATE, INSERT texts by the set of fields written
 
     DatabaseHandle& db() const;
     const sql::Connection& connection() const { return db().connection; }
-    QString columnList() const; // rowid, then every field of the table
+    const QString& columnList() const; // rowid, then every field of the table
     Row readRow(const sql::Statement& st) const;
     int fieldIndex(const QString& name) const;
     const Row& requireCurrent();
-    // After a duplicate key: the unique index whose values another row already holds.
-    const IndexDef* violatedIndex() const;
+    // After a duplicate key: the unique index whose values another row already holds, and
+    // that row.
+    struct Conflict {
+        const IndexDef* index;
+        Row row;
+    };
+    std::optional<Conflict> violatedIndex() const;
+    // What the user reads about it: the index's phrase, filled from the other row.
+    QString duplicateText(const Conflict& conflict) const;
     void bumpGeneration() { ++db().generation; }
 
     // The walk. current() is null before the first and after the last row.
@@ -65,6 +76,9 @@ struct Recordset::Impl {
     virtual const IndexDef* index() const { return nullptr; }
     virtual void setIndex(const IndexDef& index);
     virtual void seek(const QString& comparison, const QVariant& key);
+
+private:
+    mutable QString m_columnList;
 };
 
 std::unique_ptr<Recordset::Impl> makeTableWalk();

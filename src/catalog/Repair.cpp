@@ -1,6 +1,7 @@
 #include "catalog/Repair.h"
 
 #include "catalog/EngineError.h"
+#include "catalog/Kinds.h"
 #include "catalog/Schema.h"
 #include "catalog/Sqlite.h"
 #include "catalog/SqliteFunctions.h"
@@ -20,6 +21,7 @@
 #include <optional>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,31 +35,32 @@ constexpr RowId MaxRowId = std::numeric_limits<RowId>::max();
 // row must never get an id that one of them still holds, or it would inherit old rows: a
 // deleted album's leftover tracks would attach to the next album.
 struct Reference {
-    const char* table;
-    const char* fromTable;
-    const char* fromColumn;
+    QString table;
+    QString fromTable;
+    QString fromColumn;
 };
-constexpr Reference References[] = {
-    {"Music", "MusicTracks", "MusicID"},
-    {"MediaType", "Book", "MediaID"},
-    {"MediaType", "Movie", "MediaID"},
-    {"MediaType", "Music", "MediaID"},
-    {"TableType", "MediaType", "TypeID"},
-    {"TableType", "Category", "TypeID"},
-    {"TableType", "Publisher", "TypeID"},
-    {"TableType", "ReleaseCompany", "TypeID"},
-    {"Author", "Book", "AuthorID"},
-    {"Category", "Book", "CategoryID"},
-    {"Category", "Movie", "CategoryID"},
-    {"Category", "Music", "CategoryID"},
-    {"Publisher", "Book", "PublisherID"},
-    {"Publisher", "Music", "ProducerID"},
-    {"Format", "Movie", "FormatID"},
-    {"Director", "Movie", "DirectorID"},
-    {"ReleaseCompany", "Movie", "ReleaseID"},
-    {"ReleaseCompany", "Music", "ReleaseID"},
-    {"Group", "Music", "GroupID"},
-};
+// The lists of one row per kind, and the kinds' own references: their media types, their track
+// rows and their lookup lists.
+const std::vector<Reference>& references()
+{
+    static const std::vector<Reference> all = [] {
+        std::vector<Reference> refs = {
+            {"TableType", "MediaType", "TypeID"},
+            {"TableType", "Category", "TypeID"},
+            {"TableType", "Publisher", "TypeID"},
+            {"TableType", "ReleaseCompany", "TypeID"},
+        };
+        for (const KindDef& k : itemKinds()) {
+            refs.push_back({"MediaType", k.itemTable, "MediaID"});
+            if (k.trackTable)
+                refs.push_back({k.itemTable, k.trackTable, k.idField});
+            for (const KindReference& r : k.references)
+                refs.push_back({r.table, k.itemTable, r.itemField});
+        }
+        return refs;
+    }();
+    return all;
+}
 
 QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
@@ -324,7 +327,7 @@ void writeSequences(const Connection& to, const QHash<QString, sqlite3_int64>& o
         seq = std::max(seq, scalar(to, QString("SELECT COALESCE(MAX(%1), 0) FROM %2")
                                            .arg(quoteIdentifier(id->name),
                                                 quoteIdentifier(table.name))));
-        for (const auto& ref : References)
+        for (const auto& ref : references())
             if (table.name == ref.table)
                 seq = std::max(seq, scalar(to, QString("SELECT COALESCE(MAX(%1), 0) FROM %2")
                                                    .arg(quoteIdentifier(ref.fromColumn),

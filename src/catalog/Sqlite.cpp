@@ -264,6 +264,13 @@ Connection::Connection(const QString& path, int flags, const QString& what) : m_
     registerCatalogFunctions(db);
 }
 
+void Connection::close()
+{
+    if (m_cache)
+        m_cache->clear();
+    m_db.reset();
+}
+
 void Connection::exec(const QString& sql) const
 {
     const int rc = sqlite3_exec(get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
@@ -278,6 +285,31 @@ qint64 Connection::scalar(const QString& sql) const
 }
 
 void Connection::fail(int rc) const { throw Error::of(get(), rc, m_what); }
+
+CachedStatement Connection::prepared(const QString& sql, const QString& what) const
+{
+    const auto it = m_cache->find(sql);
+    if (it != m_cache->end() && !it->second.empty()) {
+        Statement st = std::move(it->second.back());
+        it->second.pop_back();
+        st.setWhat(what);
+        return CachedStatement(m_cache.get(), sql, std::move(st));
+    }
+    return CachedStatement(m_cache.get(), sql, Statement(*this, sql, what));
+}
+
+CachedStatement::~CachedStatement()
+{
+    if (!m_st || !m_cache)
+        return;
+    // a connection's texts are few (tables times operations); a cache that grows past them
+    // holds one-off texts, and starts again
+    constexpr qsizetype MaxTexts = 200;
+    if (qsizetype(m_cache->size()) >= MaxTexts && !m_cache->count(m_sql))
+        m_cache->clear();
+    m_st.reset();
+    (*m_cache)[m_sql].push_back(std::move(m_st));
+}
 
 // ---------------------------------------------------------------- Transaction
 

@@ -9,9 +9,12 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <QHash> // std::hash<QString>
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace catalog::sql {
 
@@ -45,6 +48,7 @@ private:
 };
 
 class Connection;
+class CachedStatement;
 
 // One prepared statement. It owns its sqlite3_stmt, which is finalized with it. step() throws
 // on failure; stepCode() returns SQLite's result code for callers that handle damage row by
@@ -61,6 +65,7 @@ public:
 
     sqlite3_stmt* get() const { return m_st.get(); }
     explicit operator bool() const { return bool(m_st); }
+    void setWhat(const QString& what) { m_what = what; }
 
     // 1-based positions. A QVariant binds by its type: null, bool and integers, double,
     // Currency (its units), QDate (ISO text), QByteArray (blob), anything else as UTF-8 text.
@@ -108,7 +113,7 @@ public:
 
     sqlite3* get() const { return m_db.get(); }
     bool isOpen() const { return bool(m_db); }
-    void close() { m_db.reset(); }
+    void close();
 
     const QString& what() const { return m_what; }
     void setWhat(const QString& what) { m_what = what; }
@@ -117,6 +122,10 @@ public:
     void exec(const QString& sql) const;
     // The value of the first column of the first row, 0 without a row.
     qint64 scalar(const QString& sql) const;
+    // A statement for the text, prepared once per connection and reused: taken from the
+    // connection's cache (or prepared when none is free there) and put back, reset, when the
+    // CachedStatement goes. Two users of one text at a time get a statement each.
+    CachedStatement prepared(const QString& sql, const QString& what) const;
     bool inTransaction() const { return isOpen() && !sqlite3_get_autocommit(get()); }
     qint64 lastInsertRowid() const { return sqlite3_last_insert_rowid(get()); }
     bool isReadOnly() const { return sqlite3_db_readonly(get(), "main") == 1; }
@@ -125,11 +134,35 @@ public:
     [[noreturn]] void fail(int rc) const;
 
 private:
+    friend class CachedStatement;
+    using Cache = std::unordered_map<QString, std::vector<Statement>>;
     struct Closer {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
     std::unique_ptr<sqlite3, Closer> m_db;
+    // after m_db, so the statements are finalized before the connection closes
+    std::unique_ptr<Cache> m_cache = std::make_unique<Cache>();
     QString m_what;
+};
+
+// A statement on loan from its connection's cache; use it as a Statement. It must not outlive
+// the Connection object it came from.
+class CachedStatement {
+public:
+    CachedStatement(CachedStatement&& other) noexcept = default;
+    CachedStatement& operator=(CachedStatement&&) = delete;
+    ~CachedStatement();
+
+    Statement& operator*() { return m_st; }
+    Statement* operator->() { return &m_st; }
+
+private:
+    friend class Connection;
+    CachedStatement(Connection::Cache* cache, QString sql, Statement st)
+        : m_cache(cache), m_sql(std::move(sql)), m_st(std::move(st)) {}
+    Connection::Cache* m_cache;
+    QString m_sql;
+    Statement m_st;
 };
 
 // A transaction on one connection: begun on construction, stored by commit(), undone by the

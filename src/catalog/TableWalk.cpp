@@ -53,23 +53,23 @@ public:
         for (int c : orderCols)
             desc << quoteIdentifier(t->fields[c].name) + " DESC";
         desc << "rowid DESC";
-        sql::Statement st(connection(),
+        auto st = connection().prepared(
                           QString("SELECT %1 FROM %2 ORDER BY %3 LIMIT 1")
                               .arg(columnList(), quoteIdentifier(t->name), desc.join(", ")),
                           what);
-        setCurrent(st.step() ? std::optional<Row>(readRow(st)) : std::nullopt);
+        setCurrent(st->step() ? std::optional<Row>(readRow(*st)) : std::nullopt);
         atBof = !cur;
     }
 
     void findFirst(const CompiledCriteria& c) override
     {
-        sql::Statement st(connection(),
+        auto st = connection().prepared(
                           QString("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1")
                               .arg(columnList(), quoteIdentifier(t->name), c.where),
                           what);
         for (int p = 0; p < c.values.size(); ++p)
-            st.bind(p + 1, c.values[p]);
-        if (!st.step()) {
+            st->bind(p + 1, c.values[p]);
+        if (!st->step()) {
             noMatch = true; // the current record stays as it was
             return;
         }
@@ -77,20 +77,20 @@ public:
         // a found row becomes current; the walk continues in rowid order from it
         m_index = nullptr;
         orderCols.clear();
-        setCurrent(readRow(st));
+        setCurrent(readRow(*st));
     }
 
     void setBookmark(Bookmark b) override
     {
-        sql::Statement st(connection(),
-                          QString("SELECT %1 FROM %2 WHERE rowid = ?")
-                              .arg(columnList(), quoteIdentifier(t->name)),
-                          what);
-        st.bind(1, b);
-        if (!st.step())
+        if (bookmarkSql.isEmpty())
+            bookmarkSql = QString("SELECT %1 FROM %2 WHERE rowid = ?")
+                              .arg(columnList(), quoteIdentifier(t->name));
+        auto st = connection().prepared(bookmarkSql, what);
+        st->bind(1, b);
+        if (!st->step())
             throw EngineError(ErrNoCurrentRecord,
                               QString("%1: the bookmark is not valid.").arg(what));
-        setCurrent(readRow(st));
+        setCurrent(readRow(*st));
     }
 
     void forEachRow(const QVector<int>& cols,
@@ -99,14 +99,14 @@ public:
         QStringList names;
         for (int c : cols)
             names << quoteIdentifier(t->fields[c].name);
-        sql::Statement st(connection(),
+        auto st = connection().prepared(
                           QString("SELECT %1 FROM %2 ORDER BY %3")
                               .arg(names.join(", "), quoteIdentifier(t->name), orderBy()),
                           what);
         QVector<QVariant> values(cols.size());
-        while (st.step()) {
+        while (st->step()) {
             for (int i = 0; i < cols.size(); ++i)
-                values[i] = typedColumn(st, i, t->fields[cols[i]].type);
+                values[i] = typedColumn(*st, i, t->fields[cols[i]].type);
             fn(values.constData());
         }
     }
@@ -159,6 +159,7 @@ private:
     int batch = 0; // rows of the last read-ahead; 0 after a Seek or a move to a bookmark
     bool atEof = true;
     bool atBof = true;
+    QString bookmarkSql;
 
     QString orderBy() const
     {
@@ -189,19 +190,20 @@ private:
             where << extraWhere;
         if (!where.isEmpty())
             sql += " WHERE " + where.join(" AND ");
-        sql += QString(" ORDER BY %1 LIMIT %2").arg(orderBy()).arg(limit);
-        sql::Statement st(connection(), sql, what);
+        sql += QString(" ORDER BY %1 LIMIT ?").arg(orderBy()); // one text for every batch size
+        auto st = connection().prepared(sql, what);
         int pos = 1;
         if (after) {
             for (int c : orderCols)
-                st.bind(pos++, after->values[c]);
-            st.bind(pos++, after->rowid);
+                st->bind(pos++, after->values[c]);
+            st->bind(pos++, after->rowid);
         }
         if (!extraWhere.isEmpty())
-            st.bind(pos++, extraValue);
+            st->bind(pos++, extraValue);
+        st->bindInt64(pos, limit);
         std::deque<Row> out;
-        while (st.step())
-            out.push_back(readRow(st));
+        while (st->step())
+            out.push_back(readRow(*st));
         return out;
     }
 

@@ -2,6 +2,7 @@
 
 #include "catalog/Currency.h"
 #include "catalog/EngineError.h"
+#include "catalog/Phrases.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -24,22 +25,41 @@ QString valueText(const QVariant& v)
 
 QVariant typedColumn(const sql::Statement& st, int col, FieldType type)
 {
-    if (st.isNull(col))
+    const int storage = st.columnType(col);
+    if (storage == SQLITE_NULL)
         return {};
+    // A value of another storage class, written by another tool past the checks, is given as
+    // it is stored (a text, a real number), never as a number it does not hold; the caller
+    // shows it, and a Save that does not change the field leaves it alone.
     switch (type) {
     case FieldType::Boolean:
-        return QVariant(st.int64(col) != 0);
+        if (storage == SQLITE_INTEGER)
+            return QVariant(st.int64(col) != 0);
+        break;
     case FieldType::Int16:
     case FieldType::Int32:
-        return QVariant(int(st.int64(col)));
+        if (storage == SQLITE_INTEGER) {
+            const qint64 n = st.int64(col);
+            if (n >= INT32_MIN && n <= INT32_MAX)
+                return QVariant(int(n));
+            return QVariant(qlonglong(n));
+        }
+        break;
     case FieldType::Currency:
-        return QVariant::fromValue(Currency{st.int64(col)});
+        if (storage == SQLITE_INTEGER)
+            return QVariant::fromValue(Currency{st.int64(col)});
+        break;
     case FieldType::DateTime:
-        return QVariant(QDate::fromString(st.text(col), Qt::ISODate));
+        if (storage == SQLITE_TEXT) {
+            const QString text = st.text(col);
+            const QDate d = QDate::fromString(text, Qt::ISODate);
+            return d.isValid() && text.size() == 10 ? QVariant(d) : QVariant(text);
+        }
+        break;
     case FieldType::Text:
         return QVariant(st.text(col));
     }
-    return {};
+    return st.value(col);
 }
 
 QVariant coerce(const TableDef& t, const FieldDef& f, const QVariant& v)
@@ -47,8 +67,11 @@ QVariant coerce(const TableDef& t, const FieldDef& f, const QVariant& v)
     if (!v.isValid() || v.isNull())
         return {};
     auto wrongType = [&] {
-        return EngineError(ErrWrongType, QString("The value %1 does not fit the field %2 of %3.")
-                                             .arg(valueText(v), f.name, t.name));
+        const ValueCheck check = f.type == FieldType::Currency ? ValueCheck::NotAnAmount
+            : f.type == FieldType::DateTime                    ? ValueCheck::NotADate
+            : f.type == FieldType::Boolean                     ? ValueCheck::NotYesNo
+                                                               : ValueCheck::NotANumber;
+        return EngineError(ErrWrongType, valueCheckText(check, t, f), {t.name, f.name, {}});
     };
     const bool isText = v.typeId() == QMetaType::QString;
     switch (f.type) {
@@ -110,44 +133,31 @@ QVariant coerce(const TableDef& t, const FieldDef& f, const QVariant& v)
     return v;
 }
 
-void checkValues(const TableDef& table, const QVector<QVariant>& values)
+void checkValues(const TableDef& t, const QVector<QVariant>& values, const QVector<bool>* only)
 {
-    const TableDef* t = &table;
-    for (int i = 0; i < int(t->fields.size()); ++i) {
-        const FieldDef& f = t->fields[i];
+    for (int i = 0; i < int(t.fields.size()); ++i) {
+        const FieldDef& f = t.fields[i];
         const QVariant& v = values[i];
-        if (f.isAutoIncrement())
+        if (f.isAutoIncrement() || (only && !(*only)[i]))
             continue;
+        auto fail = [&](int number, ValueCheck check) {
+            throw EngineError(number, valueCheckText(check, t, f), {t.name, f.name, {}});
+        };
         if (v.isNull()) {
-            if (t->isKeyField(f.name))
-                throw EngineError(ErrNullKey, QString("The field %1 of %2 must have a value: it is "
-                                                      "part of an index of the table.")
-                                                  .arg(f.name, t->name));
+            if (t.isKeyField(f.name))
+                fail(ErrNullKey, ValueCheck::Missing);
             continue;
         }
         auto range = [&](qlonglong lo, qlonglong hi) {
             const qlonglong n = v.toLongLong();
             if (n < lo || n > hi)
-                throw EngineError(ErrValueOutOfRange,
-                                  QString("The value %1 is too large for the field %2 of %3 "
-                                          "(from %4 to %5).")
-                                      .arg(n)
-                                      .arg(f.name, t->name)
-                                      .arg(lo)
-                                      .arg(hi));
+                fail(ErrValueOutOfRange, ValueCheck::OutOfRange);
         };
         switch (f.type) {
-        case FieldType::Text: {
-            const qsizetype len = v.toString().toUcs4().size();
-            if (len > f.size)
-                throw EngineError(ErrValueTooLong,
-                                  QString("The text for the field %1 of %2 is %3 characters "
-                                          "long; at most %4 fit.")
-                                      .arg(f.name, t->name)
-                                      .arg(len)
-                                      .arg(f.size));
+        case FieldType::Text:
+            if (v.toString().toUcs4().size() > f.size)
+                fail(ErrValueTooLong, ValueCheck::TooLong);
             break;
-        }
         case FieldType::Int16:
             range(-32768, 32767);
             break;

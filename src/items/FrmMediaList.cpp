@@ -17,36 +17,8 @@
 
 namespace items {
 
-struct FrmMediaList::Kind {
-    const std::int32_t* typeId;
-    const char* itemTable; // also the kind of the lookup lists in its Tables menu
-    const char* idField;   // item data of the entries, and the index Delete seeks in
-    const char* editorName;
-    const char* tablesMenu;
-    const char* reportsMenu;
-    reports::ReportKind reportKind;
-    bool hasTracks;
-};
-
 namespace {
-using Kind = FrmMediaList::Kind;
-
-const Kind kinds[] = {
-    {&app::BookTypeId, "Book", "BookID", "frmBook", "mnuBookTable", "mnuBookReports",
-     reports::ReportKind::Book, false},
-    {&app::MovieTypeId, "Movie", "MovieID", "frmMovie", "mnuMovieTables", "mnuMovieReports",
-     reports::ReportKind::Movie, false},
-    {&app::MusicTypeId, "Music", "MusicID", "frmMusic", "mnuMusicTables", "mnuMusicReports",
-     reports::ReportKind::Music, true},
-};
-
-const Kind* kindOf(std::int32_t typeId)
-{
-    for (const Kind& k : kinds)
-        if (*k.typeId == typeId)
-            return &k;
-    return nullptr;
-}
+using Kind = catalog::KindDef;
 
 QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption)
 {
@@ -97,11 +69,11 @@ FrmMediaList::FrmMediaList(QWidget* parent)
 
 void FrmMediaList::buildMenus(QMenuBar* bar)
 {
-    for (const Kind& k : kinds) {
+    for (const Kind& k : catalog::itemKinds()) {
         auto* tables = new QMenu("&Tables", bar);
         tables->setObjectName(k.tablesMenu);
         for (const lookups::LookupMember& m : lookups::lookupMembers()) {
-            if (qstrcmp(m.itemTable, k.itemTable) != 0)
+            if (m.kind != k.kind)
                 continue;
             QAction* a = tables->addAction(m.menuCaption);
             a->setObjectName(m.menuCommand);
@@ -111,7 +83,7 @@ void FrmMediaList::buildMenus(QMenuBar* bar)
         auto* reportsMenu = new QMenu("&Reports", bar);
         reportsMenu->setObjectName(k.reportsMenu);
         for (const reports::ReportCommand& c : reports::reportCommands()) {
-            if (c.kind != k.reportKind)
+            if (c.kind != k.kind)
                 continue;
             QAction* a = reportsMenu->addAction(c.caption);
             a->setObjectName(c.menuName);
@@ -119,7 +91,7 @@ void FrmMediaList::buildMenus(QMenuBar* bar)
                     [this, &c] { reports::RunReportCommand(c, m_rptMedia, this); });
         }
     }
-    showMenusOf(&kinds[0]); // as designed: the book pair until the first filling
+    showMenusOf(&catalog::kindDef(catalog::ItemKind::Book)); // as designed, until the first fill
 }
 
 void FrmMediaList::showMenusOf(const Kind* kind)
@@ -127,7 +99,7 @@ void FrmMediaList::showMenusOf(const Kind* kind)
     // The hidden pairs leave the menu bar altogether: hidden menus keep their mnemonics
     // there, and Alt+T would then have to be pressed three times to reach the shown one.
     auto* bar = findChild<QMenuBar*>();
-    for (const Kind& k : kinds) {
+    for (const Kind& k : catalog::itemKinds()) {
         for (const char* name : {k.tablesMenu, k.reportsMenu}) {
             QAction* menu = bar->findChild<QMenu*>(name)->menuAction();
             bar->removeAction(menu);
@@ -155,9 +127,9 @@ void FrmMediaList::onActivate()
 
 void FrmMediaList::fillList()
 {
-    m_kind = kindOf(app::CurrentTypeId);
+    m_kind = app::kindOfTypeId(app::CurrentTypeId);
     showMenusOf(m_kind);
-    m_cmdTracks->setVisible(m_kind && m_kind->hasTracks);
+    m_cmdTracks->setVisible(m_kind && m_kind->trackTable);
     // A media type whose kind is none of the three (a foreign edit of the file) lists nothing
     // and offers nothing to add, rather than guessing a table.
     m_cmdAdd->setEnabled(m_kind != nullptr);
@@ -165,9 +137,10 @@ void FrmMediaList::fillList()
     if (m_kind) {
         // The index "Primary" (MediaID, Name) gives one media type's items in title order: one
         // indexed walk that reads only the two columns the list shows.
-        auto q = app::CatalogDb->query(QString("SELECT \"%1\", \"Name\" FROM \"%2\" WHERE "
-                                               "\"MediaID\" = ? ORDER BY \"MediaID\", \"Name\"")
-                                           .arg(m_kind->idField, m_kind->itemTable));
+        auto q = app::CatalogDb->query(QString("SELECT \"%1\", \"%3\" FROM \"%2\" WHERE "
+                                               "\"MediaID\" = ? ORDER BY \"MediaID\", \"%3\"")
+                                           .arg(m_kind->idField, m_kind->itemTable,
+                                                m_kind->nameField));
         q.bind(1, app::CurrentMediaId);
         toolkit::EntryList entries;
         while (q.next())
@@ -189,7 +162,6 @@ void FrmMediaList::setItemButtons()
 
 void FrmMediaList::openChild(const char* name)
 {
-    // A window that is not part of this build is simply not opened.
     showChild(toolkit::Forms::get(name));
 }
 
@@ -204,7 +176,7 @@ void FrmMediaList::addItem()
     if (!m_kind)
         return;
     app::CurrentItemId = 0;
-    openChild(m_kind->editorName);
+    openChild(m_kind->editorWindow);
 }
 
 void FrmMediaList::editItem()
@@ -213,7 +185,7 @@ void FrmMediaList::editItem()
     if (!m_kind || selected < 0)
         return;
     app::CurrentItemId = m_lstMedia->itemData(selected);
-    openChild(m_kind->editorName);
+    openChild(m_kind->editorWindow);
 }
 
 void FrmMediaList::deleteItem()
@@ -282,12 +254,12 @@ void FrmMediaList::deleteItem()
 void FrmMediaList::showTracks()
 {
     const int selected = m_lstMedia->listIndex();
-    if (!m_kind || !m_kind->hasTracks || selected < 0)
+    if (!m_kind || !m_kind->trackTable || selected < 0)
         return;
     bool read = false;
     app::Untrapped([&] {
-        auto music = app::CatalogDb->openRecordset("Music");
-        music.setIndex("MusicID");
+        auto music = app::CatalogDb->openRecordset(m_kind->itemTable);
+        music.setIndex(m_kind->idField);
         auto group = app::CatalogDb->openRecordset("Group");
         group.setIndex("Primary");
         music.seek("=", m_lstMedia->itemData(selected));
@@ -298,8 +270,8 @@ void FrmMediaList::showTracks()
             group.seek("=", groupId);
             hasArtist = !group.noMatch();
         }
-        app::CurrentItemId = music.field("MusicID").toInt();
-        const QString album = music.field("Name").toString();
+        app::CurrentItemId = music.field(m_kind->idField).toInt();
+        const QString album = music.field(m_kind->nameField).toString();
         app::CurrentAlbumName =
             hasArtist ? group.field("GroupName").toString() + " - " + album : album;
         music.close();

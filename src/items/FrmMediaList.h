@@ -5,6 +5,7 @@
 class QMenu;
 class QMenuBar;
 class QPushButton;
+namespace catalog { struct KindDef; }
 namespace toolkit { class ListBox; }
 namespace reports::engine { class ReportControl; }
 
@@ -22,15 +23,13 @@ public:
     toolkit::ListBox* lstMedia() const { return m_lstMedia; }
     reports::engine::ReportControl* rptMedia() const { return m_rptMedia; }
 
-    struct Kind; // one row of the kind table: how the window differs per kind
-
 protected:
     void onLoad() override;
     void onActivate() override;
 
 private:
     void buildMenus(QMenuBar* bar);
-    void showMenusOf(const Kind* kind);
+    void showMenusOf(const catalog::KindDef* kind);
     void fillList();
     void setItemButtons();
     void editSelected();
@@ -48,7 +47,7 @@ private:
     QPushButton* m_cmdDone;
     QPushButton* m_cmdTracks;
     reports::engine::ReportControl* m_rptMedia;
-    const Kind* m_kind = nullptr;
+    const catalog::KindDef* m_kind = nullptr; // the kind of the open media type
     bool m_listFilled = false; // ListFilled
 };
 

@@ -165,8 +165,9 @@ bool FrmTracks::storeAlbumTime()
             NormalizeStoredTime(tracks, t.normalised);
         }
         tracks.close();
-        catalog::Recordset music = db.openRecordset("Music");
-        music.setIndex("MusicID");
+        const catalog::KindDef& kind = catalog::kindDef(catalog::ItemKind::Music);
+        catalog::Recordset music = db.openRecordset(kind.itemTable);
+        music.setIndex(kind.idField);
         music.seek("=", album);
         music.edit();
         music.setField("PlayingTime", *total);

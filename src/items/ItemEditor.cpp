@@ -34,9 +34,10 @@ int boxWidthFor(const QWidget* box, int digits)
 
 ItemEditor::ItemEditor(const EditorMember& member, QWidget* parent)
     : Form(parent), m_member(member),
-      m_itemData(new toolkit::DataControl(member.itemDataControl, member.recordSource, this))
+      m_itemData(new toolkit::DataControl(member.itemDataControl,
+                                          member.kindDef().itemTable, this))
 {
-    setObjectName(member.window);
+    setObjectName(member.kindDef().editorWindow);
     for (const EditorLookup& l : member.lookups)
         m_lookups.push_back(new toolkit::DataControl(l.dataControl, l.designSource, this));
 
@@ -188,7 +189,8 @@ void ItemEditor::onActivate()
 {
     app::Untrapped([this] {
         toolkit::DataRecordset& rs = m_itemData->recordset();
-        rs.findFirst(QString(m_member.findPrefix) + QString::number(app::CurrentItemId));
+        const char* idField = m_member.kindDef().idField;
+        rs.findFirst(QString("%1 = %2").arg(idField).arg(app::CurrentItemId));
         if (rs.noMatch()) {
             rs.addNew();
             rs.setField("MediaID", app::CurrentMediaId);
@@ -198,7 +200,7 @@ void ItemEditor::onActivate()
             rs.edit();
             setWindowTitle("Edit " + app::CurrentMediaName);
         }
-        if (*m_member.dirtyFlag)
+        if (app::listsDirtyOf(m_member.kind))
             reloadLookups();
     });
     // set on each showing, so that it is still today after midnight
@@ -218,7 +220,7 @@ void ItemEditor::reloadLookups()
         m_lookups[i]->setRecordSource(source);
         m_lookups[i]->refresh();
     }
-    *m_member.dirtyFlag = false;
+    app::listsDirtyOf(m_member.kind) = false;
 }
 
 void ItemEditor::refuseEntry(BoundTextBox* box)
@@ -261,8 +263,9 @@ void ItemEditor::save()
             toolkit::ListBox* list = mediaList->lstMedia();
             if (editing)
                 list->removeItem(list->listIndex());
-            const int entry =
-                list->addItem(rs.field("Name").toString(), rs.field(m_member.idField).toInt());
+            const catalog::KindDef& kind = m_member.kindDef();
+            const int entry = list->addItem(rs.field(kind.nameField).toString(),
+                                            rs.field(kind.idField).toInt());
             list->setListIndex(entry);
         }
         if (m_member.afterUpdate)

@@ -6,6 +6,7 @@
 #include "toolkit/DataControl.h"
 
 #include <QLineEdit>
+#include <iterator>
 
 namespace items {
 
@@ -16,57 +17,84 @@ using K = FieldKind;
 // ---------------------------------------------------------------- book
 
 constexpr EditorLookup BookLookups[] = {
-    {"datAuthor", "Author", "SELECT * FROM [Author] ORDER BY [Author]"},
-    {"datCategory", "Category", "SELECT * FROM [Category] WHERE [TypeID] = ",
-     " ORDER BY [Category]"},
-    {"datPublisher", "Publisher", "SELECT * FROM [Publisher] WHERE [TypeID] = ", ""},
+    {.dataControl = "datAuthor", .designSource = "Author",
+     .query = "SELECT * FROM [Author] ORDER BY [Author]"},
+    {.dataControl = "datCategory", .designSource = "Category",
+     .query = "SELECT * FROM [Category] WHERE [TypeID] = ", .queryTail = " ORDER BY [Category]"},
+    {.dataControl = "datPublisher", .designSource = "Publisher",
+     .query = "SELECT * FROM [Publisher] WHERE [TypeID] = ", .queryTail = ""},
 };
 
 constexpr EditorField BookFields[] = {
-    {0, 0, 5, K::Text, "txtName", "Name:", "Name", 50, 0},
-    {1, 0, 1, K::Combo, "dbcAuthor", "Author:", "AuthorID", 0, 1, "datAuthor", "Author",
-     "AuthorID"},
-    {2, 0, 1, K::Number, "txtCopyrightDate", "Copyright Year:", "CopyrightDate", 4, 2},
-    {2, 2, 1, K::Number, "txtLength", "Length:", "Length", 4, 3},
-    {2, 4, 2, K::Check, "chkHardCover", "Hard Cover:", "HardCover"},
-    {3, 0, 1, K::Combo, "dbcPublisher", "Publisher:", "PublisherID", 0, 4, "datPublisher",
-     "PublisherName", "PublisherID"},
-    {3, 2, 1, K::Number, "txtPublishDate", "Year Published:", "PublishDate", 4, 5},
-    {4, 0, 1, K::Combo, "dbcCategory", "Category:", "CategoryID", 0, 6, "datCategory",
-     "Category", "CategoryID"},
-    {5, 0, 1, K::Date, "txtPurchaseDate", "Date Purchased:", "PurchaseDate", 0, 7},
-    {5, 2, 1, K::Price, "txtPurchasePrice", "Purchase Price:", "PurchasePrice", 0, 8},
-    {6, 0, 5, K::Memo, "txtMemo", "Memo:", "Memo", 255, 9},
+    {.row = 0, .col = 0, .span = 5, .kind = K::Text, .control = "txtName", .caption = "Name:",
+     .field = "Name", .maxLength = 50, .label = 0},
+    {.row = 1, .col = 0, .span = 1, .kind = K::Combo, .control = "dbcAuthor", .caption = "Author:",
+     .field = "AuthorID", .label = 1, .rowSource = "datAuthor", .listField = "Author",
+     .boundColumn = "AuthorID"},
+    {.row = 2, .col = 0, .span = 1, .kind = K::Number, .control = "txtCopyrightDate",
+     .caption = "Copyright Year:", .field = "CopyrightDate", .maxLength = 4, .label = 2},
+    {.row = 2, .col = 2, .span = 1, .kind = K::Number, .control = "txtLength",
+     .caption = "Length:", .field = "Length", .maxLength = 4, .label = 3},
+    {.row = 2, .col = 4, .span = 2, .kind = K::Check, .control = "chkHardCover",
+     .caption = "Hard Cover:", .field = "HardCover"},
+    {.row = 3, .col = 0, .span = 1, .kind = K::Combo, .control = "dbcPublisher",
+     .caption = "Publisher:", .field = "PublisherID", .label = 4, .rowSource = "datPublisher",
+     .listField = "PublisherName", .boundColumn = "PublisherID"},
+    {.row = 3, .col = 2, .span = 1, .kind = K::Number, .control = "txtPublishDate",
+     .caption = "Year Published:", .field = "PublishDate", .maxLength = 4, .label = 5},
+    {.row = 4, .col = 0, .span = 1, .kind = K::Combo, .control = "dbcCategory",
+     .caption = "Category:", .field = "CategoryID", .label = 6, .rowSource = "datCategory",
+     .listField = "Category", .boundColumn = "CategoryID"},
+    {.row = 5, .col = 0, .span = 1, .kind = K::Date, .control = "txtPurchaseDate",
+     .caption = "Date Purchased:", .field = "PurchaseDate", .label = 7},
+    {.row = 5, .col = 2, .span = 1, .kind = K::Price, .control = "txtPurchasePrice",
+     .caption = "Purchase Price:", .field = "PurchasePrice", .label = 8},
+    {.row = 6, .col = 0, .span = 5, .kind = K::Memo, .control = "txtMemo", .caption = "Memo:",
+     .field = "Memo", .maxLength = 255, .label = 9},
 };
 
 // ---------------------------------------------------------------- music
 
 constexpr EditorLookup MusicLookups[] = {
-    {"datGroup", "Group", "SELECT * FROM [Group] ORDER BY [GroupName]"},
-    {"datCategory", "Category", "SELECT * FROM [Category] WHERE [TypeID] = ",
-     " ORDER BY [Category]"},
-    {"datProducer", "Publisher", "SELECT * FROM [Publisher] WHERE [TypeID] = ",
-     " ORDER BY [PublisherName]"},
-    {"datReleaseCompany", "ReleaseCompany", "SELECT * FROM [ReleaseCompany] WHERE [TypeID] = ",
-     " ORDER BY [CompanyName]"},
+    {.dataControl = "datGroup", .designSource = "Group",
+     .query = "SELECT * FROM [Group] ORDER BY [GroupName]"},
+    {.dataControl = "datCategory", .designSource = "Category",
+     .query = "SELECT * FROM [Category] WHERE [TypeID] = ", .queryTail = " ORDER BY [Category]"},
+    {.dataControl = "datProducer", .designSource = "Publisher",
+     .query = "SELECT * FROM [Publisher] WHERE [TypeID] = ",
+     .queryTail = " ORDER BY [PublisherName]"},
+    {.dataControl = "datReleaseCompany", .designSource = "ReleaseCompany",
+     .query = "SELECT * FROM [ReleaseCompany] WHERE [TypeID] = ",
+     .queryTail = " ORDER BY [CompanyName]"},
 };
 
 constexpr EditorField MusicFields[] = {
-    {0, 0, 3, K::Text, "txtName", "Name:", "Name", 50, 0},
-    {1, 0, 1, K::Combo, "dbcGroup", "Artist:", "GroupID", 0, 1, "datGroup", "GroupName",
-     "GroupID"},
-    {1, 2, 1, K::Number, "txtTracks", "Tracks:", "Tracks", 3, 2},
-    {2, 0, 1, K::Combo, "dbcProducer", "Producer:", "ProducerID", 0, 3, "datProducer",
-     "PublisherName", "PublisherID"},
-    {2, 2, 1, K::Display, "lblArray_11", "Playing Time:", "PlayingTime", 0, 10},
-    {3, 0, 1, K::Combo, "dbcReleaseCompany", "Record Label", "ReleaseID", 0, 4,
-     "datReleaseCompany", "CompanyName", "CompanyID"},
-    {3, 2, 1, K::Number, "txtReleaseYear", "Year Released:", "ReleaseDate", 4, 5},
-    {4, 0, 1, K::Combo, "dbcCategory", "Category:", "CategoryID", 0, 6, "datCategory",
-     "Category", "CategoryID"},
-    {5, 0, 1, K::Date, "txtPurchaseDate", "Date Purchased:", "PurchaseDate", 0, 7},
-    {5, 2, 1, K::Price, "txtPurchasePrice", "Purchase Price:", "PurchasePrice", 0, 8},
-    {6, 0, 3, K::Memo, "txtMemo", "Memo:", "Memo", 255, 9},
+    {.row = 0, .col = 0, .span = 3, .kind = K::Text, .control = "txtName", .caption = "Name:",
+     .field = "Name", .maxLength = 50, .label = 0},
+    {.row = 1, .col = 0, .span = 1, .kind = K::Combo, .control = "dbcGroup", .caption = "Artist:",
+     .field = "GroupID", .label = 1, .rowSource = "datGroup", .listField = "GroupName",
+     .boundColumn = "GroupID"},
+    {.row = 1, .col = 2, .span = 1, .kind = K::Number, .control = "txtTracks",
+     .caption = "Tracks:", .field = "Tracks", .maxLength = 3, .label = 2},
+    {.row = 2, .col = 0, .span = 1, .kind = K::Combo, .control = "dbcProducer",
+     .caption = "Producer:", .field = "ProducerID", .label = 3, .rowSource = "datProducer",
+     .listField = "PublisherName", .boundColumn = "PublisherID"},
+    {.row = 2, .col = 2, .span = 1, .kind = K::Display, .control = "lblArray_11",
+     .caption = "Playing Time:", .field = "PlayingTime", .label = 10},
+    {.row = 3, .col = 0, .span = 1, .kind = K::Combo, .control = "dbcReleaseCompany",
+     .caption = "Record Label", .field = "ReleaseID", .label = 4, .rowSource = "datReleaseCompany",
+     .listField = "CompanyName", .boundColumn = "CompanyID"},
+    {.row = 3, .col = 2, .span = 1, .kind = K::Number, .control = "txtReleaseYear",
+     .caption = "Year Released:", .field = "ReleaseDate", .maxLength = 4, .label = 5},
+    {.row = 4, .col = 0, .span = 1, .kind = K::Combo, .control = "dbcCategory",
+     .caption = "Category:", .field = "CategoryID", .label = 6, .rowSource = "datCategory",
+     .listField = "Category", .boundColumn = "CategoryID"},
+    {.row = 5, .col = 0, .span = 1, .kind = K::Date, .control = "txtPurchaseDate",
+     .caption = "Date Purchased:", .field = "PurchaseDate", .label = 7},
+    {.row = 5, .col = 2, .span = 1, .kind = K::Price, .control = "txtPurchasePrice",
+     .caption = "Purchase Price:", .field = "PurchasePrice", .label = 8},
+    {.row = 6, .col = 0, .span = 3, .kind = K::Memo, .control = "txtMemo", .caption = "Memo:",
+     .field = "Memo", .maxLength = 255, .label = 9},
 };
 
 // SyncTrackRows: the album just stored gets as many track rows as typed in "Tracks:".
@@ -80,56 +108,66 @@ void syncTrackRows(ItemEditor& editor)
 // ---------------------------------------------------------------- movie
 
 constexpr EditorLookup MovieLookups[] = {
-    {"datDirector", "Director", "SELECT * FROM [Director] ORDER BY [Director]"},
-    {"datFormat", "Format", "SELECT * FROM [Format] ORDER BY [Format]"},
-    {"datCategory", "Category", "SELECT *  FROM [Category] WHERE [TypeID] = ",
-     " ORDER BY [Category]"},
-    {"datReleaseCompany", "ReleaseCompany", "SELECT * FROM [ReleaseCompany] WHERE [TypeID] = ",
-     " ORDER By [CompanyName]"},
+    {.dataControl = "datDirector", .designSource = "Director",
+     .query = "SELECT * FROM [Director] ORDER BY [Director]"},
+    {.dataControl = "datFormat", .designSource = "Format",
+     .query = "SELECT * FROM [Format] ORDER BY [Format]"},
+    {.dataControl = "datCategory", .designSource = "Category",
+     .query = "SELECT *  FROM [Category] WHERE [TypeID] = ", .queryTail = " ORDER BY [Category]"},
+    {.dataControl = "datReleaseCompany", .designSource = "ReleaseCompany",
+     .query = "SELECT * FROM [ReleaseCompany] WHERE [TypeID] = ",
+     .queryTail = " ORDER By [CompanyName]"},
 };
 
 constexpr EditorField MovieFields[] = {
-    {0, 0, 3, K::Text, "txtName", "Name:", "Name", 50, 0},
-    {1, 0, 1, K::Number, "txtCopyrightDate", "Copyright Year:", "CopyrightDate", 4, 1},
-    {1, 2, 2, K::Check, "chkLetterboxed", "Letterboxed:", "Letterboxed"},
-    {1, 2, 2, K::Check, "chkAnimated", "Animated:", "Animated"},
-    {1, 2, 2, K::Check, "chkBW", "B/W:", "B/W"},
-    {2, 0, 1, K::Combo, "dbcDirector", "Director:", "DirectorID", 0, 2, "datDirector",
-     "Director", "DirectorID"},
-    {2, 2, 1, K::Combo, "dbcFormat", "Format:", "FormatID", 0, 3, "datFormat", "Format",
-     "FormatID"},
-    {3, 0, 1, K::Combo, "dbcReleaseCompany", "Release Company:", "ReleaseID", 0, 4,
-     "datReleaseCompany", "CompanyName", "CompanyID"},
-    {3, 2, 1, K::Number, "txtReleaseDate", "Year Released:", "ReleaseDate", 4, 5},
-    {4, 0, 1, K::Combo, "dbcCategory", "Category:", "CategoryID", 0, 6, "datCategory",
-     "Category", "CategoryID"},
-    {4, 2, 1, K::Number, "txtPlayingTime", "Playing Time:", "PlayingTime", 4, 7},
-    {5, 0, 1, K::Date, "txtPurchaseDate", "Date Purchased:", "PurchaseDate", 0, 8},
-    {5, 2, 1, K::Price, "txtPurchasePrice", "Purchase Price:", "PurchasePrice", 0, 9},
-    {6, 0, 3, K::Memo, "txtMemo", "Memo:", "Memo", 255, 10},
+    {.row = 0, .col = 0, .span = 3, .kind = K::Text, .control = "txtName", .caption = "Name:",
+     .field = "Name", .maxLength = 50, .label = 0},
+    {.row = 1, .col = 0, .span = 1, .kind = K::Number, .control = "txtCopyrightDate",
+     .caption = "Copyright Year:", .field = "CopyrightDate", .maxLength = 4, .label = 1},
+    {.row = 1, .col = 2, .span = 2, .kind = K::Check, .control = "chkLetterboxed",
+     .caption = "Letterboxed:", .field = "Letterboxed"},
+    {.row = 1, .col = 2, .span = 2, .kind = K::Check, .control = "chkAnimated",
+     .caption = "Animated:", .field = "Animated"},
+    {.row = 1, .col = 2, .span = 2, .kind = K::Check, .control = "chkBW", .caption = "B/W:",
+     .field = "B/W"},
+    {.row = 2, .col = 0, .span = 1, .kind = K::Combo, .control = "dbcDirector",
+     .caption = "Director:", .field = "DirectorID", .label = 2, .rowSource = "datDirector",
+     .listField = "Director", .boundColumn = "DirectorID"},
+    {.row = 2, .col = 2, .span = 1, .kind = K::Combo, .control = "dbcFormat", .caption = "Format:",
+     .field = "FormatID", .label = 3, .rowSource = "datFormat", .listField = "Format",
+     .boundColumn = "FormatID"},
+    {.row = 3, .col = 0, .span = 1, .kind = K::Combo, .control = "dbcReleaseCompany",
+     .caption = "Release Company:", .field = "ReleaseID", .label = 4,
+     .rowSource = "datReleaseCompany", .listField = "CompanyName", .boundColumn = "CompanyID"},
+    {.row = 3, .col = 2, .span = 1, .kind = K::Number, .control = "txtReleaseDate",
+     .caption = "Year Released:", .field = "ReleaseDate", .maxLength = 4, .label = 5},
+    {.row = 4, .col = 0, .span = 1, .kind = K::Combo, .control = "dbcCategory",
+     .caption = "Category:", .field = "CategoryID", .label = 6, .rowSource = "datCategory",
+     .listField = "Category", .boundColumn = "CategoryID"},
+    {.row = 4, .col = 2, .span = 1, .kind = K::Number, .control = "txtPlayingTime",
+     .caption = "Playing Time:", .field = "PlayingTime", .maxLength = 4, .label = 7},
+    {.row = 5, .col = 0, .span = 1, .kind = K::Date, .control = "txtPurchaseDate",
+     .caption = "Date Purchased:", .field = "PurchaseDate", .label = 8},
+    {.row = 5, .col = 2, .span = 1, .kind = K::Price, .control = "txtPurchasePrice",
+     .caption = "Purchase Price:", .field = "PurchasePrice", .label = 9},
+    {.row = 6, .col = 0, .span = 3, .kind = K::Memo, .control = "txtMemo", .caption = "Memo:",
+     .field = "Memo", .maxLength = 255, .label = 10},
 };
 
 } // namespace
 
-const EditorMember& bookEditor()
+const EditorMember& editorMember(catalog::ItemKind kind)
 {
-    static const EditorMember m{"frmBook", "datBook", "Book", "BookID", "BookID = ",
-                                &app::BookListsDirty, BookLookups, BookFields, nullptr};
-    return m;
-}
-
-const EditorMember& musicEditor()
-{
-    static const EditorMember m{"frmMusic", "datMusic", "Music", "MusicID", "MusicID = ",
-                                &app::MusicListsDirty, MusicLookups, MusicFields, syncTrackRows};
-    return m;
-}
-
-const EditorMember& movieEditor()
-{
-    static const EditorMember m{"frmMovie", "datMovie", "Movie", "MovieID", "MovieID = ",
-                                &app::MovieListsDirty, MovieLookups, MovieFields, nullptr};
-    return m;
+    static constexpr EditorMember members[] = {
+        {.kind = catalog::ItemKind::Book, .itemDataControl = "datBook",
+         .lookups = BookLookups, .fields = BookFields},
+        {.kind = catalog::ItemKind::Movie, .itemDataControl = "datMovie",
+         .lookups = MovieLookups, .fields = MovieFields},
+        {.kind = catalog::ItemKind::Music, .itemDataControl = "datMusic",
+         .lookups = MusicLookups, .fields = MusicFields, .afterUpdate = syncTrackRows},
+    };
+    static_assert(std::size(members) == catalog::ItemKindCount);
+    return members[int(kind)];
 }
 
 } // namespace items

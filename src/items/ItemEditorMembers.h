@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/Kinds.h"
+
 #include <span>
 
 namespace items {
@@ -46,21 +48,19 @@ struct EditorLookup {
     const char* queryTail = nullptr;
 };
 
-// One row of the member table: everything in which the three item editors differ.
+// One row of the member table: everything in which the three item editors differ. The kind
+// gives the window's name, the item table it edits, its id field and its dirty flag.
 struct EditorMember {
-    const char* window;
+    catalog::ItemKind kind;
     const char* itemDataControl;
-    const char* recordSource;
-    const char* idField;
-    const char* findPrefix;
-    bool* dirtyFlag;
     std::span<const EditorLookup> lookups;
     std::span<const EditorField> fields;
-    void (*afterUpdate)(ItemEditor& editor); // null: no step after a successful Update
+    void (*afterUpdate)(ItemEditor& editor) = nullptr; // null: no step after a successful Update
+
+    const catalog::KindDef& kindDef() const { return catalog::kindDef(kind); }
 };
 
-const EditorMember& bookEditor();
-const EditorMember& musicEditor();
-const EditorMember& movieEditor();
+// The item editor of a kind.
+const EditorMember& editorMember(catalog::ItemKind kind);
 
 } // namespace items

@@ -8,9 +8,11 @@ namespace items {
 void registerForms()
 {
     toolkit::Forms::registerForm("frmMediaList", [] { return new FrmMediaList; });
-    toolkit::Forms::registerForm("frmBook", [] { return new ItemEditor(bookEditor()); });
-    toolkit::Forms::registerForm("frmMusic", [] { return new ItemEditor(musicEditor()); });
-    toolkit::Forms::registerForm("frmMovie", [] { return new ItemEditor(movieEditor()); });
+    for (const catalog::KindDef& k : catalog::itemKinds()) {
+        const catalog::ItemKind kind = k.kind;
+        toolkit::Forms::registerForm(k.editorWindow,
+                                     [kind] { return new ItemEditor(editorMember(kind)); });
+    }
     toolkit::Forms::registerForm("frmTracks", [] { return new FrmTracks; });
 }
 } // namespace items

@@ -10,11 +10,6 @@
 
 namespace lookups {
 
-namespace {
-// Items of every kind count: a media type's kind may have been changed after items were added.
-constexpr const char* itemTables[] = {"Book", "Movie", "Music"};
-} // namespace
-
 FrmAddMedia::FrmAddMedia(QWidget* parent)
     : ListEditor("Media Types", "txtMediaType", 50,
                  {"MediaType", "MediaID", "MediaType", "What is the name of the media?"}, parent),
@@ -100,10 +95,12 @@ void FrmAddMedia::setOtherFields(catalog::Recordset& rs)
 
 bool FrmAddMedia::isInUse(int mediaId) const
 {
-    for (const char* table : itemTables) {
+    // Items of every kind count: a media type's kind may have been changed after items were
+    // added.
+    for (const catalog::KindDef& kind : catalog::itemKinds()) {
         // "Primary" of every item table starts with MediaID, so each check is one index probe.
         auto q = app::CatalogDb->query(
-            QString("SELECT 1 FROM \"%1\" WHERE \"MediaID\" = ? LIMIT 1").arg(table));
+            QString("SELECT 1 FROM \"%1\" WHERE \"MediaID\" = ? LIMIT 1").arg(kind.itemTable));
         q.bind(1, mediaId);
         if (q.next())
             return true;

@@ -22,7 +22,7 @@ QString FrmLookupList::selectQuery() const
 {
     QString sql = QString("SELECT \"%1\", \"%2\" FROM \"%3\"")
                       .arg(m_member.idField, m_member.nameField, m_member.table);
-    if (m_member.kindId)
+    if (m_member.ofKind)
         sql += " WHERE \"TypeID\" = ?";
     // The name index gives the list box's own order, so the fill needs no sort.
     return sql + QString(" ORDER BY \"%1\"").arg(m_member.nameField);
@@ -31,8 +31,8 @@ QString FrmLookupList::selectQuery() const
 void FrmLookupList::fill()
 {
     auto q = app::CatalogDb->query(selectQuery());
-    if (m_member.kindId)
-        q.bind(1, *m_member.kindId);
+    if (m_member.ofKind)
+        q.bind(1, app::typeIdOf(m_member.kind));
     std::vector<toolkit::ListEntry> entries;
     while (q.next())
         entries.push_back({q.value(1).toString(), q.value(0).toInt()});
@@ -41,17 +41,18 @@ void FrmLookupList::fill()
 
 void FrmLookupList::setOtherFields(catalog::Recordset& rs)
 {
-    if (m_member.kindId)
-        rs.setField("TypeID", *m_member.kindId);
+    if (m_member.ofKind)
+        rs.setField("TypeID", app::typeIdOf(m_member.kind));
 }
 
-void FrmLookupList::changeStored() { *m_member.dirtyFlag = true; }
+void FrmLookupList::changeStored() { app::listsDirtyOf(m_member.kind) = true; }
 
 bool FrmLookupList::isInUse(int id) const
 {
     // Any item of the kind blocks, wherever it stands; an empty field never equals an id.
     auto q = app::CatalogDb->query(QString("SELECT 1 FROM \"%1\" WHERE \"%2\" = ? LIMIT 1")
-                                       .arg(m_member.itemTable, m_member.itemField));
+                                       .arg(catalog::kindDef(m_member.kind).itemTable,
+                                            m_member.itemField()));
     q.bind(1, id);
     return q.next();
 }
@@ -64,7 +65,7 @@ bool FrmLookupList::deleteRow(int id)
     rs.seek("=", id);
     rs.remove();
     rs.close();
-    *m_member.dirtyFlag = true;
+    app::listsDirtyOf(m_member.kind) = true;
     return true;
 }
 

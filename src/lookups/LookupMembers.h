@@ -1,13 +1,15 @@
 #pragma once
 
+#include "catalog/Kinds.h"
+
 #include <QString>
-#include <cstdint>
 #include <span>
 
 namespace lookups {
 
-// What one lookup-list editor has of its own: its window, texts, table and fields, the kind it
-// keeps (split tables only), where the usage check looks, and which dirty flag it sets.
+// What one lookup-list editor has of its own: its window, texts, table and fields, and the kind
+// it serves. The kind gives the item table the usage check looks in, the TypeID of split
+// tables and the dirty flag it sets.
 struct LookupMember {
     const char* windowName;
     const char* caption;
@@ -19,10 +21,11 @@ struct LookupMember {
     const char* table;
     const char* idField;
     const char* nameField;
-    const std::int32_t* kindId; // null: the table holds one list and has no TypeID
-    const char* itemTable;      // also the kind whose Tables menu lists the editor
-    const char* itemField;
-    bool* dirtyFlag;
+    catalog::ItemKind kind; // whose items use the list; its Tables menu lists the editor
+    bool ofKind;            // the table holds one list per kind, told apart by TypeID
+
+    // The item field that the usage check looks in.
+    const char* itemField() const;
 };
 
 // The eleven editors, in the order of the media list's Tables menus.

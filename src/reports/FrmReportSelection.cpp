@@ -14,28 +14,44 @@ namespace reports {
 
 namespace {
 
+using catalog::ItemKind;
+
 constexpr SelectionDialogDef defs[] = {
-    {"frmBookReport", "Book Report Selection", &app::BookTypeId, "Copyright Year:",
-     "{Book.CopyrightDate}", "{Book.CategoryID} = ",
-     {"cmbPublisher", "Publisher:", "Publisher", "Publisher", "PublisherName", "PublisherID", true,
-      "{Book.PublisherID} = "},
-     {"cmbAuthor", "Author:", "Author", "Author", "Author", "AuthorID", false,
-      "{Book.AuthorID} = "},
-     true, "{Book.MediaID} = "},
-    {"frmMusicReport", "Music Report Selection", &app::MusicTypeId, "Release Year:",
-     "{Music.ReleaseDate}", "{Music.CategoryID} = ",
-     {"cmbRecordCompany", "Record Company:", "ReleaseCompany", "ReleaseCompany", "CompanyName",
-      "CompanyID", true, "{Music.ReleaseID} = "},
-     {"cmbGroup", "Artist:", "Group", "Group", "GroupName", "GroupID", false,
-      "{Music.GroupID} = "},
-     true, "{Music.MediaID} = "},
-    {"frmMovieReport", "Move Report Selection", &app::MovieTypeId, "Copyright Year:",
-     "{Movie.CopyrightDate}", "{Movie.CategoryID} = ",
-     {"cmbReleaseCompany", "Release Company:", "ReleaseCompany", "ReleaseCompany", "CompanyName",
-      "CompanyID", true, "{Movie.ReleaseID} = "},
-     {"cmbDirector", "Director:", "Director", "Director", "Director", "DirectorID", false,
-      "{Movie.DirectorID} = "},
-     false, nullptr},
+    {.kind = ItemKind::Book,
+     .caption = "Book Report Selection",
+     .yearLabel = "Copyright Year:",
+     .yearField = "CopyrightDate",
+     .second = {.objectName = "cmbPublisher", .label = "Publisher:", .table = "Publisher",
+                .index = "Publisher", .nameField = "PublisherName", .idField = "PublisherID",
+                .ofKind = true},
+     .third = {.objectName = "cmbAuthor", .label = "Author:", .table = "Author",
+               .index = "Author", .nameField = "Author", .idField = "AuthorID",
+               .ofKind = false},
+     .sorted = true,
+     .mediaCondition = true},
+    {.kind = ItemKind::Music,
+     .caption = "Music Report Selection",
+     .yearLabel = "Release Year:",
+     .yearField = "ReleaseDate",
+     .second = {.objectName = "cmbRecordCompany", .label = "Record Company:",
+                .table = "ReleaseCompany", .index = "ReleaseCompany",
+                .nameField = "CompanyName", .idField = "CompanyID", .ofKind = true},
+     .third = {.objectName = "cmbGroup", .label = "Artist:", .table = "Group", .index = "Group",
+               .nameField = "GroupName", .idField = "GroupID", .ofKind = false},
+     .sorted = true,
+     .mediaCondition = true},
+    {.kind = ItemKind::Movie,
+     .caption = "Move Report Selection",
+     .yearLabel = "Copyright Year:",
+     .yearField = "CopyrightDate",
+     .second = {.objectName = "cmbReleaseCompany", .label = "Release Company:",
+                .table = "ReleaseCompany", .index = "ReleaseCompany",
+                .nameField = "CompanyName", .idField = "CompanyID", .ofKind = true},
+     .third = {.objectName = "cmbDirector", .label = "Director:", .table = "Director",
+               .index = "Director", .nameField = "Director", .idField = "DirectorID",
+               .ofKind = false},
+     .sorted = false,
+     .mediaCondition = false},
 };
 
 QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
@@ -63,15 +79,25 @@ std::span<const SelectionDialogDef> selectionDialogDefs() { return defs; }
 const SelectionDialogDef* findSelectionDialogDef(const QString& windowName)
 {
     for (const auto& d : defs)
-        if (windowName == QLatin1String(d.windowName))
+        if (windowName == QLatin1String(d.windowName()))
             return &d;
     return nullptr;
+}
+
+const char* SelectionDialogDef::windowName() const
+{
+    return catalog::kindDef(kind).selectionDialog;
+}
+
+QString SelectionDialogDef::formulaField(const char* field) const
+{
+    return QString("{%1.%2}").arg(catalog::kindDef(kind).itemTable, field);
 }
 
 FrmReportSelection::FrmReportSelection(const SelectionDialogDef& def, QWidget* parent)
     : SelectionDialog(parent), m_def(def)
 {
-    setObjectName(def.windowName);
+    setObjectName(def.windowName());
 
     m_txtFrom = new QLineEdit(this);
     m_txtFrom->setObjectName("txtFrom");
@@ -124,7 +150,7 @@ FrmReportSelection::FrmReportSelection(const SelectionDialogDef& def, QWidget* p
 
 void FrmReportSelection::fill()
 {
-    const int kind = *m_def.kindTypeId;
+    const int kind = app::typeIdOf(m_def.kind);
     m_cmbCategory->setEntries(walkKind("Category", "Category", "Category", "CategoryID", kind));
     const std::pair<toolkit::ComboBox*, const SelectionCombo*> lookups[] = {
         {m_cmbSecond, &m_def.second}, {m_cmbThird, &m_def.third}};
@@ -138,21 +164,27 @@ void FrmReportSelection::fill()
 
 QString FrmReportSelection::buildFormula() const
 {
-    QString formula;
-    if (m_def.mediaPiece)
-        formula = m_def.mediaPiece + QString::number(app::CurrentMediaId);
-    const std::pair<toolkit::ComboBox*, const char*> combos[] = {
-        {m_cmbCategory, m_def.categoryPiece},
-        {m_cmbThird, m_def.third.piece},
-        {m_cmbSecond, m_def.second.piece},
+    const catalog::KindDef& kind = catalog::kindDef(m_def.kind);
+    // "{Book.CategoryID} = 4": the item field that refers to the combo box's table
+    auto condition = [&](const char* table) {
+        return m_def.formulaField(kind.referenceTo(table)) + " = ";
     };
-    for (const auto& [combo, piece] : combos)
-        if (combo->listIndex() >= 0)
-            append(formula, piece + QString::number(combo->entryData(combo->listIndex())));
+    QString formula;
+    if (m_def.mediaCondition)
+        formula = m_def.formulaField("MediaID") + " = " + QString::number(app::CurrentMediaId);
+    const std::pair<toolkit::ComboBox*, const char*> combos[] = {
+        {m_cmbCategory, "Category"},
+        {m_cmbThird, m_def.third.table},
+        {m_cmbSecond, m_def.second.table},
+    };
+    for (const auto& [combo, table] : combos)
+        if (const int i = combo->listIndex(); i >= 0)
+            append(formula, condition(table) + QString::number(combo->entryData(i)));
+    const QString year = m_def.formulaField(m_def.yearField);
     if (usableYear(m_txtFrom->text()))
-        append(formula, QString(m_def.yearField) + " >= " + m_txtFrom->text());
+        append(formula, year + " >= " + m_txtFrom->text());
     if (usableYear(m_txtTo->text()))
-        append(formula, QString(m_def.yearField) + " <= " + m_txtTo->text());
+        append(formula, year + " <= " + m_txtTo->text());
     return formula;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalog/Kinds.h"
 #include "reports/SelectionDialog.h"
 
-#include <cstdint>
 #include <span>
 
 class QLineEdit;
@@ -11,31 +11,33 @@ namespace toolkit { class ComboBox; }
 
 namespace reports {
 
-// One lookup combo box of a selection dialog: where its rows come from and the formula piece
-// that its chosen entry gives.
+// One lookup combo box of a selection dialog: where its rows come from. Its chosen entry
+// gives the condition on the item field that refers to `table`.
 struct SelectionCombo {
     const char* objectName;
     const char* label;
     const char* table;
-    const char* index;     // walked in this index's order
+    const char* index; // walked in this index's order
     const char* nameField;
     const char* idField;
-    bool ofKind;           // only the rows of the dialog's kind (index starts with TypeID)
-    const char* piece;
+    bool ofKind; // only the rows of the dialog's kind (index starts with TypeID)
 };
 
-// The differences between the book, music and movie selection dialogs.
+// The differences between the book, music and movie selection dialogs; the kind gives the
+// window's name and the table the formula's fields belong to.
 struct SelectionDialogDef {
-    const char* windowName;
+    catalog::ItemKind kind;
     const char* caption;
-    const std::int32_t* kindTypeId;
     const char* yearLabel;
-    const char* yearField;
-    const char* categoryPiece;
+    const char* yearField; // field of the item table
     SelectionCombo second;
     SelectionCombo third;
     bool sorted;
-    const char* mediaPiece; // the media type condition that starts the formula, or null
+    bool mediaCondition; // the formula starts with the open media type's condition
+
+    const char* windowName() const;
+    // "{Table.field}" of the kind's item table, as the formula names it.
+    QString formulaField(const char* field) const;
 };
 
 std::span<const SelectionDialogDef> selectionDialogDefs();

@@ -1,5 +1,6 @@
 #include "reports/FrmTracksReport.h"
 
+#include "catalog/Kinds.h"
 #include "toolkit/ComboBox.h"
 
 #include <QGridLayout>
@@ -62,15 +63,17 @@ FrmTracksReport::FrmTracksReport(QWidget* parent) : SelectionDialog(parent)
 
 QString FrmTracksReport::buildFormula() const
 {
+    const catalog::KindDef& music = catalog::kindDef(catalog::ItemKind::Music);
     QString formula;
     if (m_cmbGroup->listIndex() >= 0)
-        formula = "{Music.GroupID} = "
+        formula = QString("{%1.%2} = ").arg(music.itemTable, music.referenceTo("Group"))
                   + QString::number(m_cmbGroup->entryData(m_cmbGroup->listIndex()));
     const QString like = m_txtLike->text();
     if (!like.isEmpty()) {
         if (!formula.isEmpty())
             formula += " And ";
-        formula += quoted(like.toUpper()) + " In UpperCase({MusicTracks.TrackName})";
+        formula += quoted(like.toUpper())
+                   + QString(" In UpperCase({%1.TrackName})").arg(music.trackTable);
     }
     return formula;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/Kinds.h"
+
 #include <QString>
 #include <span>
 
@@ -8,18 +10,17 @@ namespace reports::engine { class ReportControl; }
 
 namespace reports {
 
-// The kinds of the report menus.
-enum class ReportKind { Book, Music, Movie };
+// The kind whose Reports menu holds a command; its item table gives the all-records formula.
+using ReportKind = catalog::ItemKind;
 
-// One command of the Reports menus: the menu control's name, its caption, the report file, the
-// selection dialog shown for a partial report and the table of the all-records formula.
+// One command of the Reports menus: the menu control's name, its caption, the report file and
+// the selection dialog shown for a partial report.
 struct ReportCommand {
     ReportKind kind;
     const char* menuName;
     const char* caption;
     const char* reportFile;
     const char* selectionDialog;
-    const char* formulaTable;
 };
 
 // The seventeen commands in menu order within each kind.

@@ -41,29 +41,14 @@ bool selectPartial(const ReportCommand& command, QWidget* mediaList)
     return true;
 }
 
-// What RunBookReport, RunMusicReport and RunMovieReport share with their kind's commands.
-struct KindSequence {
-    ReportKind kind;
-    const char* selectionDialog;
-    const char* formulaTable;
-};
-constexpr KindSequence kindSequences[] = {
-    {ReportKind::Book, "frmBookReport", "Book"},
-    {ReportKind::Music, "frmMusicReport", "Music"},
-    {ReportKind::Movie, "frmMovieReport", "Movie"},
-};
-
 void runOfKind(ReportKind kind, const QString& reportFile, engine::ReportControl* rptMedia,
                QWidget* mediaList)
 {
     const QByteArray file = reportFile.toUtf8();
-    for (const KindSequence& k : kindSequences) {
-        if (k.kind == kind) {
-            const ReportCommand command{kind, "", "", file.constData(), k.selectionDialog,
-                                        k.formulaTable};
-            RunReportCommand(command, rptMedia, mediaList);
-        }
-    }
+    const ReportCommand command{.kind = kind, .menuName = "", .caption = "",
+                                .reportFile = file.constData(),
+                                .selectionDialog = catalog::kindDef(kind).selectionDialog};
+    RunReportCommand(command, rptMedia, mediaList);
 }
 
 } // namespace
@@ -78,7 +63,7 @@ void RunReportCommand(const ReportCommand& command, engine::ReportControl* rptMe
     try {
         if (app::ReportAllRecords) {
             rptMedia->setSelectionFormula(QString("{%1.MediaID} = %2")
-                                              .arg(command.formulaTable)
+                                              .arg(catalog::kindDef(command.kind).itemTable)
                                               .arg(app::CurrentMediaId));
         } else if (!selectPartial(command, mediaList)) {
             return;

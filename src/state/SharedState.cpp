@@ -9,23 +9,26 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <QCoreApplication>
 
 namespace app {
 
 std::shared_ptr<catalog::Database> CatalogDb;
-bool BookListsDirty = false;
-bool MovieListsDirty = false;
-bool MusicListsDirty = false;
+bool KindListsDirty[catalog::ItemKindCount] = {};
+std::int32_t KindTypeIds[catalog::ItemKindCount] = {};
+bool& BookListsDirty = KindListsDirty[int(catalog::ItemKind::Book)];
+bool& MovieListsDirty = KindListsDirty[int(catalog::ItemKind::Movie)];
+bool& MusicListsDirty = KindListsDirty[int(catalog::ItemKind::Music)];
 std::int32_t CurrentItemId = 0;
 std::int32_t CurrentMediaId = 0;
 QString CurrentMediaName;
 QString CurrentAlbumName;
 std::int32_t CurrentTypeId = 0;
-std::int32_t BookTypeId = 0;
-std::int32_t MovieTypeId = 0;
-std::int32_t MusicTypeId = 0;
+std::int32_t& BookTypeId = KindTypeIds[int(catalog::ItemKind::Book)];
+std::int32_t& MovieTypeId = KindTypeIds[int(catalog::ItemKind::Movie)];
+std::int32_t& MusicTypeId = KindTypeIds[int(catalog::ItemKind::Music)];
 QString AppTitle;
 reports::engine::ReportControl* ActiveReport = nullptr;
 bool ReportAllRecords = false;
@@ -59,7 +62,7 @@ void OpenCatalog() { CatalogDb = catalog::Database::open(CatalogFileName); }
 void ReadKindIds()
 {
     auto rs = CatalogDb->openRecordset("TableType", catalog::RecordsetType::Dynaset);
-    auto idOf = [&rs](const char* name) {
+    auto idOf = [&rs](const QString& name) {
         rs.findFirst(QString("TypeName = '%1'").arg(name));
         if (rs.noMatch())
             throw catalog::EngineError(catalog::ErrNoCurrentRecord,
@@ -68,10 +71,17 @@ void ReadKindIds()
                                            .arg(name));
         return std::int32_t(rs.field("TypeID").toInt());
     };
-    BookTypeId = idOf("Book");
-    MovieTypeId = idOf("Movie");
-    MusicTypeId = idOf("Music");
+    for (const catalog::KindDef& k : catalog::itemKinds())
+        typeIdOf(k.kind) = idOf(k.typeName);
     rs.close();
+}
+
+const catalog::KindDef* kindOfTypeId(std::int32_t typeId)
+{
+    for (const catalog::KindDef& k : catalog::itemKinds())
+        if (typeIdOf(k.kind) == typeId)
+            return &k;
+    return nullptr;
 }
 
 bool ProgramEnded = false;
@@ -107,9 +117,9 @@ void ResetSharedState()
     if (CatalogDb)
         CatalogDb->close();
     CatalogDb.reset();
-    BookListsDirty = MovieListsDirty = MusicListsDirty = false;
+    std::fill(std::begin(KindListsDirty), std::end(KindListsDirty), false);
+    std::fill(std::begin(KindTypeIds), std::end(KindTypeIds), 0);
     CurrentItemId = CurrentMediaId = CurrentTypeId = 0;
-    BookTypeId = MovieTypeId = MusicTypeId = 0;
     CurrentMediaName.clear();
     CurrentAlbumName.clear();
     AppTitle = QString::fromLatin1(kestrova::ProductName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/Database.h"
+#include "catalog/Kinds.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,17 +15,20 @@ namespace reports::engine { class ReportControl; }
 namespace app {
 
 extern std::shared_ptr<catalog::Database> CatalogDb;
-extern bool BookListsDirty;
-extern bool MovieListsDirty;
-extern bool MusicListsDirty;
+// The kinds' dirty flags and ids, in catalog::ItemKind order; the names below refer to them.
+extern bool KindListsDirty[catalog::ItemKindCount];
+extern std::int32_t KindTypeIds[catalog::ItemKindCount];
+extern bool& BookListsDirty;
+extern bool& MovieListsDirty;
+extern bool& MusicListsDirty;
 extern std::int32_t CurrentItemId;
 extern std::int32_t CurrentMediaId;
 extern QString CurrentMediaName;
 extern QString CurrentAlbumName;
 extern std::int32_t CurrentTypeId;
-extern std::int32_t BookTypeId;
-extern std::int32_t MovieTypeId;
-extern std::int32_t MusicTypeId;
+extern std::int32_t& BookTypeId;
+extern std::int32_t& MovieTypeId;
+extern std::int32_t& MusicTypeId;
 extern QString AppTitle;
 extern reports::engine::ReportControl* ActiveReport;
 extern bool ReportAllRecords;
@@ -41,8 +45,14 @@ void CenterForm(QWidget* window);
 
 // Opens "Media.mdb" as CatalogDb.
 void OpenCatalog();
-// Reads the three kind ids from TableType.
+// Reads the kinds' ids from TableType.
 void ReadKindIds();
+
+// The TypeID and the dirty flag of a kind.
+inline std::int32_t& typeIdOf(catalog::ItemKind kind) { return KindTypeIds[int(kind)]; }
+inline bool& listsDirtyOf(catalog::ItemKind kind) { return KindListsDirty[int(kind)]; }
+// The kind whose id this TypeID is, or null (a media type of no known kind).
+const catalog::KindDef* kindOfTypeId(std::int32_t typeId);
 
 // Ends the program at once: closes CatalogDb and destroys every window without its Unload.
 // ProgramEnded tells code and tests that it happened.

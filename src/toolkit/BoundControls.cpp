@@ -47,7 +47,15 @@ void BoundTextBox::display(const QVariant& value)
 {
     m_value = value;
     m_valueText = fieldDisplayText(value);
+    // A stored value longer than what the box lets a user type (another tool wrote "412 pages"
+    // in a number field) is shown whole rather than cut; the limit returns with the next value.
+    if (m_typingLimit < 0)
+        m_typingLimit = maxLength();
+    const bool over = m_valueText.size() > m_typingLimit;
+    setMaxLength(over ? int(m_valueText.size()) : m_typingLimit);
     setText(m_valueText);
+    if (over) // its beginning in view: "412 pages", not "2 pages"
+        setCursorPosition(0);
 }
 
 void BoundTextBox::setFieldValue(const QVariant& value)

@@ -79,6 +79,7 @@ protected:
 private:
     QVariant m_value;
     QString m_valueText;
+    int m_typingLimit = -1; // the box's maxLength before a value was first shown
 };
 
 // A bound text box of several lines with a vertical scroll bar and a length limit.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QStringList>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -76,6 +77,8 @@ void Form::setCancelButton(QPushButton* button)
     });
 }
 
+QPushButton* Form::cancelButton() const { return m_cancel; }
+
 void Form::setDefaultButton(QPushButton* button)
 {
     m_default = button;
@@ -127,9 +130,16 @@ void Form::keyPressEvent(QKeyEvent* event)
 }
 
 namespace {
+void reportUnknownName(const QString& name)
+{
+    qCritical("No window is registered under the name \"%s\"", qPrintable(name));
+    Q_ASSERT_X(false, "toolkit::Forms::get", "unknown window name");
+}
+
 struct Registry {
     QHash<QString, Forms::Factory> factories;
     QHash<QString, QPointer<Form>> instances;
+    Forms::UnknownNameHandler unknownName = reportUnknownName;
 };
 Registry& registry()
 {
@@ -149,8 +159,10 @@ Form* Forms::get(const QString& name)
     if (Form* f = r.instances.value(name))
         return f;
     auto it = r.factories.find(name);
-    if (it == r.factories.end())
+    if (it == r.factories.end()) {
+        r.unknownName(name);
         return nullptr;
+    }
     Form* f = (*it)();
     f->setObjectName(name);
     r.instances.insert(name, f);
@@ -158,6 +170,13 @@ Form* Forms::get(const QString& name)
 }
 
 Form* Forms::loaded(const QString& name) { return registry().instances.value(name); }
+
+QStringList Forms::registeredNames() { return registry().factories.keys(); }
+
+void Forms::setUnknownNameHandler(UnknownNameHandler handler)
+{
+    registry().unknownName = handler ? handler : reportUnknownName;
+}
 
 void Forms::forget(Form* form)
 {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
-#include <QPushButton>
+class QPushButton;
 
 namespace toolkit {
 
@@ -32,7 +33,7 @@ public:
     // control does not use Enter itself.
     void setCancelButton(QPushButton* button);
     void setDefaultButton(QPushButton* button);
-    QPushButton* cancelButton() const { return m_cancel; }
+    QPushButton* cancelButton() const;
 
     // Unloads with the Unload event, as closing from the title bar does (also without a
     // control box): the window is gone and its next opening loads it anew.
@@ -67,8 +68,16 @@ class Forms {
 public:
     using Factory = std::function<Form*()>;
     static void registerForm(const QString& name, Factory factory);
-    static Form* get(const QString& name);     // loads it on first use
-    static Form* loaded(const QString& name);  // null when not loaded
+    // Loads it on first use. A name that no window is registered under is a programming error:
+    // it goes to the unknown-name handler, and get returns null.
+    static Form* get(const QString& name);
+    static Form* loaded(const QString& name); // null when not loaded
+    static QStringList registeredNames();
+
+    // The default handler stops a debug build at an assertion and logs an error in a release
+    // build, where the command that asked does nothing. The tests make it fatal in every build.
+    using UnknownNameHandler = void (*)(const QString& name);
+    static void setUnknownNameHandler(UnknownNameHandler handler); // null: the default
     static void forget(Form* form);
     static void destroyAllQuietly(Form* except = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
+#include "WindowControls.h"
 
 #include "app/FrmMain.h"
 #include "app/Startup.h"
@@ -41,14 +42,6 @@ FrmMain* startProgram()
     auto* main = qobject_cast<FrmMain*>(toolkit::Forms::get("FrmMain"));
     main->showForm();
     return main;
-}
-
-QStringList entries(const toolkit::ListBox* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->listCount(); ++i)
-        out << list->itemText(i);
-    return out;
 }
 
 QByteArray bytes(const QString& path)

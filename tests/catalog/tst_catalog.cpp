@@ -1,11 +1,14 @@
 #include "TestCatalog.h"
 #include "catalog/Database.h"
 #include "catalog/DatabaseHandle.h"
+#include "catalog/Phrases.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 
 using catalog::Database;
@@ -32,6 +35,92 @@ int errorOf(const std::function<void()>& fn, QString* text = nullptr)
     return 0;
 }
 
+// Runs SQL in the stock sqlite3 shell on the file, with the catalogue's collation loaded; its
+// output, or a failure.
+QString shell(const QString& file, const QString& sql)
+{
+    const QString ext = qEnvironmentVariable("KESTROVA_BIN_DIR") + "/../lib/kestrova_collation";
+    QProcess p;
+    p.start("sqlite3", {"-cmd", ".load " + ext, file, sql});
+    if (!p.waitForFinished() || p.exitCode() != 0)
+        qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The error a piece of code throws, or none.
+std::optional<EngineError> errorFrom(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const EngineError& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+// A row that breaks one rule, and what the user reads about it.
+struct Refusal {
+    const char* name;
+    QString table;
+    QVariantMap first; // stored before; empty: nothing
+    QVariantMap second;
+    QString index;     // the index broken, or empty for a value check
+    QString field;     // the field checked, for a value check
+    QString text;
+};
+
+// Every unique index a write can break and every kind of value check, once at least. Before
+// each row the catalogue holds the media type "Paperbacks" (1) and the album "Kind of Blue" (1).
+const std::vector<Refusal>& refusals()
+{
+    static const std::vector<Refusal> rows = {
+        {"author", "Author", {{"Author", "Frank Herbert"}}, {{"Author", "FRANK HERBERT"}},
+         "Author", {}, "There is already an author \"Frank Herbert\"."},
+        {"category", "Category", {{"Category", "Jazz"}, {"TypeID", 3}},
+         {{"Category", "jazz"}, {"TypeID", 3}}, "Category", {},
+         "There is already a Music category \"Jazz\"."},
+        {"director", "Director", {{"Director", "Ridley Scott"}}, {{"Director", "ridley scott"}},
+         "Director", {}, "There is already a director \"Ridley Scott\"."},
+        {"format", "Format", {{"Format", "DVD"}}, {{"Format", "dvd"}}, "Format", {},
+         "There is already a format \"DVD\"."},
+        {"group", "Group", {{"GroupName", "Yes"}}, {{"GroupName", "YES"}}, "Group", {},
+         "There is already a group \"Yes\"."},
+        {"media type", "MediaType", {}, {{"MediaType", "paperbacks"}, {"TypeID", 3}},
+         "MediaType", {}, "There is already a media type \"Paperbacks\"."},
+        {"track", "MusicTracks", {{"MusicID", 1}, {"TrackNumber", 3}},
+         {{"MusicID", 1}, {"TrackNumber", 3}}, "Primary", {},
+         "There is already a track 3 on \"Kind of Blue\"."},
+        {"publisher", "Publisher", {{"PublisherName", "Ace"}, {"TypeID", 1}},
+         {{"PublisherName", "ACE"}, {"TypeID", 1}}, "Publisher", {},
+         "There is already a Book publisher \"Ace\"."},
+        {"release company", "ReleaseCompany", {{"CompanyName", "Warner"}, {"TypeID", 2}},
+         {{"CompanyName", "warner"}, {"TypeID", 2}}, "ReleaseCompany", {},
+         "There is already a Movie release company \"Warner\"."},
+        {"book", "Book", {{"MediaID", 1}, {"Name", "Dune"}}, {{"MediaID", 1}, {"Name", "DUNE"}},
+         "Primary", {}, "There is already a book named \"Dune\" in \"Paperbacks\"."},
+        {"movie", "Movie", {{"MediaID", 1}, {"Name", "Alien"}}, {{"MediaID", 1}, {"Name", "alien"}},
+         "Primary", {}, "There is already a movie named \"Alien\" in \"Paperbacks\"."},
+        {"album", "Music", {}, {{"MediaID", 1}, {"Name", "kind of blue"}}, "Primary", {},
+         "There is already an album named \"Kind of Blue\" in \"Paperbacks\"."},
+        {"too long", "Author", {}, {{"Author", QString(51, 'x')}}, {}, "Author",
+         "The name may be at most 50 characters."},
+        {"memo too long", "Book", {}, {{"MediaID", 1}, {"Name", "A"}, {"Memo", QString(256, 'm')}},
+         {}, "Memo", "The memo may be at most 255 characters."},
+        {"out of range", "Book", {}, {{"MediaID", 1}, {"Name", "A"}, {"CopyrightDate", 40000}},
+         {}, "CopyrightDate", "The copyright year must be a whole number from -32768 to 32767."},
+        {"missing", "Book", {}, {{"MediaID", 1}}, {}, "Name", "The name must be filled in."},
+        {"not a number", "Book", {}, {{"MediaID", 1}, {"Name", "A"}, {"Length", "abc"}}, {},
+         "Length", "The length must be a whole number."},
+        {"not an amount", "Book", {}, {{"MediaID", 1}, {"Name", "A"}, {"PurchasePrice", "abc"}},
+         {}, "PurchasePrice", "The purchase price must be an amount of money."},
+        {"not a date", "Book", {}, {{"MediaID", 1}, {"Name", "A"}, {"PurchaseDate", "2024-02-30"}},
+         {}, "PurchaseDate", "The purchase date must be a date."},
+        {"not yes or no", "Book", {}, {{"MediaID", 1}, {"Name", "A"}, {"HardCover", "maybe"}}, {},
+         "HardCover", "The hard cover must be Yes or No."},
+    };
+    return rows;
+}
+
 } // namespace
 
 class TestCatalogEngine : public QObject {
@@ -43,8 +132,12 @@ private slots:
     void uniqueNames();
     void valueChecks_data();
     void valueChecks();
+    void refusalsInUsersWords_data();
+    void refusalsInUsersWords();
+    void everyRuleHasAPhrase();
     void walkAndSeek();
     void walkWhileChanging();
+    void statementsReused();
     void dynasetFindFirst();
     void queryDynasetRows();
     void queryDynasetFindFirstIsOneQuery();
@@ -57,6 +150,7 @@ private slots:
     void createNeverOverwrites();
     void formatVersion_data();
     void formatVersion();
+    void foreignStorageClasses();
     void stockShellLoadsCollation();
 };
 
@@ -160,7 +254,11 @@ void TestCatalogEngine::uniqueNames()
     QCOMPARE(cat.count(table), secondStored ? 2 : 1);
     if (!secondStored) {
         QCOMPARE(err, int(catalog::ErrDuplicate));
-        QVERIFY2(text.contains(table) && text.contains("index"), qPrintable(text));
+        const auto e = errorFrom([&] { cat.insert(table, second); });
+        QVERIFY(e);
+        QCOMPARE(e->table(), table);
+        QVERIFY(catalog::findTable(table)->index(e->index()));
+        QVERIFY2(text.startsWith("There is already "), qPrintable(text));
     }
 }
 
@@ -197,14 +295,80 @@ void TestCatalogEngine::valueChecks()
     QString text;
     QCOMPARE(errorOf([&] { cat.insert(table, fields); }, &text), error);
     QCOMPARE(cat.count(table), error ? 0 : 1);
-    if (error)
-        QVERIFY2(text.contains(mentions), qPrintable(text));
+    if (error) {
+        const auto e = errorFrom([&] { cat.insert(table, fields); });
+        QVERIFY(e);
+        QCOMPARE(e->table(), table);
+        QCOMPARE(e->field(), mentions);
+        QCOMPARE(e->text(), text);
+    }
     else
         for (auto it = fields.begin(); it != fields.end(); ++it)
             if (it.value().typeId() == QMetaType::QString)
                 QCOMPARE(cat.scalar(QString("SELECT \"%1\" FROM \"%2\"").arg(it.key(), table)).toString(),
                          it.value().toString());
     QCOMPARE(cat.count("Book"), table == "Book" && !error ? 1 : 0);
+}
+
+void TestCatalogEngine::refusalsInUsersWords_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(refusals().size()); ++i)
+        QTest::newRow(refusals()[i].name) << i;
+}
+
+void TestCatalogEngine::refusalsInUsersWords()
+{
+    QFETCH(int, row);
+    const Refusal& r = refusals()[row];
+    TestCatalog cat;
+    QCOMPARE(cat.addMediaType("Paperbacks", app::BookTypeId), 1);
+    QCOMPARE(cat.insert("Music", {{"MediaID", 1}, {"Name", "Kind of Blue"}}), 1);
+    if (!r.first.isEmpty())
+        cat.insert(r.table, r.first);
+    const int before = cat.count(r.table);
+    const auto e = errorFrom([&] { cat.insert(r.table, r.second); });
+    QVERIFY(e);
+    QCOMPARE(e->text(), r.text);
+    QCOMPARE(e->number(), int(r.index.isEmpty() ? e->number() : catalog::ErrDuplicate));
+    QCOMPARE(e->table(), r.table);
+    QCOMPARE(e->index(), r.index);
+    QCOMPARE(e->field(), r.field);
+    QCOMPARE(cat.count(r.table), before);
+}
+
+void TestCatalogEngine::everyRuleHasAPhrase()
+{
+    // each unique index that a write can break has its phrase, and a row above that breaks it
+    QSet<QString> tested;
+    for (const Refusal& r : refusals())
+        if (!r.index.isEmpty())
+            tested << r.table + "." + r.index;
+    for (const auto& t : catalog::catalogSchema())
+        for (const auto& idx : t.indexes) {
+            if (!idx.unique || catalog::isRowidIndex(t, idx))
+                continue;
+            const catalog::IndexPhrase* phrase = catalog::duplicatePhrase(t, idx);
+            QVERIFY2(phrase, qPrintable(t.name + "." + idx.name));
+            QVERIFY2(tested.contains(t.name + "." + idx.name), qPrintable(t.name + "." + idx.name));
+            // its placeholders name fields of the table
+            static const QRegularExpression placeholder(R"(\{([^{}]+)\})");
+            for (auto it = placeholder.globalMatch(phrase->text); it.hasNext();)
+                QVERIFY2(t.field(it.next().captured(1)), qPrintable(phrase->text));
+        }
+    QCOMPARE(tested.size(), int(catalog::indexPhrases().size()));
+    // each kind of value check is met by a row above
+    using catalog::ValueCheck;
+    for (ValueCheck c : {ValueCheck::TooLong, ValueCheck::OutOfRange, ValueCheck::Missing,
+                         ValueCheck::NotANumber, ValueCheck::NotAnAmount, ValueCheck::NotADate,
+                         ValueCheck::NotYesNo}) {
+        const QString phrase = catalog::checkPhrase(c);
+        const QString tail = phrase.mid(phrase.indexOf("} ") + 2).section('{', 0, 0);
+        const bool met = std::any_of(refusals().begin(), refusals().end(), [&](const Refusal& r) {
+            return r.index.isEmpty() && r.text.contains(tail);
+        });
+        QVERIFY2(met, qPrintable(phrase));
+    }
 }
 
 void TestCatalogEngine::walkAndSeek()
@@ -266,6 +430,43 @@ void TestCatalogEngine::walkWhileChanging()
         rs.moveNext();
     }
     QCOMPARE(seen, 101); // the row added ahead of the walk is visited once
+}
+
+void TestCatalogEngine::statementsReused()
+{
+    TestCatalog cat;
+    app::CatalogDb->beginTrans();
+    for (int i = 1; i <= 300; ++i)
+        cat.insert("MusicTracks", {{"MusicID", 1}, {"TrackNumber", i}, {"Time", "3:0"}});
+    app::CatalogDb->commitTrans();
+    // the track list's OK: walk the album, then move to each row and rewrite its time
+    auto rs = app::CatalogDb->openRecordset("MusicTracks");
+    rs.setIndex("Primary");
+    rs.seek(">=", 1);
+    std::vector<catalog::Bookmark> rows;
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back(rs.bookmark());
+    QCOMPARE(rows.size(), size_t(300));
+    app::CatalogDb->beginTrans();
+    for (catalog::Bookmark b : rows) {
+        rs.setBookmark(b);
+        rs.edit();
+        rs.setField("Time", "03:00");
+        rs.update();
+    }
+    app::CatalogDb->commitTrans();
+    QCOMPARE(cat.scalar("SELECT count(*) FROM MusicTracks WHERE Time = '03:00'").toInt(), 300);
+    // each text was prepared once and run again and again
+    sqlite3* db = app::CatalogDb->handle().db();
+    int statements = 0;
+    int updateRuns = 0;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st)) {
+        ++statements;
+        if (QByteArray(sqlite3_sql(st)).startsWith("UPDATE \"MusicTracks\" SET \"Time\" = ?"))
+            updateRuns = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_RUN, 0);
+    }
+    QCOMPARE(updateRuns, 300);
+    QVERIFY2(statements < 15, qPrintable(QString::number(statements)));
 }
 
 void TestCatalogEngine::dynasetFindFirst()
@@ -527,6 +728,51 @@ void TestCatalogEngine::formatVersion()
              qPrintable(text));
     QCOMPARE(fileBytes(cat.path()), before);
     QCOMPARE(QDir(cat.dir()).entryList(QDir::Files | QDir::Hidden), QStringList({"Media.mdb"}));
+}
+
+void TestCatalogEngine::foreignStorageClasses()
+{
+    TestCatalog cat;
+    cat.insert("Book", {{"MediaID", 1}, {"Name", "Dune"}, {"Length", 412}, {"Memo", "first"}});
+    // another tool, past the checks, writes values of the wrong storage class
+    shell(cat.path(), "PRAGMA ignore_check_constraints = ON; UPDATE Book SET "
+                      "Length = '412 pages', CopyrightDate = 1965.5, PurchasePrice = 12.5, "
+                      "PurchaseDate = 'May 1, 2024', PublishDate = x'0102', "
+                      "Name = CAST(x'44756ee96e65' AS TEXT), HardCover = 'yes';");
+    const QString columns = "hex(MediaID), hex(Name), quote(CopyrightDate), quote(Length), "
+                            "quote(PublishDate), quote(PurchasePrice), quote(PurchaseDate), "
+                            "quote(HardCover), typeof(Length), typeof(PurchasePrice)";
+    const QString before = shell(cat.path(), "SELECT " + columns + " FROM Book;");
+    QVERIFY2(before.contains("1965.5|'412 pages'|X'0102'|12.5|"), qPrintable(before));
+
+    auto rs = app::CatalogDb->openRecordset("Book");
+    // each as it is stored, not as the number 0
+    QCOMPARE(rs.field("Length"), QVariant(QString("412 pages")));
+    QCOMPARE(rs.field("CopyrightDate"), QVariant(1965.5));
+    QCOMPARE(rs.field("PurchasePrice"), QVariant(12.5));
+    QCOMPARE(rs.field("PurchaseDate"), QVariant(QString("May 1, 2024")));
+    QCOMPARE(rs.field("HardCover"), QVariant(QString("yes")));
+    QCOMPARE(rs.field("PublishDate").typeId(), int(QMetaType::QString)); // a blob, as text
+    QCOMPARE(rs.field("Name").toString(), QString::fromUtf8("Dun\xe9ne"));
+
+    // a change of one field writes that field; every other keeps its bytes
+    rs.edit();
+    rs.setField("Memo", "second");
+    rs.update();
+    QCOMPARE(shell(cat.path(), "SELECT " + columns + " FROM Book;"), before);
+    QCOMPARE(cat.scalar("SELECT Memo FROM Book").toString(), QString("second"));
+    // an Edit that sets nothing writes nothing
+    const QByteArray file = fileBytes(cat.path());
+    rs.edit();
+    rs.update();
+    QCOMPARE(fileBytes(cat.path()), file);
+    // a field the user does change is checked and stored in its own class again
+    rs.edit();
+    rs.setField("Length", 415);
+    rs.setField("PurchasePrice", QVariant::fromValue(catalog::Currency{125000}));
+    rs.update();
+    QCOMPARE(shell(cat.path(), "SELECT quote(Length), quote(PurchasePrice), hex(Name) FROM Book;"),
+             QString("415|125000|44756EE96E65\n"));
 }
 
 void TestCatalogEngine::stockShellLoadsCollation()

@@ -39,6 +39,7 @@ private slots:
     void statementsAreFinalized();
     void valuesRoundTrip_data();
     void valuesRoundTrip();
+    void preparedOncePerText();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -214,6 +215,50 @@ void TestSqliteWrapper::valuesRoundTrip()
     st.reset();
     QVERIFY(st.step());
     QCOMPARE(st.text(0), QString("null"));
+}
+
+void TestSqliteWrapper::preparedOncePerText()
+{
+    sql::Connection c(m_path, SQLITE_OPEN_READWRITE, "Reading");
+    const QString text = "SELECT name FROM t WHERE id = ?";
+    sqlite3_stmt* first = nullptr;
+    {
+        auto st = c.prepared(text, "Reading a name");
+        st->bind(1, 1);
+        QVERIFY(st->step());
+        first = st->get();
+        // a second user of the same text while the first still holds it gets its own
+        auto other = c.prepared(text, "Reading a name");
+        QVERIFY(other->get() != first);
+    }
+    {
+        auto again = c.prepared(text, "Reading again");
+        QCOMPARE(again->get(), first); // the last one given back, not prepared anew
+        // handed back reset, with its bindings cleared: id = NULL finds nothing
+        QVERIFY(!again->step());
+        // errors name the new user's operation
+        const auto e = errorOf([&] {
+            auto bad = c.prepared("INSERT INTO t (name) VALUES ('one')", "Saving a name");
+            bad->step();
+        });
+        QVERIFY(e);
+        QVERIFY2(e->text().startsWith("Saving a name: "), qPrintable(e->text()));
+    }
+    int statements = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(c.get(), nullptr); s; s = sqlite3_next_stmt(c.get(), s))
+        ++statements;
+    QCOMPARE(statements, 3); // two of the SELECT, one INSERT: kept for the next use
+    for (int i = 0; i < 100; ++i) {
+        auto st = c.prepared(text, "Reading a name");
+        st->bind(1, 1);
+        QVERIFY(st->step());
+    }
+    statements = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(c.get(), nullptr); s; s = sqlite3_next_stmt(c.get(), s))
+        ++statements;
+    QCOMPARE(statements, 3);
+    c.close(); // finalizes the cached statements; a closed connection leaks nothing
+    QVERIFY(!c.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestSqliteWrapper)

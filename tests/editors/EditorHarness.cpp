@@ -113,11 +113,6 @@ QStringList EditorHarness::listEntries()
     return out;
 }
 
-QPushButton* button(QWidget* window, const char* name)
-{
-    return window->findChild<QPushButton*>(name);
-}
-
 void typeInto(QWidget* control, const QString& text) { QTest::keyClicks(control, text); }
 
 bool pick(toolkit::DataCombo* combo, const QString& text)

@@ -2,6 +2,7 @@
 
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
+#include "WindowControls.h"
 
 #include "items/FrmMediaList.h"
 #include "items/ItemEditor.h"
@@ -51,7 +52,6 @@ public:
     QStringList listEntries();
 };
 
-QPushButton* button(QWidget* window, const char* name);
 // Types into a control as the keyboard does.
 void typeInto(QWidget* control, const QString& text);
 // Chooses the combo box entry with that text as the user does; false if there is none.

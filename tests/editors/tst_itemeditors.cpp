@@ -357,8 +357,9 @@ void TestItemEditors::duplicateTitleStaysForCorrection()
 
     QCOMPARE(h.prompts.messages().size(), 1);
     QCOMPARE(h.prompts.shown().front().style, int(toolkit::MsgExclamation));
-    QVERIFY2(h.prompts.messages().front().contains("Name"),
-             qPrintable(h.prompts.messages().front()));
+    const QString item = kind == "Book" ? "a book" : kind == "Movie" ? "a movie" : "an album";
+    QCOMPARE(h.prompts.messages().front(),
+             QString("There is already %1 named \"Dune\" in \"Shelf\".").arg(item));
     QVERIFY(editor->isVisible());
     QCOMPARE(editor->itemData()->recordset().editMode(), int(catalog::EditAdd));
     QCOMPARE(h.storedCount(), 1);

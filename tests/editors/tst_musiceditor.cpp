@@ -129,8 +129,7 @@ void TestMusicEditor::gapInTrackNumbersIsRefused()
     QVERIFY(editor); // the window stays open
     QCOMPARE(h.prompts.messages().size(), 1);
     QCOMPARE(h.prompts.shown().front().style, int(toolkit::MsgExclamation));
-    QVERIFY2(h.prompts.messages().front().contains("TrackNumber"),
-             qPrintable(h.prompts.messages().front()));
+    QCOMPARE(h.prompts.messages().front(), QString("There is already a track 5 on \"Gapped\"."));
     // the album is stored and listed; the row added before the failure stays
     QCOMPARE(h.stored("Gapped", "Tracks").toInt(), 5);
     QCOMPARE(trackRows(album), QStringList({"1:", "2:", "4:", "5:"}));

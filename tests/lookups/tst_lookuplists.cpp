@@ -1,5 +1,6 @@
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
+#include "WindowControls.h"
 
 #include "app/Startup.h"
 #include "catalog/Schema.h"
@@ -30,7 +31,9 @@ protected:
 
 const LookupMember& memberAt(int row) { return lookups::lookupMembers()[size_t(row)]; }
 
-int kindOf(const LookupMember& m) { return m.kindId ? *m.kindId : 0; }
+int kindOf(const LookupMember& m) { return m.ofKind ? app::typeIdOf(m.kind) : 0; }
+
+const char* itemTableOf(const LookupMember& m) { return catalog::kindDef(m.kind).itemTable; }
 
 QList<int> otherKinds(const LookupMember& m)
 {
@@ -47,14 +50,6 @@ QString awkwardName(int n)
     return QString("O'Brien \"Émile\" Ærø").leftJustified(n, QChar(0x00E9), true);
 }
 
-QStringList entries(const toolkit::ListBox* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->listCount(); ++i)
-        out << list->itemText(i);
-    return out;
-}
-
 void clearFlags() { app::BookListsDirty = app::MovieListsDirty = app::MusicListsDirty = false; }
 
 struct Flags {
@@ -69,8 +64,9 @@ struct Flags {
 // Only the member's own flag set, the others untouched.
 Flags onlyOwnFlag(const LookupMember& m)
 {
-    return {m.dirtyFlag == &app::BookListsDirty, m.dirtyFlag == &app::MovieListsDirty,
-            m.dirtyFlag == &app::MusicListsDirty};
+    const bool* own = &app::listsDirtyOf(m.kind);
+    return {own == &app::BookListsDirty, own == &app::MovieListsDirty,
+            own == &app::MusicListsDirty};
 }
 
 // A fresh catalogue, the prompt double and the editor opened from a stand-in opener.
@@ -102,7 +98,7 @@ struct Fixture {
     int addEntry(const QString& name, int typeId = -1)
     {
         QVariantMap f{{m.nameField, name}};
-        if (m.kindId)
+        if (m.ofKind)
             f.insert("TypeID", typeId < 0 ? kindOf(m) : typeId);
         return cat.insert(m.table, f);
     }
@@ -138,7 +134,6 @@ QLineEdit* textBox(FrmLookupList* ed, const LookupMember& m)
 {
     return ed->findChild<QLineEdit*>(m.textBoxName);
 }
-QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
 toolkit::ListBox* lstData(QWidget* w) { return w->findChild<toolkit::ListBox*>("lstData"); }
 
 void selectByText(toolkit::ListBox* list, const QString& text)
@@ -211,9 +206,9 @@ void TestLookupLists::memberTable()
         QVERIFY2(t->field(m.idField) && t->field(m.idField)->isAutoIncrement(), m.windowName);
         const catalog::FieldDef* name = t->field(m.nameField);
         QVERIFY2(name && name->size == m.maxLength, m.windowName);
-        QCOMPARE(t->field("TypeID") != nullptr, m.kindId != nullptr);
-        const catalog::TableDef* items = catalog::findTable(m.itemTable);
-        QVERIFY2(items && items->field(m.itemField), m.windowName);
+        QCOMPARE(t->field("TypeID") != nullptr, m.ofKind);
+        const catalog::TableDef* items = catalog::findTable(itemTableOf(m));
+        QVERIFY2(items && items->field(m.itemField()), m.windowName);
         QCOMPARE(lookups::findLookupMember(m.windowName), &m);
     }
     QCOMPARE(windows.size(), 11);
@@ -261,7 +256,7 @@ void TestLookupLists::listsOnlyOwnKindInOrder()
     const int alpha = fx.addEntry("alpha");
     const int emile = fx.addEntry("Émile");
     // the other lists of a split table hold names of their own, one of them the same as ours
-    for (int other : m.kindId ? otherKinds(m) : QList<int>()) {
+    for (int other : m.ofKind ? otherKinds(m) : QList<int>()) {
         fx.addEntry(QString("Other %1").arg(other), other);
         fx.addEntry("alpha", other);
     }
@@ -297,7 +292,7 @@ void TestLookupLists::addStoresAndSetsOwnFlag()
                                           .arg(m.idField, m.table, m.nameField,
                                                QString(name).replace("'", "''")));
     QVERIFY(!id.isNull());
-    if (m.kindId)
+    if (m.ofKind)
         QCOMPARE(fx.cat.scalar(QString("SELECT TypeID FROM \"%1\" WHERE \"%2\" = %3")
                                    .arg(m.table, m.idField)
                                    .arg(id.toInt()))
@@ -322,7 +317,7 @@ void TestLookupLists::duplicateRefused()
     fx.addEntry("ÉMILE");
     // a split list may hold a name that another kind's list already has
     const QString elsewhere = "Shared";
-    for (int other : m.kindId ? otherKinds(m) : QList<int>())
+    for (int other : m.ofKind ? otherKinds(m) : QList<int>())
         fx.addEntry(elsewhere, other);
     FrmLookupList* ed = fx.open();
     clearFlags();
@@ -369,7 +364,7 @@ void TestLookupLists::editRenames()
     QCOMPARE(fx.prompts.shown().front().text, QString(m.editPrompt));
     QCOMPARE(fx.prompts.lastInputDefault(), QString("Alpha"));
     QCOMPARE(fx.storedName(alpha), name);
-    if (m.kindId)
+    if (m.ofKind)
         QCOMPARE(fx.cat.scalar(QString("SELECT TypeID FROM \"%1\" WHERE \"%2\" = %3")
                                    .arg(m.table, m.idField)
                                    .arg(alpha))
@@ -412,8 +407,8 @@ void TestLookupLists::editRefusals()
     QTest::mouseClick(button(ed, "cmdEdit"), Qt::LeftButton);
     QCOMPARE(fx.prompts.messages().size(), 1);
     QCOMPARE(fx.prompts.shown().back().style, int(toolkit::MsgExclamation));
-    QVERIFY2(fx.prompts.messages().front().contains(m.nameField),
-             qPrintable(fx.prompts.messages().front()));
+    QCOMPARE(fx.prompts.messages().front(),
+             QString("The name may be at most %1 characters.").arg(m.maxLength));
     unchanged();
     QCOMPARE(list->text(), QString("Alpha"));
 
@@ -436,11 +431,12 @@ void TestLookupLists::deleteRefusedWhileUsed()
     // empty fields and another entry's id never block; neither do other kinds' items that
     // carry the same number in a field of the same name
     for (int i = 0; i < 150; ++i)
-        fx.addItem(m.itemTable, m.itemField, QVariant());
-    fx.addItem(m.itemTable, m.itemField, used);
+        fx.addItem(itemTableOf(m), m.itemField(), QVariant());
+    fx.addItem(itemTableOf(m), m.itemField(), used);
     for (const char* other : {"Book", "Movie", "Music"})
-        if (qstrcmp(other, m.itemTable) != 0 && catalog::findTable(other)->field(m.itemField))
-            fx.addItem(other, m.itemField, target);
+        if (qstrcmp(other, itemTableOf(m)) != 0 &&
+            catalog::findTable(other)->field(m.itemField()))
+            fx.addItem(other, m.itemField(), target);
     FrmLookupList* ed = fx.open();
     clearFlags();
     toolkit::ListBox* list = lstData(ed);
@@ -464,16 +460,16 @@ void TestLookupLists::deleteRefusedWhileUsed()
 
     // an item of the kind far into its table blocks
     for (int i = 0; i < 150; ++i)
-        fx.addItem(m.itemTable, "", QVariant());
-    const int blocker = fx.addItem(m.itemTable, m.itemField, target);
+        fx.addItem(itemTableOf(m), "", QVariant());
+    const int blocker = fx.addItem(itemTableOf(m), m.itemField(), target);
     fx.prompts.clear();
     QTest::mouseClick(button(ed, "cmdDelete"), Qt::LeftButton);
     QCOMPARE(fx.prompts.messages(), QStringList({"Cannot delete Target."}));
     QCOMPARE(fx.rows(), before);
 
     // without it, Yes deletes
-    auto rs = app::CatalogDb->openRecordset(m.itemTable);
-    rs.setIndex(QString(m.itemTable) + "ID");
+    auto rs = app::CatalogDb->openRecordset(itemTableOf(m));
+    rs.setIndex(QString(itemTableOf(m)) + "ID");
     rs.seek("=", blocker);
     rs.remove();
     rs.close();

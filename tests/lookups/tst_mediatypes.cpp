@@ -1,5 +1,6 @@
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
+#include "WindowControls.h"
 
 #include "app/FrmMain.h"
 #include "app/Startup.h"
@@ -14,14 +15,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList entries(const toolkit::ListBox* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->listCount(); ++i)
-        out << list->itemText(i);
-    return out;
-}
 
 void selectByText(toolkit::ListBox* list, const QString& text)
 {
@@ -82,7 +75,7 @@ struct Program {
     toolkit::ListBox* lstData() const { return list("lstData"); }
     toolkit::ListBox* lstTableType() const { return list("lstTableType"); }
     QLineEdit* txt() const { return editor->findChild<QLineEdit*>("txtMediaType"); }
-    QPushButton* button(const char* name) const { return editor->findChild<QPushButton*>(name); }
+    QPushButton* button(const char* name) const { return ::button(editor, name); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     bool itemButtonsEnabled() const
     {
@@ -268,9 +261,7 @@ void TestMediaTypes::editRefusals()
     p.prompts.answerInput(tooLong);
     p.click("cmdEdit");
     QCOMPARE(p.prompts.messages().size(), 1);
-    QVERIFY2(p.prompts.messages().front().contains("MediaType") &&
-                 p.prompts.messages().front().contains("50"),
-             qPrintable(p.prompts.messages().front()));
+    QCOMPARE(p.prompts.messages().front(), QString("The name may be at most 50 characters."));
     QCOMPARE(p.prompts.shown().back().style, int(toolkit::MsgExclamation));
     QCOMPARE(stored(), before);
     QCOMPARE(entries(p.lstData()), QStringList({"Books", "CDs"}));

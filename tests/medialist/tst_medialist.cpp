@@ -1,5 +1,6 @@
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
+#include "WindowControls.h"
 
 #include "app/FrmMain.h"
 #include "app/Startup.h"
@@ -35,14 +36,6 @@ protected:
         itemId = app::CurrentItemId;
     }
 };
-
-QStringList entries(const toolkit::ListBox* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->listCount(); ++i)
-        out << list->itemText(i);
-    return out;
-}
 
 int kindId(const QString& kind)
 {
@@ -87,8 +80,6 @@ struct Program {
         return static_cast<StandIn*>(toolkit::Forms::loaded(name));
     }
 };
-
-QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
 
 bool itemButtons(FrmMediaList* w, bool enabled)
 {

@@ -8,19 +8,8 @@ data=$2
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-passed=0
-failed=0
-
-check() { # description, then a command that must succeed
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $what" >&2
-    fi
-}
+# shellcheck source=check.sh
+. "$(dirname "${BASH_SOURCE[0]}")/check.sh"
 
 # A prefix laid out as the install rules lay it out, with spaces in its name.
 prefix="$tmp/the prefix"
@@ -121,5 +110,4 @@ check "through a link the launcher finds its installation" \
     all_installed_in "$fresh/.local/share/Kestrova"
 check "and starts the program there" started_in "$fresh/.local/share/Kestrova"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

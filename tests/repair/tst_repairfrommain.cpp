@@ -1,6 +1,7 @@
 #include "RepairFixture.h"
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
+#include "WindowControls.h"
 
 #include "app/FrmMain.h"
 #include "app/Startup.h"
@@ -15,14 +16,6 @@ namespace {
 
 // Stands in for the media list window, so that opening a media type can be seen alone.
 class StandIn : public toolkit::Form {};
-
-QList<QPair<QString, int>> entries(const toolkit::ListBox* list)
-{
-    QList<QPair<QString, int>> out;
-    for (int i = 0; i < list->listCount(); ++i)
-        out << qMakePair(list->itemText(i), list->itemData(i));
-    return out;
-}
 
 } // namespace
 
@@ -45,7 +38,7 @@ void TestRepairFromMainWindow::repairRightAfterStartUpLeavesAWorkingMainWindow()
     auto* main = qobject_cast<app::FrmMain*>(toolkit::Forms::get("FrmMain"));
     main->showForm();
     QVERIFY(!main->startupFailed());
-    const auto listed = entries(main->lstMedia());
+    const auto listed = entriesWithData(main->lstMedia());
     QCOMPARE(listed.size(), 4);
 
     main->findChild<QAction*>("mnuRepair")->trigger();
@@ -54,7 +47,7 @@ void TestRepairFromMainWindow::repairRightAfterStartUpLeavesAWorkingMainWindow()
     QCOMPARE(folderEntries(c.dir()), QStringList{"Media.mdb"});
     QCOMPARE(dumpCatalog(), before);
     QVERIFY(main->isVisible());
-    QCOMPARE(entries(main->lstMedia()), listed);
+    QCOMPARE(entriesWithData(main->lstMedia()), listed);
 
     // the list's ids still lead to their rows: open "Compact Discs" with Enter
     const int row = int(std::find_if(listed.begin(), listed.end(),

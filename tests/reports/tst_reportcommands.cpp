@@ -3,8 +3,8 @@
 // dialog's memory from one command to the next.
 #include "DialogControls.h"
 #include "ModalDriver.h"
-#include "ReportFixture.h"
 #include "ScriptedPrompts.h"
+#include "SelectionFixture.h"
 
 #include "reports/FrmRpt.h"
 #include "reports/ReportCommands.h"
@@ -75,7 +75,7 @@ public:
 // One catalogue, one report control and the media list window that owns it.
 struct Session {
     TestCatalog cat;
-    ReportFixture fx{cat};
+    SelectionFixture fx{cat};
     CursorPrompts prompts;
     ModalDriver driver;
     ReportControl rpt;

@@ -1,8 +1,8 @@
 // The book, music, movie and tracks selection dialogs: their lists, their key filters, their
 // window rules and the selection formulas they set on the active report.
 #include "DialogControls.h"
-#include "ReportFixture.h"
 #include "ScriptedPrompts.h"
+#include "SelectionFixture.h"
 
 #include "reports/FrmReportSelection.h"
 #include "reports/FrmTracksReport.h"
@@ -152,7 +152,7 @@ void TestSelectionDialogs::formula()
     QFETCH(QString, expected);
 
     TestCatalog cat;
-    ReportFixture fx(cat);
+    SelectionFixture fx(cat);
     QCOMPARE(fx.id("Hardcovers"), 3); // the example numbers of the formula tables
     QCOMPARE(fx.id("Fiction"), 7);
     ScriptedPrompts prompts;
@@ -214,7 +214,7 @@ void TestSelectionDialogs::listsHoldTheDialogsKindOnly()
     QFETCH(QList<QStringList>, entries);
 
     TestCatalog cat;
-    ReportFixture fx(cat);
+    SelectionFixture fx(cat);
     auto dlg = makeDialog(dialog);
     for (int i = 0; i < combos.size(); ++i) {
         QCOMPARE(comboTexts(dlg.get(), combos[i]), entries[i]);

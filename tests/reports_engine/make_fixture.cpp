@@ -1,7 +1,7 @@
 // Writes the report tests' fixture catalogue to DIR/Media.mdb, for looking at reports by hand
 // (kestrova-report --pdf) and for screenshots.
 
-#include "ReportFixture.h"
+#include "EngineFixture.h"
 #include "TestCatalog.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     }
     const QString target = QDir(QString::fromLocal8Bit(argv[1])).absoluteFilePath("Media.mdb");
     TestCatalog catalog;
-    ReportFixture::fill(catalog);
+    EngineFixture::fill(catalog);
     app::CatalogDb->close();
     QFile::remove(target);
     if (!QFile::copy(catalog.path(), target)) {

@@ -1,7 +1,7 @@
 // kestrova-report: runs reports headless as the program does, with the engine's messages and
 // exit codes; every report file renders as a PDF.
 
-#include "ReportFixture.h"
+#include "EngineFixture.h"
 #include "TestCatalog.h"
 #include "reports/engine/ReportControl.h"
 
@@ -33,13 +33,13 @@ private:
     Result tool(const QStringList& args, const QProcessEnvironment& env = {}) const;
 
     std::unique_ptr<TestCatalog> m_catalog;
-    ReportFixture m_ids;
+    EngineFixture m_ids;
 };
 
 void CliTest::initTestCase()
 {
     m_catalog = std::make_unique<TestCatalog>();
-    m_ids = ReportFixture::fill(*m_catalog);
+    m_ids = EngineFixture::fill(*m_catalog);
     copyDataFiles(m_catalog->dir());
 }
 

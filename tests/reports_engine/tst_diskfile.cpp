@@ -2,7 +2,7 @@
 // the report file and the destination. kestrova-report must keep the previous file byte for
 // byte, leave nothing of its own beside it, name the file and the cause, and exit 1.
 
-#include "ReportFixture.h"
+#include "EngineFixture.h"
 #include "TestCatalog.h"
 
 #include <QDir>
@@ -85,15 +85,15 @@ private:
     Result tool(const QStringList& args) const;
 
     std::unique_ptr<TestCatalog> m_catalog;
-    ReportFixture m_ids;
+    EngineFixture m_ids;
 };
 
 void DiskFileTest::initTestCase()
 {
     m_catalog = std::make_unique<TestCatalog>();
-    m_ids = ReportFixture::fill(*m_catalog);
+    m_ids = EngineFixture::fill(*m_catalog);
     // enough books that every format passes Qt's 16 KB write buffer
-    ReportFixture::addBooks(m_ids.hardbacks, 600, {m_ids.fiction, m_ids.essays});
+    EngineFixture::addBooks(m_ids.hardbacks, 600, {m_ids.fiction, m_ids.essays});
     copyDataFiles(m_catalog->dir());
 }
 

@@ -2,7 +2,7 @@
 // ReportError with a clear text, files that are never left half-written, the preview window,
 // pagination, progress and cancelling, and the data formats' structure.
 
-#include "ReportFixture.h"
+#include "EngineFixture.h"
 #include "TestCatalog.h"
 #include "reports/engine/ReportControl.h"
 #include "reports/engine/CharacterGrid.h"
@@ -53,7 +53,7 @@ private:
     static void write(const QString& file, const QByteArray& bytes);
 
     std::unique_ptr<TestCatalog> m_catalog;
-    ReportFixture m_ids;
+    EngineFixture m_ids;
 };
 
 namespace {
@@ -121,7 +121,7 @@ void EngineTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_catalog = std::make_unique<TestCatalog>();
-    m_ids = ReportFixture::fill(*m_catalog);
+    m_ids = EngineFixture::fill(*m_catalog);
     copyDataFiles(m_catalog->dir());
 }
 
@@ -355,7 +355,7 @@ void EngineTest::pagesRepeatHeadingsAndNeverEndWithAGroupHeader()
         categories << big.insert("Category", {{"Category", names.back()},
                                               {"TypeID", app::BookTypeId}});
     }
-    ReportFixture::addBooks(media, 240, categories);
+    EngineFixture::addBooks(media, 240, categories);
     // short pages put group breaks at every line of a page
     QByteArray report = read("rptBook4.rpt");
     write("short.rpt", report.replace("from     Book", "page length 20\nfrom Book"));
@@ -399,7 +399,7 @@ void EngineTest::progressAdvancesAndCancelLeavesNoFile()
     TestCatalog big;
     copyDataFiles(big.dir());
     const int media = big.addMediaType("Many", app::BookTypeId);
-    ReportFixture::addBooks(media, 3000, {big.insert("Category", {{"Category", "All"},
+    EngineFixture::addBooks(media, 3000, {big.insert("Category", {{"Category", "All"},
                                                                   {"TypeID", app::BookTypeId}})});
     write("out.dat", "earlier report");
 

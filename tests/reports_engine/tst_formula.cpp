@@ -1,7 +1,7 @@
 // The selection formula language: the formulas the program builds, with the rows they select,
 // and malformed or hostile formulas with their error texts.
 
-#include "ReportFixture.h"
+#include "EngineFixture.h"
 #include "TestCatalog.h"
 #include "reports/engine/FormulaCompiler.h"
 #include "reports/engine/ReportControl.h"
@@ -30,13 +30,13 @@ private:
     QStringList run(const QString& report, const QString& formula);
 
     std::unique_ptr<TestCatalog> m_catalog;
-    ReportFixture m_ids;
+    EngineFixture m_ids;
 };
 
 void FormulaTest::initTestCase()
 {
     m_catalog = std::make_unique<TestCatalog>();
-    m_ids = ReportFixture::fill(*m_catalog);
+    m_ids = EngineFixture::fill(*m_catalog);
 }
 
 void FormulaTest::cleanupTestCase() { m_catalog.reset(); }
@@ -126,7 +126,7 @@ void FormulaTest::selects_data()
         << QStringList{"Kind of Blue"};
     QTest::newRow("tracks: all records of a media type")
         << "rptMus7.rpt" << "{Music.MediaID} = $vinyl" << QStringList{"So What"};
-    QTest::newRow("tracks: artist and text (spec example form)")
+    QTest::newRow("tracks: artist and words of a track name")
         << "rptMus7.rpt"
         << "{Music.GroupID} = $quoted And 'LOVE' In UpperCase({MusicTracks.TrackName})"
         << QStringList{"it's love"};

@@ -1,7 +1,7 @@
 // Every report file in every disk format on the fixture catalogue, against reference files.
 
+#include "EngineFixture.h"
 #include "GoldenFile.h"
-#include "ReportFixture.h"
 #include "TestCatalog.h"
 #include "reports/engine/ReportControl.h"
 
@@ -22,7 +22,7 @@ private slots:
 
 private:
     std::unique_ptr<TestCatalog> m_catalog;
-    ReportFixture m_ids;
+    EngineFixture m_ids;
 };
 
 namespace {
@@ -41,7 +41,7 @@ void GoldenTest::initTestCase()
     // displayed dates and amounts follow the locale; the references are written in en_US
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_catalog = std::make_unique<TestCatalog>();
-    m_ids = ReportFixture::fill(*m_catalog);
+    m_ids = EngineFixture::fill(*m_catalog);
     copyDataFiles(m_catalog->dir());
 }
 

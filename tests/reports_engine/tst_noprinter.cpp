@@ -1,6 +1,6 @@
 // Without any printer the report to the printer fails with a clear error and prints nothing.
 
-#include "ReportFixture.h"
+#include "EngineFixture.h"
 #include "TestCatalog.h"
 #include "reports/engine/ReportControl.h"
 

@@ -1,7 +1,7 @@
 // Printing through a real print queue: a private CUPS scheduler whose queue writes a PDF file.
 
+#include "EngineFixture.h"
 #include "PrintQueue.h"
-#include "ReportFixture.h"
 #include "TestCatalog.h"
 #include "reports/engine/ReportControl.h"
 
@@ -35,7 +35,7 @@ void PrinterTest::initTestCase()
     QVERIFY2(m_queue->start(&error), qPrintable(error));
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QString("PDFFILE"));
     m_catalog = std::make_unique<TestCatalog>();
-    ReportFixture::fill(*m_catalog);
+    EngineFixture::fill(*m_catalog);
     copyDataFiles(m_catalog->dir());
 }
 

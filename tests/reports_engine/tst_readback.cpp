@@ -3,7 +3,7 @@
 // cells must be the report's own query, group columns first, on a fixture with quotes at the
 // start of a value, tabs, line breaks, accents, CJK and right-to-left text.
 
-#include "ReportFixture.h"
+#include "EngineFixture.h"
 #include "TestCatalog.h"
 #include "catalog/Database.h"
 #include "reports/engine/ReportControl.h"
@@ -85,7 +85,7 @@ void ReadBackTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_catalog = std::make_unique<TestCatalog>();
-    const ReportFixture f = ReportFixture::fill(*m_catalog);
+    const EngineFixture f = EngineFixture::fill(*m_catalog);
     copyDataFiles(m_catalog->dir());
     TestCatalog& c = *m_catalog;
     const int murakami = c.insert("Author", {{"Author", QString::fromUtf8("村上春樹")}});

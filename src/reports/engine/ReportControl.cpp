@@ -32,9 +32,9 @@ struct ReportControl::Impl {
     }
 };
 
-ReportControl::ReportControl(QObject* parent) : QObject(parent), d(new Impl) {}
+ReportControl::ReportControl(QObject* parent) : QObject(parent), d(std::make_unique<Impl>()) {}
 
-ReportControl::~ReportControl() { delete d; }
+ReportControl::~ReportControl() = default;
 
 void ReportControl::setSelectionFormula(const QString& formula) { d->formula = formula; }
 QString ReportControl::selectionFormula() const { return d->formula; }

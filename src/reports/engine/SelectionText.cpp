@@ -1,6 +1,7 @@
 #include "reports/engine/SelectionText.h"
 
 #include "catalog/Database.h"
+#include "catalog/Kinds.h"
 
 namespace reports::engine {
 namespace {
@@ -36,7 +37,7 @@ constexpr std::pair<const char*, const char*> Captions[] = {
 
 const Reference* referenceOf(const FieldRef& f)
 {
-    if (f.table != "Book" && f.table != "Music" && f.table != "Movie" && f.table != "MusicTracks")
+    if (!catalog::kindOfTable(f.table)) // item and track tables only
         return nullptr;
     for (const auto& r : References)
         if (f.field == r.field)

@@ -1,9 +1,9 @@
-#include "ReportFixture.h"
+#include "SelectionFixture.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
-ReportFixture::ReportFixture(TestCatalog& cat) : m_cat(cat)
+SelectionFixture::SelectionFixture(TestCatalog& cat) : m_cat(cat)
 {
     const int book = app::BookTypeId, music = app::MusicTypeId, movie = app::MovieTypeId;
     // The book example of the selection formula uses media type 3 and category 7.
@@ -90,21 +90,21 @@ ReportFixture::ReportFixture(TestCatalog& cat) : m_cat(cat)
                                {"ReleaseID", id(m.company)}, {"CopyrightDate", m.year}});
 }
 
-int ReportFixture::add(const QString& table, const QVariantMap& fields, const QString& name)
+int SelectionFixture::add(const QString& table, const QVariantMap& fields, const QString& name)
 {
     const int newId = m_cat.insert(table, fields);
     m_ids.insert(name, newId);
     return newId;
 }
 
-int ReportFixture::id(const QString& name) const
+int SelectionFixture::id(const QString& name) const
 {
     if (!m_ids.contains(name))
         qFatal("the report fixture has no row named %s", qPrintable(name));
     return m_ids.value(name);
 }
 
-QString ReportFixture::expand(QString text) const
+QString SelectionFixture::expand(QString text) const
 {
     static const QRegularExpression placeholder("<([^>]+)>");
     QRegularExpressionMatch m;

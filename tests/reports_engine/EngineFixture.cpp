@@ -1,4 +1,4 @@
-#include "ReportFixture.h"
+#include "EngineFixture.h"
 
 #include "TestCatalog.h"
 
@@ -12,12 +12,12 @@ QVariant day(int y, int m, int d) { return QDate(y, m, d); }
 
 } // namespace
 
-ReportFixture ReportFixture::fill(TestCatalog& c)
+EngineFixture EngineFixture::fill(TestCatalog& c)
 {
     using app::BookTypeId;
     using app::MovieTypeId;
     using app::MusicTypeId;
-    ReportFixture f;
+    EngineFixture f;
     f.paperbacks = c.addMediaType("Paperbacks", BookTypeId);
     f.hardbacks = c.addMediaType("Hardbacks", BookTypeId);
     f.cds = c.addMediaType("CDs", MusicTypeId);
@@ -147,7 +147,7 @@ ReportFixture ReportFixture::fill(TestCatalog& c)
     return f;
 }
 
-void ReportFixture::addBooks(int media, int count, const QList<int>& categories)
+void EngineFixture::addBooks(int media, int count, const QList<int>& categories)
 {
     app::CatalogDb->beginTrans();
     auto rs = app::CatalogDb->openRecordset("Book");
