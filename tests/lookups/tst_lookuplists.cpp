@@ -493,7 +493,7 @@ void TestLookupLists::deleteLooksAgainInsideTheWrite()
     Fixture fx(m);
     const int target = fx.addEntry("Target");
     const int gone = fx.addEntry("Gone");
-    const int media = fx.mediaOf(m.itemTable);
+    const int media = fx.mediaOf(itemTableOf(m));
     FrmLookupList* ed = fx.open();
     clearFlags();
     toolkit::ListBox* list = lstData(ed);
@@ -504,11 +504,11 @@ void TestLookupLists::deleteLooksAgainInsideTheWrite()
     // it adds an item that uses the entry while the question is open
     selectByText(list, "Target");
     fx.prompts.answerMessageAfter(toolkit::AnswerYes, [&] {
-        auto rs = other->openRecordset(m.itemTable);
+        auto rs = other->openRecordset(itemTableOf(m));
         rs.addNew();
         rs.setField("MediaID", media);
         rs.setField("Name", "Added meanwhile");
-        rs.setField(m.itemField, target);
+        rs.setField(m.itemField(), target);
         rs.update();
     });
     QTest::mouseClick(button(ed, "cmdDelete"), Qt::LeftButton);
