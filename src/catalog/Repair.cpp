@@ -1,5 +1,6 @@
 #include "catalog/Repair.h"
 
+#include "catalog/CatalogFile.h"
 #include "catalog/EngineError.h"
 #include "catalog/Kinds.h"
 #include "catalog/Schema.h"
@@ -639,7 +640,7 @@ bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, c
     return true;
 }
 
-bool CatalogRepair::repair()
+bool CatalogRepair::repairSteps()
 {
     const QString what = QString("Repairing the catalogue \"%1\"").arg(m_name);
     m_refusedRows = 0;
@@ -718,12 +719,10 @@ bool CatalogRepair::repair()
             // is written into the catalogue.
             to.exec("PRAGMA journal_mode = OFF");
             to.exec("PRAGMA synchronous = OFF");
+            writeCatalogMarks(to);
             to.exec(QString("PRAGMA application_id = %1").arg(UnfinishedApplicationId));
-            to.exec(QString("PRAGMA user_version = %1").arg(CatalogSchemaVersion));
             to.exec("BEGIN");
-            for (const auto& table : catalogSchema())
-                for (const auto& sql : createStatements(table))
-                    to.exec(sql);
+            createCatalogTables(to);
             for (const auto& table : catalogSchema())
                 if (!columns.value(table.name).isEmpty())
                     m_refusedRows += TableSalvage(*from, to, table, columns[table.name]).run();
@@ -831,7 +830,7 @@ void CatalogRepair::keepDamagedCopy(const Connection& c, const QString& what)
                                                           : errnoText(err)));
 }
 
-void CatalogRepair::compact()
+void CatalogRepair::compactSteps()
 {
     const QString what = QString("Compacting the catalogue \"%1\"").arg(m_name);
     // A file that repair() has just rebuilt was written row by row into a fresh file: there is
@@ -902,7 +901,7 @@ void CatalogRepair::compact()
     m_compactFd = fd;
 }
 
-bool CatalogRepair::replace()
+bool CatalogRepair::replaceSteps()
 {
     const QString what = QString("Compacting the catalogue \"%1\"").arg(m_name);
     if (m_rebuilt)
@@ -915,6 +914,40 @@ bool CatalogRepair::replace()
     ::close(m_compactFd);
     m_compactFd = -1;
     return written;
+}
+
+namespace {
+// A lock that another connection held beyond the wait, wherever a step met it, in the words
+// of the repair.
+template <class F>
+auto busyInWords(const QString& what, int waitMs, F&& step)
+{
+    try {
+        return step();
+    } catch (const sql::Error& e) {
+        if (e.primaryCode() == SQLITE_BUSY || e.primaryCode() == SQLITE_LOCKED)
+            throw EngineError(ErrInUse, inUseText(what, waitMs));
+        throw;
+    }
+}
+} // namespace
+
+bool CatalogRepair::repair()
+{
+    return busyInWords(QString("Repairing the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
+                       [this] { return repairSteps(); });
+}
+
+void CatalogRepair::compact()
+{
+    busyInWords(QString("Compacting the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
+                [this] { compactSteps(); });
+}
+
+bool CatalogRepair::replace()
+{
+    return busyInWords(QString("Compacting the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
+                       [this] { return replaceSteps(); });
 }
 
 QString CatalogRepair::changedMeanwhileText(const QString& what)

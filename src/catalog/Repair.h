@@ -73,6 +73,9 @@ public:
     QString damagedCopy() const { return m_damagedCopy; }
 
 private:
+    bool repairSteps();
+    void compactSteps();
+    bool replaceSteps();
     void keepDamagedCopy(const sql::Connection& c, const QString& what);
     void checkJournalMode(const sql::Connection& c, const QString& what) const;
     bool writeIntoCatalogue(const QString& source, quint32 counter, const QString& what,
