@@ -77,7 +77,8 @@ deb=$(ls "$build"/kestrova_*.deb)
 echo "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for dependency in qt6-qpa-plugins libqt6svg6 libqt6widgets6 libqt6printsupport6 libsqlite3-0; do
+for dependency in qt6-qpa-plugins libqt6svg6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 \
+        fonts-noto-core fonts-noto-cjk; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "the package does not depend on $dependency"
 done
 version=$(sed -n 's/^project(Kestrova VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
@@ -100,6 +101,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 # A failed check leaves the machine as it found it.
 trap 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq kestrova >/dev/null' EXIT
 for file in /usr/bin/kestrova /usr/bin/kestrova-launcher /usr/bin/kestrova-report \
+    /usr/bin/kestrova-import /usr/share/man/man1/kestrova-import.1.gz \
     /usr/bin/kestrova-help /usr/lib/kestrova/kestrova_collation.so \
     /usr/share/kestrova/media.hlp /usr/share/kestrova/rptBook1.rpt "$entry" \
     /usr/share/icons/hicolor/scalable/apps/kestrova.svg \

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs (only those missing) and builds for it.
 # Usage: scripts/setup.sh [--program | --tests | --package | --bench] [build-dir]
-#   --program  (the default) the program alone: kestrova, kestrova-help, kestrova-report and the
-#              collation extension, without the tests, the benchmarks or their tools
+#   --program  (the default) the program alone: kestrova, kestrova-help, kestrova-report,
+#              kestrova-import and the collation extension, without the tests, the benchmarks or
+#              their tools
 #   --tests    everything (the program, the tests and the benchmarks), with the tools the test
 #              suite drives (Xvfb, a print server, ...)
 #   --package  what the Debian package holds, configured for /usr (see the README's Installing)
@@ -31,10 +32,13 @@ program_packages=(
   ccache
   cmake
   fonts-dejavu-core
+  fonts-noto-cjk
+  fonts-noto-core
   g++
   libgl-dev
   libqt6svg6
   libsqlite3-dev
+  libzip-dev
   libxkbcommon-dev
   ninja-build
   pkg-config
@@ -50,7 +54,7 @@ package_packages=(
   librsvg2-bin
 )
 # What the tests drive beside the program: a display, a print server, the sqlite3 shell and
-# the PDF tools that read back what the program prints, and the AppStream validator.
+# the PDF tools and Python, which read back what the program writes, and the AppStream validator.
 test_packages=(
   appstream
   cups
@@ -58,6 +62,7 @@ test_packages=(
   cups-daemon
   cups-filters
   poppler-utils
+  python3
   sqlite3
   xauth
   xvfb
@@ -109,7 +114,7 @@ fi
 options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 targets=()
 case $task in
-program) targets=(--target kestrova kestrova-help kestrova-report kestrova_collation) ;;
+program) targets=(--target kestrova kestrova-help kestrova-report kestrova-import kestrova_collation) ;;
 tests) options+=(-DBUILD_TESTING=ON -DKESTROVA_BENCHMARKS=ON) ;;
 package) options+=(-DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF) ;;
 bench) options+=(-DKESTROVA_BENCHMARKS=ON) ;;

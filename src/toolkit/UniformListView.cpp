@@ -109,6 +109,8 @@ void UniformListView::updateGeometries()
 int UniformListView::horizontalOffset() const { return 0; }
 int UniformListView::verticalOffset() const { return verticalScrollBar()->value(); }
 
+// QListView's versions of these work on its own layout of every row; the plain item view's
+// need none.
 void UniformListView::scrollContentsBy(int dx, int dy)
 {
     QAbstractItemView::scrollContentsBy(dx, dy);
@@ -245,6 +247,7 @@ void UniformListView::rowsInserted(const QModelIndex& parent, int start, int end
     rowsChanged();
 }
 
+// Skips QListView's, which would drop its layout and ask for a new pass over every row.
 void UniformListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
 {
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);

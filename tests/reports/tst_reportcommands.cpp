@@ -13,9 +13,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace dialogcontrols;
 using reports::ReportCommand;
@@ -106,6 +109,7 @@ private slots:
     void cancelRunsNothingAndShowsNothing_data();
     void cancelRunsNothingAndShowsNothing();
     void missingReportFileGivesOneMessageWithTheEnginesText();
+    void fullDiskGivesOneMessageAndKeepsTheFile();
     void destinationDialogRemembersTheLastChoices();
     void allRecordsOnAnEmptyMediaTypeStillRuns();
     void trackSearchMatchesThroughTheEngine_data();
@@ -291,6 +295,53 @@ void TestReportCommands::missingReportFileGivesOneMessageWithTheEnginesText()
     QVERIFY(s.driver.allHandled());
     QVERIFY(s.prompts.shown().empty());
     checkRows(s.path("books.csv"), {"Dune"}, {"Persuasion"});
+}
+
+// A real full disk: a 64 KB tmpfs filled to the last byte, with the previous report on it.
+void TestReportCommands::fullDiskGivesOneMessageAndKeepsTheFile()
+{
+    QTemporaryDir mountPoint;
+    auto run = [](const QStringList& args) {
+        QProcess p;
+        p.start(args.front(), args.mid(1));
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit &&
+               p.exitCode() == 0;
+    };
+    if (!run({"mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint.path()}))
+        QSKIP("mounting a tmpfs is not allowed here (needs root); the full disk is not tested");
+    struct Unmount {
+        QString dir;
+        std::function<bool(const QStringList&)> run;
+        ~Unmount() { run({"umount", dir}); }
+    } unmount{mountPoint.path(), run};
+    const QString target = QDir(mountPoint.path()).filePath("books.csv");
+    const QByteArray previous = "the previous books.csv\n";
+    {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(previous);
+        QVERIFY(f.flush());
+        QFile fill(QDir(mountPoint.path()).filePath("fill"));
+        QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (fill.write(QByteArray(4096, 'x')) > 0) {
+        }
+        while (fill.write("x", 1) > 0) {
+        }
+    }
+    Session s;
+    s.driver.expect("frmRpt", toDisk(target, false));
+    s.run(commandNamed("mnuBookTableView"), "Hardcovers");
+    QVERIFY(s.driver.allHandled());
+    QCOMPARE(s.prompts.shown().size(), size_t(1));
+    QCOMPARE(s.prompts.shown().front().style, int(toolkit::MsgExclamation));
+    QCOMPARE(s.prompts.shown().front().text,
+             "The disk file \"" + target + "\" cannot be written: the disk is full.");
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), previous);
+    QCOMPARE(QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                               QDir::Name),
+             QStringList({"books.csv", "fill"}));
 }
 
 void TestReportCommands::destinationDialogRemembersTheLastChoices()

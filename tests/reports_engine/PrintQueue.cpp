@@ -6,21 +6,12 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <grp.h>
-#include <unistd.h>
-
 namespace {
 
 const char* const Cupsd = "/usr/sbin/cupsd";
+// by its full path: /usr/sbin is not on an ordinary user's PATH
+const char* const Lpadmin = "/usr/sbin/lpadmin";
 const char* const PdfPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
-
-// lpadmin may change the private scheduler only for members of its system group: the group of
-// whoever runs the tests (root or an ordinary user) makes the queue work for both.
-QString ownGroup()
-{
-    const group* g = getgrgid(getgid());
-    return g ? QString::fromLocal8Bit(g->gr_name) : QStringLiteral("root");
-}
 
 bool writeFile(const QString& path, const QString& text)
 {
@@ -75,9 +66,9 @@ bool PrintQueue::start(QString* error)
     const QString files = QString("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
                                   "StateDir %1/state\nTempDir %1/tmp\nAccessLog %1/log/access\n"
                                   "ErrorLog %1/log/error\nPageLog %1/log/page\nFileDevice Yes\n"
-                                  "SystemGroup %2\nServerBin /usr/lib/cups\n"
+                                  "SystemGroup root\nServerBin /usr/lib/cups\n"
                                   "DataDir /usr/share/cups\n")
-                              .arg(d, ownGroup());
+                              .arg(d);
     if (!writeFile(d + "/cupsd.conf", conf) || !writeFile(d + "/cups-files.conf", files)) {
         *error = "cannot write the scheduler's configuration";
         return false;
@@ -104,14 +95,14 @@ bool PrintQueue::start(QString* error)
         return false;
     }
     int rc = 0;
-    const QString added = run("lpadmin", {"-p", "PDFFILE", "-v", "file://" + outputFile(), "-E",
-                                          "-m", "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"},
+    const QString added = run(Lpadmin, {"-p", "PDFFILE", "-v", "file://" + outputFile(), "-E",
+                                        "-m", "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"},
                               &rc);
     if (rc != 0) {
         *error = "lpadmin could not add the queue: " + added;
         return false;
     }
-    run("lpadmin", {"-d", "PDFFILE"}, &rc);
+    run(Lpadmin, {"-d", "PDFFILE"}, &rc);
     if (rc != 0) {
         *error = "lpadmin could not make the queue the default";
         return false;

@@ -21,6 +21,7 @@ private slots:
     void commandLine();
     void writesWhatTheEngineWrites();
     void runsWithoutADisplay();
+    void warnsOfCharactersNoFontHas();
     void onlyTheToolReadsTheDate();
     void pdfOfEveryReport_data();
     void pdfOfEveryReport();
@@ -173,6 +174,21 @@ void CliTest::onlyTheToolReadsTheDate()
     QCOMPARE(r.code, 2);
     QVERIFY2(r.err.contains("KESTROVA_REPORT_DATE needs a date as YYYY-MM-DD"), qPrintable(r.err));
     QVERIFY(!QFile::exists("tool.txt"));
+}
+
+void CliTest::warnsOfCharactersNoFontHas()
+{
+    const int media = m_catalog->addMediaType("Unprintable", app::BookTypeId);
+    m_catalog->insert("Book", {{"MediaID", media},
+                               {"Name", QString::fromUtf8("Plane 16: \U0010FFFD")}});
+    const Result r = tool({"--formula", QString("{Book.MediaID} = %1").arg(media), "--pdf",
+                           "o.pdf", "rptBook1.rpt"});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.startsWith("kestrova-report: warning: No installed font can draw \"" +
+                              QString::fromUtf8("\U0010FFFD") + "\" (U+10FFFD)"),
+             qPrintable(r.err));
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY(QFile::remove("o.pdf"));
 }
 
 void CliTest::runsWithoutADisplay()

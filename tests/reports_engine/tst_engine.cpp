@@ -7,10 +7,13 @@
 #include "reports/engine/ReportControl.h"
 #include "reports/engine/CharacterGrid.h"
 #include "reports/engine/ReportPreview.h"
+#include "reports/engine/ValueText.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QProgressDialog>
@@ -41,6 +44,12 @@ private slots:
     void recordFormatIsFixedWidth();
     void pricesWrittenByAnotherProgram_data();
     void datesAreNeverCut_data();
+    void everyScriptPrints();
+    void selectionLineInWords_data();
+    void selectionLineInWords();
+    void averagesAsAReaderExpectsThem_data();
+    void averagesAsAReaderExpectsThem();
+    void oneDigitSystemPerNumber();
     void continuedGroupsRepeatTheirHeader_data();
     void continuedGroupsRepeatTheirHeader();
     void datesAreNeverCut();
@@ -748,7 +757,8 @@ void EngineTest::continuedGroupsRepeatTheirHeader()
                 inBody = true;
         }
         QVERIFY2(!body.isEmpty(), qPrintable(QString("page %1 has no rows").arg(p + 1)));
-        if (p > 0 && !names.contains(body.front())) {
+        // the summary after the last group belongs to no group
+        if (p > 0 && !names.contains(body.front()) && !body.front().startsWith("Total books")) {
             // the page goes on with a group: its header comes first, marked
             QVERIFY2(body.front() == open + " (continued)",
                      qPrintable(QString("page %1 begins with \"%2\" inside %3")
@@ -768,6 +778,147 @@ void EngineTest::continuedGroupsRepeatTheirHeader()
     QFile::remove("paged.txt");
     QFile::remove("paged.pdf");
     QFile::remove("paged.rpt");
+}
+
+void EngineTest::averagesAsAReaderExpectsThem_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("year");  // the average of the years
+    QTest::addColumn<QString>("price"); // the average of the prices
+    QTest::addColumn<QString>("sum");   // the exact sum of the prices
+    // 2000 and 2019; prices 0 and 0.001
+    QTest::newRow("half a year, a tenth of a cent")
+        << "{Book.CopyrightDate} >= 2000" << "2009.5" << "0.00" << "0.001";
+    // 1996 and 2000; prices 30 and 0
+    QTest::newRow("whole years") << "{Book.CopyrightDate} >= 1996 And {Book.CopyrightDate} <= 2000"
+                                 << "1998" << "15.00" << "30.00";
+    // 1866, 1877, 1939: 1894; prices 9.99, 12.50, 1,234,567.8912
+    QTest::newRow("cents rounded, sum exact")
+        << "{Book.CopyrightDate} <= 1939" << "1894" << "411,530.13" << "1,234,590.3812";
+}
+
+void EngineTest::averagesAsAReaderExpectsThem()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, year);
+    QFETCH(QString, price);
+    QFETCH(QString, sum);
+    write("averages.rpt", "report \"Averages\"\nfrom Book\n"
+                          "column \"Title\" Book.Name width 50\n"
+                          "column \"Year\" Book.CopyrightDate width 6\n"
+                          "column \"Price\" Book.PurchasePrice width 16\n"
+                          "total average Book.CopyrightDate\n"
+                          "total average Book.PurchasePrice\n"
+                          "total sum Book.PurchasePrice\n");
+    ReportControl c;
+    toDisk(c, "averages.rpt", 1, "averages.txt", formula);
+    const QStringList lines = QString::fromUtf8(read("averages.txt")).split('\n');
+    QVERIFY2(lines.contains("Average\t" + year + '\t' + price), qPrintable(lines.join('\n')));
+    QVERIFY2(lines.contains("Total\t" + sum), qPrintable(lines.join('\n')));
+    QFile::remove("averages.txt");
+    QFile::remove("averages.rpt");
+}
+
+void EngineTest::oneDigitSystemPerNumber()
+{
+    const ValueText arabic{QLocale(QLocale::Arabic, QLocale::Egypt)};
+    for (const QString& text : {arabic.amount(37000), arabic.amount(12345678912LL),
+                                arabic.display(QVariant(qlonglong(1877)), ValueFormat::Number),
+                                arabic.number(1940.2, 1)}) {
+        bool ascii = false, indic = false;
+        for (QChar ch : text) {
+            ascii |= ch >= '0' && ch <= '9';
+            indic |= ch.unicode() >= 0x0660 && ch.unicode() <= 0x0669;
+        }
+        QVERIFY2(indic && !ascii, qPrintable(text));
+    }
+    QCOMPARE(arabic.amount(37000), QString::fromUtf8("٣٫٧٠"));
+    const ValueText english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    QCOMPARE(english.amount(37000), QString("3.70"));
+    QCOMPARE(english.display(QVariant(qlonglong(1877)), ValueFormat::Number), QString("1877"));
+}
+
+void EngineTest::selectionLineInWords_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("yes") << "rptMov2.rpt" << "{Movie.B/W} = 1" << "B/W: Yes";
+    QTest::newRow("no") << "rptMov2.rpt" << "{Movie.Animated} = 0" << "Animated: No";
+    QTest::newRow("date range")
+        << "rptBook3.rpt"
+        << "{Book.PurchaseDate} >= '2021-01-01' And {Book.PurchaseDate} <= '2022-12-31'"
+        << "Purchased 1/1/2021 to 12/31/2022";
+}
+
+void EngineTest::selectionLineInWords()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, formula);
+    QFETCH(QString, line);
+    ReportControl c;
+    toDisk(c, report, 1, "selection.txt", formula);
+    const QStringList lines = QString::fromUtf8(read("selection.txt")).split('\n');
+    QVERIFY(lines.size() > 2);
+    QCOMPARE(lines[1], line);
+    QFile::remove("selection.txt");
+}
+
+// Qt falls back through the installed fonts for every cell; a character that no font has is
+// named once, in the preview's status line and as the run's warning, instead of vanishing.
+void EngineTest::everyScriptPrints()
+{
+    bool cjk = false;
+    for (const QString& family : QFontDatabase::families())
+        cjk |= family.contains("CJK");
+    if (!cjk)
+        QSKIP("no CJK font is installed (scripts/setup.sh installs fonts-noto-cjk)");
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    const int media = catalog.addMediaType("Scripts", app::BookTypeId);
+    catalog.insert("Book", {{"MediaID", media}, {"Name", QString::fromUtf8("東京物語")}});
+    catalog.insert("Book", {{"MediaID", media}, {"Name", QString::fromUtf8("أم كلثوم")}});
+    const QString formula = QString("{Book.MediaID} = %1").arg(media);
+
+    ReportControl c;
+    c.setShowProgress(false);
+    c.setReportFileName("rptBook1.rpt");
+    c.setSelectionFormula(formula);
+    c.runToPdf("scripts.pdf");
+    QCOMPARE(c.lastWarning(), QString());
+    QProcess text;
+    text.start("pdftotext", {"scripts.pdf", "-"});
+    if (!text.waitForStarted())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY(text.waitForFinished());
+    // the text layer holds Arabic in its shaped presentation forms
+    const QString pdf = QString::fromUtf8(text.readAllStandardOutput())
+                            .normalized(QString::NormalizationForm_KC);
+    QVERIFY2(pdf.contains(QString::fromUtf8("東京物語")), qPrintable(pdf));
+    QVERIFY2(pdf.contains(QString::fromUtf8("كلثوم")), qPrintable(pdf));
+
+    // a private-use character of plane 16: no font has it
+    catalog.insert("Book", {{"MediaID", media},
+                            {"Name", QString::fromUtf8("Private \U0010FFFD \U0010FFFD")}});
+    c.runToPdf("scripts.pdf");
+    QVERIFY2(c.lastWarning().startsWith("No installed font can draw \"" +
+                                        QString::fromUtf8("\U0010FFFD") + "\" (U+10FFFD), so "
+                                        "it stays blank"),
+             qPrintable(c.lastWarning()));
+    QCOMPARE(c.lastWarning().count("U+"), 1); // once, however often it occurs
+
+    QWidget owner;
+    c.setParentWidget(&owner);
+    c.setDestination(ToWindow);
+    c.run();
+    auto* preview = qobject_cast<ReportPreview*>(c.lastPreview());
+    QVERIFY(preview);
+    auto* status = preview->findChild<QLabel*>("lblStatus");
+    QVERIFY(status);
+    QVERIFY(!status->isHidden());
+    QCOMPARE(status->text(), c.lastWarning());
+    preview->close();
+    QFile::remove("scripts.pdf");
 }
 
 QTEST_MAIN(EngineTest)

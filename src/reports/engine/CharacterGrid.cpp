@@ -64,22 +64,22 @@ QString CharacterGrid::lineText(const PrintedLine& line, int width)
     return QString::fromUcs4(cells.data(), qsizetype(cells.size()));
 }
 
-void CharacterGrid::writePages(const PagedReport& report, QIODevice& out)
+void CharacterGrid::writePage(const Page& page, int index, int width, QIODevice& out)
 {
     QByteArray buffer;
-    for (size_t p = 0; p < report.pages.size(); ++p) {
-        if (p > 0)
-            buffer += '\f';
-        for (const PrintedLine& l : report.pages[p].lines) {
-            buffer += lineText(l, report.width).toUtf8();
-            buffer += '\n';
-        }
-        if (buffer.size() > (1 << 16)) {
-            writeAll(out, buffer);
-            buffer.clear();
-        }
+    if (index > 0)
+        buffer += '\f';
+    for (const PrintedLine& l : page.lines) {
+        buffer += lineText(l, width).toUtf8();
+        buffer += '\n';
     }
     writeAll(out, buffer);
+}
+
+void CharacterGrid::writePages(const PagedReport& report, QIODevice& out)
+{
+    for (size_t p = 0; p < report.pages.size(); ++p)
+        writePage(report.pages[p], int(p), report.width, out);
 }
 
 TabSeparatedWriter::~TabSeparatedWriter() = default;

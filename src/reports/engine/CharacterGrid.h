@@ -16,6 +16,8 @@ public:
     static QString lineText(const PrintedLine& line, int width);
     // Text Format: every line of every page, a form feed before each page after the first.
     static void writePages(const PagedReport& report, QIODevice& out);
+    // One page of the same text, for pages handed over one at a time (index 0 is the first).
+    static void writePage(const Page& page, int index, int width, QIODevice& out);
 };
 
 // Tab Separated: each printed line that holds text on a line of its own, its texts from left

@@ -3,6 +3,7 @@
 #include "reports/engine/ReportDefinition.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace reports::engine {
@@ -60,6 +61,10 @@ struct PagedReport {
     int length = 66;  // lines per page
     std::vector<Page> pages;
 };
+
+// Receives finished pages one at a time, numbered from 0: printing and PDF never hold more
+// than the page being drawn.
+using PageSink = std::function<void(const Page& page, int index)>;
 
 // Receives the printed lines of a report in order (the paginator, the tab-separated writer).
 class LineSink {

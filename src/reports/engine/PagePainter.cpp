@@ -1,8 +1,15 @@
 #include "reports/engine/PagePainter.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QSet>
+#include <algorithm>
+#include <array>
 
 namespace reports::engine {
 namespace {
@@ -15,7 +22,164 @@ QFont baseFont()
     return f;
 }
 
+// Whether some installed font has a glyph for c: laid out as Qt lays out a cell, through its
+// own font fallback, a character that no font has comes out as glyph 0 (the missing-glyph box).
+// This loads only the fonts that the fallback tries.
+bool drawable(char32_t c)
+{
+    static const QFontMetrics primary(baseFont());
+    if (primary.inFontUcs4(c))
+        return true;
+    QTextLayout layout(QString::fromUcs4(&c, 1), baseFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty())
+        return false;
+    for (const QGlyphRun& run : runs)
+        for (quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                return false;
+    return true;
+}
+
+// Characters that draw nothing of their own: blanks, controls, direction marks and joiners.
+bool needsNoGlyph(char32_t c)
+{
+    if (c < 0x20 || c == 0x7f)
+        return true;
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+void PagePainter::Scan::page(const Page& page)
+{
+    for (const PrintedLine& line : page.lines)
+        for (const TextItem& t : line.texts)
+            for (char32_t c : t.text.toUcs4()) {
+                if (c < 0x80 || needsNoGlyph(c) || m_seen.contains(c))
+                    continue;
+                m_seen.insert(c);
+                if (!drawable(c))
+                    m_missing += QString::fromUcs4(&c, 1);
+            }
+}
+
+QString PagePainter::undrawable(const PagedReport& report)
+{
+    Scan scan;
+    for (const Page& page : report.pages)
+        scan.page(page);
+    return scan.undrawable();
+}
+
+QString PagePainter::undrawableWarning(const PagedReport& report)
+{
+    return undrawableWarning(undrawable(report));
+}
+
+QString PagePainter::undrawableWarning(const QString& undrawable)
+{
+    const std::u32string missing = undrawable.toStdU32String();
+    if (missing.empty())
+        return {};
+    QStringList names;
+    for (size_t i = 0; i < std::min<size_t>(missing.size(), 8); ++i)
+        names << QString("\"%1\" (U+%2)")
+                     .arg(QString::fromStdU32String(std::u32string(1, missing[i])),
+                          QString::number(uint(missing[i]), 16).toUpper().rightJustified(4, '0'));
+    if (missing.size() > 8)
+        names << QString("%1 more").arg(missing.size() - 8);
+    return QString("No installed font can draw %1, so %2 blank on the printed pages. Fonts "
+                   "that cover more scripts (Debian's fonts-noto-core and fonts-noto-cjk) "
+                   "print them.")
+        .arg(names.join(", "), missing.size() == 1 ? "it stays" : "they stay");
+}
+
+struct PagePainter::GlyphCache {
+    // Latin, Greek and Cyrillic without combining marks: one glyph per character, no shaping
+    static constexpr char16_t Limit = 0x0530;
+    explicit GlyphCache(const QFont& font) : raw(QRawFont::fromFont(font)), font(font)
+    {
+        known.fill(false);
+    }
+    bool lookup(char16_t c, quint32& glyph, qreal& advance)
+    {
+        if (c >= Limit || !raw.isValid())
+            return false;
+        if (!known[c]) {
+            known[c] = true;
+            const QChar ch(c);
+            if (QChar::category(c) >= QChar::Mark_NonSpacing
+                && QChar::category(c) <= QChar::Mark_Enclosing)
+                glyphs[c] = 0;
+            else if (raw.supportsCharacter(ch)) {
+                const QList<quint32> g = raw.glyphIndexesForString(QString(ch));
+                glyphs[c] = g.size() == 1 ? g.front() : 0;
+                if (glyphs[c])
+                    advances[c] = raw.advancesForGlyphIndexes(g).front().x();
+            } else {
+                glyphs[c] = 0;
+            }
+        }
+        glyph = glyphs[c];
+        advance = advances[c];
+        return glyph != 0;
+    }
+    QRawFont raw;
+    QFont font;
+    std::array<bool, Limit> known;
+    std::array<quint32, Limit> glyphs{};
+    std::array<qreal, Limit> advances{};
+};
+
+// A cell of simple characters that fits its box is drawn as a run of cached glyphs; anything
+// else (other scripts, marks, fallback fonts, a text that must be shortened) returns false and
+// goes through Qt's full text layout.
+bool PagePainter::drawSimple(QPainter& painter, const QRectF& box, const QString& text,
+                             Align align, int style, const QFont& font) const
+{
+    auto& cache = const_cast<std::shared_ptr<GlyphCache>&>(m_glyphs[style]);
+    if (!cache || cache->font != font)
+        cache = std::make_shared<GlyphCache>(font);
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
+    qreal x = 0;
+    for (QChar c : text) {
+        quint32 glyph;
+        qreal advance;
+        if (!cache->lookup(c.unicode(), glyph, advance))
+            return false;
+        glyphs.push_back(glyph);
+        positions.push_back(QPointF(x, 0));
+        x += advance;
+    }
+    if (x > box.width())
+        return false;
+    const QRawFont& raw = cache->raw;
+    const qreal baseline = box.top() + (box.height() - (raw.ascent() + raw.descent())) / 2
+        + raw.ascent();
+    const qreal left = align == Align::Right ? box.right() - x : box.left();
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(left, baseline), run);
+    return true;
+}
 
 PagePainter::Fonts PagePainter::fontsFor(QPainter& painter, const QRectF& area) const
 {
@@ -79,6 +243,8 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
             for (QChar& c : text)
                 if (c.unicode() < 0x20)
                     c = ' ';
+            if (drawSimple(painter, box, text, t.align, int(t.style), font))
+                continue;
             if (metrics.horizontalAdvance(text) > box.width()) {
                 if (t.numeric) {
                     text = QString(w, '#');
@@ -91,6 +257,19 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
             painter.drawText(box, int(align | Qt::TextSingleLine), text);
         }
     }
+}
+
+void PagePainter::paintNext(QPainter& painter, QPagedPaintDevice& device, const Page& page,
+                            int index)
+{
+    if (!m_streamFonts) {
+        const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
+        m_streamArea = QRectF(0, 0, paint.width(), paint.height());
+        m_streamFonts = fontsFor(painter, m_streamArea);
+    }
+    if (index > 0)
+        device.newPage();
+    draw(painter, m_streamArea, page, *m_streamFonts);
 }
 
 void PagePainter::paint(QPainter& painter, QPagedPaintDevice& device,

@@ -4,7 +4,11 @@
 
 #include <QFont>
 #include <QRectF>
+#include <QSet>
+#include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -21,16 +25,44 @@ public:
     // One device page per report page; progress(index) runs before each page and may throw.
     void paint(QPainter& painter, QPagedPaintDevice& device,
                const std::function<void(int)>& progress = {}) const;
+    // The page of this index onto the device, for pages handed over one at a time (the
+    // report given to the constructor then only tells the grid's size).
+    void paintNext(QPainter& painter, QPagedPaintDevice& device, const Page& page, int index);
     void paintPage(QPainter& painter, const QRectF& area, const Page& page) const;
+
+    // The characters of the report that no installed font can draw (Qt falls back through
+    // every font for the others), each once; empty when every character prints.
+    static QString undrawable(const PagedReport& report);
+    // A sentence for the user naming them, or empty.
+    static QString undrawableWarning(const PagedReport& report);
+    static QString undrawableWarning(const QString& undrawable);
+    // Collects the undrawable characters of pages seen one at a time.
+    class Scan {
+    public:
+        void page(const Page& page);
+        const QString& undrawable() const { return m_missing; }
+
+    private:
+        QSet<char32_t> m_seen;
+        QString m_missing;
+    };
 
 private:
     struct Fonts {
         QFont normal, bold, title;
     };
+    // Glyphs and advances of the simple characters of one font, looked up once: most cells are
+    // drawn from these without shaping their text again and again.
+    struct GlyphCache;
     Fonts fontsFor(QPainter& painter, const QRectF& area) const;
     void draw(QPainter& painter, const QRectF& area, const Page& page, const Fonts& fonts) const;
+    bool drawSimple(QPainter& painter, const QRectF& box, const QString& text, Align align,
+                    int style, const QFont& font) const;
 
     const PagedReport& m_report;
+    std::shared_ptr<GlyphCache> m_glyphs[3];
+    std::optional<Fonts> m_streamFonts;
+    QRectF m_streamArea;
 };
 
 } // namespace reports::engine

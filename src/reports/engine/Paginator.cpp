@@ -5,15 +5,34 @@
 namespace reports::engine {
 namespace {
 constexpr int FooterLines = 2;
+constexpr int FooterGap = 1; // a blank line keeps the last row clear of the footer rule
 }
 
 Paginator::Paginator(int width, int length, std::vector<PrintedLine> pageHeader,
-                     QString printedOn)
-    : m_width(width), m_length(length), m_header(std::move(pageHeader)),
-      m_printedOn(std::move(printedOn))
+                     QString printedOn, int ruleWidth)
+    : m_width(width), m_length(length),
+      m_ruleWidth(ruleWidth > 0 ? std::min(ruleWidth, width) : width),
+      m_header(std::move(pageHeader)), m_printedOn(std::move(printedOn))
 {
-    m_capacity = std::max(1, m_length - int(m_header.size()) - FooterLines);
+    m_capacity = std::max(1, m_length - int(m_header.size()) - FooterLines - FooterGap);
     m_bodies.emplace_back();
+}
+
+void Paginator::streamTo(PageSink sink, int totalPages)
+{
+    m_streaming = true;
+    m_sink = std::move(sink);
+    m_total = totalPages;
+}
+
+void Paginator::emitFull()
+{
+    while (m_bodies.size() > 1) {
+        if (m_sink)
+            m_sink(makePage(m_bodies.front(), m_emitted, m_total), m_emitted);
+        ++m_emitted;
+        m_bodies.erase(m_bodies.begin());
+    }
 }
 
 void Paginator::line(PrintedLine&& line)
@@ -35,6 +54,8 @@ void Paginator::groupEnds(int level)
 void Paginator::newPage()
 {
     m_bodies.emplace_back();
+    if (m_streaming)
+        emitFull();
     // leave room for at least one line of the group itself
     if (m_open.empty() || int(m_open.size()) >= m_capacity - 1)
         return;
@@ -75,33 +96,43 @@ void Paginator::place()
     m_chain.clear();
 }
 
+Page Paginator::makePage(std::vector<PrintedLine>& body, int index, int total) const
+{
+    Page page;
+    page.lines.reserve(size_t(m_length));
+    page.lines = m_header;
+    for (auto& l : body)
+        page.lines.push_back(std::move(l));
+    while (int(page.lines.size()) < m_length - FooterLines)
+        page.lines.push_back(PrintedLine{});
+    page.lines.push_back(PrintedLine{PrintedLine::PageFooter, {}, {{0, m_ruleWidth}}});
+    const QString number = QString("Page %1 of %2").arg(index + 1).arg(total);
+    page.lines.push_back(PrintedLine{
+        PrintedLine::PageFooter,
+        {{0, m_ruleWidth / 2, m_printedOn, Align::Left},
+         {m_ruleWidth / 2, m_ruleWidth - m_ruleWidth / 2, number, Align::Right}}});
+    return page;
+}
+
 PagedReport Paginator::finish()
 {
     if (!m_chain.empty())
         place();
-    if (m_bodies.size() > 1 && m_bodies.back().empty())
+    if (pageCount() > 1 && m_bodies.back().empty())
         m_bodies.pop_back();
     PagedReport report;
     report.width = m_width;
     report.length = m_length;
-    const int total = int(m_bodies.size());
-    report.pages.reserve(total);
-    for (int i = 0; i < total; ++i) {
-        Page page;
-        page.lines.reserve(m_length);
-        page.lines = m_header;
-        for (auto& l : m_bodies[i])
-            page.lines.push_back(std::move(l));
-        while (int(page.lines.size()) < m_length - FooterLines)
-            page.lines.push_back(PrintedLine{});
-        page.lines.push_back(PrintedLine{PrintedLine::PageFooter, {}, {{0, m_width}}});
-        const QString number = QString("Page %1 of %2").arg(i + 1).arg(total);
-        page.lines.push_back(PrintedLine{
-            PrintedLine::PageFooter,
-            {{0, m_width / 2, m_printedOn, Align::Left},
-             {m_width / 2, m_width - m_width / 2, number, Align::Right}}});
-        report.pages.push_back(std::move(page));
+    if (m_streaming) {
+        m_bodies.emplace_back(); // lets emitFull hand on the last page too
+        emitFull();
+        m_bodies.clear();
+        return report;
     }
+    const int total = int(m_bodies.size());
+    report.pages.reserve(size_t(total));
+    for (int i = 0; i < total; ++i)
+        report.pages.push_back(makePage(m_bodies[size_t(i)], i, total));
     m_bodies.clear();
     return report;
 }

@@ -15,25 +15,39 @@ namespace reports::engine {
 // it) at the top of the new page, marked "(continued)".
 class Paginator : public LineSink {
 public:
-    Paginator(int width, int length, std::vector<PrintedLine> pageHeader, QString printedOn);
+    // ruleWidth: how far the footer rule reaches, as the heading rule does (0: the page width)
+    Paginator(int width, int length, std::vector<PrintedLine> pageHeader, QString printedOn,
+              int ruleWidth = 0);
 
+    // Hands each page to sink as soon as the next one begins instead of keeping it, numbered
+    // "Page N of totalPages" (a first run without a sink that keeps nothing counts them).
+    void streamTo(PageSink sink, int totalPages);
     void line(PrintedLine&& line) override;
     void groupEnds(int level) override;
+    // The kept pages; when streamed, the last pages go to the sink and none are returned.
     PagedReport finish();
     int bodyLines() const { return m_capacity; }
+    int pageCount() const { return m_emitted + int(m_bodies.size()); }
 
 private:
     void place();
     void newPage();
+    Page makePage(std::vector<PrintedLine>& body, int index, int total) const;
+    void emitFull(); // all but the page being filled
 
     int m_width;
     int m_length;
+    int m_ruleWidth;
     int m_capacity;
     std::vector<PrintedLine> m_header;
     QString m_printedOn;
     std::vector<PrintedLine> m_chain;
     std::vector<std::vector<PrintedLine>> m_bodies;
     std::vector<PrintedLine> m_open; // the headers of the groups open now, outermost first
+    bool m_streaming = false;
+    PageSink m_sink;
+    int m_total = 0;
+    int m_emitted = 0;
 };
 
 } // namespace reports::engine

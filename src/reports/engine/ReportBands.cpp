@@ -2,6 +2,7 @@
 
 #include "catalog/Collation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reports::engine {
@@ -36,12 +37,18 @@ ReportBands::ReportBands(const ReportDefinition& def, FieldIndex index, const Va
     m_x = columnStarts(m_def);
     for (const auto& c : m_def.columns)
         m_fieldPos.push_back(m_index(c.field));
-    m_usedWidth = m_def.layout == LayoutKind::Table
-                      ? m_x.back() + m_def.columns.back().width
-                      : m_def.pageWidth;
+    m_usedWidth = usedWidth(m_def);
     m_grand.sums.assign(m_def.totals.size(), 0);
     m_grand.counts.assign(m_def.totals.size(), 0);
     m_grand.overflow.assign(m_def.totals.size(), 0);
+}
+
+int ReportBands::usedWidth(const ReportDefinition& def)
+{
+    if (def.layout != LayoutKind::Table || def.columns.empty())
+        return def.pageWidth;
+    const std::vector<int> x = columnStarts(def);
+    return x.back() + def.columns.back().width;
 }
 
 std::vector<int> ReportBands::columnStarts(const ReportDefinition& def)
@@ -237,9 +244,16 @@ QString ReportBands::totalText(size_t i, const Totals& t) const
     if (td.kind == TotalKind::Average) {
         if (t.counts[i] == 0)
             return {};
-        if (format == ValueFormat::Number)
-            return m_text.number(double(value) / double(t.counts[i]), 1);
-        value = qint64(std::llround(double(value) / double(t.counts[i])));
+        const double average = double(value) / double(t.counts[i]);
+        if (format == ValueFormat::Number) {
+            // years and lengths: a whole number, or one decimal where it says something
+            const double tenths = std::round(average * 10.0);
+            return std::fmod(tenths, 10.0) == 0 ? m_text.number(tenths / 10.0, 0)
+                                                : m_text.number(tenths / 10.0, 1);
+        }
+        if (format == ValueFormat::Currency) // to the cent
+            return m_text.amount(qint64(std::llround(average / 100.0)) * 100);
+        value = qint64(std::llround(average)); // times to the second
     }
     switch (format) {
     case ValueFormat::Currency:
@@ -388,6 +402,9 @@ void ReportBands::formDetail(const std::vector<QVariant>& row)
                               TextStyle::Normal, isUncutFormat(c.format)});
     };
     std::vector<size_t> wrapped;
+    // a report file that pairs fields itself ("beside") gives every other field a line
+    const bool explicitPairs = std::any_of(m_def.columns.begin(), m_def.columns.end(),
+                                           [](const ColumnDef& c) { return c.beside; });
     for (size_t i = 1; i < m_def.columns.size(); ++i) {
         const ColumnDef& c = m_def.columns[i];
         if (c.wrap) {
@@ -395,7 +412,18 @@ void ReportBands::formDetail(const std::vector<QVariant>& row)
             continue;
         }
         const QString value = oneLine(m_text.display(row[m_fieldPos[i]], c.format));
-        if (c.width > halfValue) {
+        if (explicitPairs) {
+            if (c.beside && rightFree && c.width <= halfValue) {
+                entry(c, value, FormIndent + pane + FormGap, halfValue, lines.back());
+                rightFree = false;
+            } else {
+                lines.push_back({PrintedLine::Detail});
+                const bool half = c.width <= halfValue && i + 1 < m_def.columns.size() &&
+                                  m_def.columns[i + 1].beside;
+                entry(c, value, FormIndent, half ? halfValue : fullValue, lines.back());
+                rightFree = half;
+            }
+        } else if (c.width > halfValue) {
             lines.push_back({PrintedLine::Detail});
             entry(c, value, FormIndent, fullValue, lines.back());
             rightFree = false;

@@ -21,6 +21,8 @@ public:
 
     // The column headings (table layout) that head every page; empty for a form layout.
     static std::vector<PrintedLine> headingLines(const ReportDefinition& def);
+    // The characters the report's lines use: its columns in a table, the page in a form.
+    static int usedWidth(const ReportDefinition& def);
     static std::vector<int> columnStarts(const ReportDefinition& def);
     void row(const std::vector<QVariant>& values);
     void finish();

@@ -25,6 +25,7 @@ struct ReportControl::Impl {
     int progressDelay = 500;
     bool cancelled = false;
     QPointer<ReportPreview> preview;
+    QString warning;
 
     RunSettings settings() const
     {
@@ -66,6 +67,7 @@ void ReportControl::setShowProgress(bool show) { d->showProgress = show; }
 void ReportControl::setProgressDelay(int milliseconds) { d->progressDelay = milliseconds; }
 bool ReportControl::wasCancelled() const { return d->cancelled; }
 QWidget* ReportControl::lastPreview() const { return d->preview.data(); }
+QString ReportControl::lastWarning() const { return d->warning; }
 
 void ReportControl::setAction(int action)
 {
@@ -78,6 +80,7 @@ void ReportControl::setAction(int action)
 void ReportControl::run()
 {
     d->cancelled = false;
+    d->warning.clear();
     const int dest = d->destination;
     if (dest != ToWindow && dest != ToPrinter && dest != ToFile)
         throw ReportError(QString("The report destination %1 is not known: 0 is the preview "
@@ -111,6 +114,7 @@ void ReportControl::run()
         default:
             d->preview = report.toPreview();
         }
+        d->warning = report.warning();
     } catch (const ReportCancelled&) {
         d->cancelled = true;
     } catch (const catalog::EngineError& e) {
@@ -122,12 +126,14 @@ void ReportControl::run()
 void ReportControl::runToPdf(const QString& path)
 {
     d->cancelled = false;
+    d->warning.clear();
     if (path.trimmed().isEmpty())
         throw ReportError("No file name was given for the PDF file.");
     ReportRun report(d->settings());
     try {
         report.prepare();
         report.toPdf(path);
+        d->warning = report.warning();
     } catch (const ReportCancelled&) {
         d->cancelled = true;
     } catch (const catalog::EngineError& e) {

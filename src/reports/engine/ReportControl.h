@@ -65,6 +65,9 @@ public:
     // behind and sets this until the next run.
     bool wasCancelled() const;
     QWidget* lastPreview() const; // the preview window of the last run to the screen, if open
+    // A warning of the last run that still succeeded: characters that no installed font can
+    // draw on the printed pages. Empty when there is nothing to say.
+    QString lastWarning() const;
     // The report as a PDF file (path relative to the working directory).
     void runToPdf(const QString& path);
     // The SQL that reads the report's rows, after the same checks as run().

@@ -42,6 +42,7 @@ struct ColumnDef {
     ValueFormat format = ValueFormat::Text;
     Align align = Align::Left;
     bool wrap = false; // long values continue on the next lines instead of being cut
+    bool beside = false; // form layout: on the line of the column before, in its right half
 };
 
 // A table joined to the ones before it: a lookup keeps items without a match, a join does not.

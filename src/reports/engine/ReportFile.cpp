@@ -130,9 +130,9 @@ void ReportFile::open()
     }
     struct stat old {};
     if (::stat(encoded(m_target).constData(), &old) == 0) {
-        // the new version keeps the old one's owner and mode (where allowed)
-        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0) {
-        }
+        // the new version keeps the old one's owner and mode where the user may give them; a
+        // user who may not keeps the file as their own, as any new file
+        [[maybe_unused]] const int owned = ::fchown(m_fd, old.st_uid, old.st_gid);
         ::fchmod(m_fd, old.st_mode & 07777);
     }
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);

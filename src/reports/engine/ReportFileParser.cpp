@@ -367,9 +367,14 @@ private:
                 alignSeen = true;
             } else if (st.takeKeyword("wrap")) {
                 c.wrap = true;
+            } else if (st.takeKeyword("beside")) {
+                if (m_def.columns.size() < 2)
+                    throw QString("\"beside\" puts a field next to the field before it, so the "
+                                  "title and the first field cannot have it");
+                c.beside = true;
             } else {
-                throw QString("\"width\", \"format\", \"align\" or \"wrap\" was expected, "
-                              "found \"%1\"")
+                throw QString("\"width\", \"format\", \"align\", \"wrap\" or \"beside\" was "
+                              "expected, found \"%1\"")
                     .arg(st.peek().text);
             }
         }

@@ -23,8 +23,8 @@
 
 namespace reports::engine {
 
-void writePdf(const PagedReport& report, const QString& title, const QString& path,
-              const std::function<void(int)>& progress)
+void writePdf(const PagedReport& shape, const QString& title, const QString& path,
+              const std::function<void(const PageSink&)>& produce)
 {
     if (path.isEmpty())
         throw ReportError("The PDF file cannot be written: no file name was given.");
@@ -39,10 +39,23 @@ void writePdf(const PagedReport& report, const QString& title, const QString& pa
         QPainter painter;
         if (!painter.begin(&writer))
             throw ReportError(QString("The PDF file \"%1\" cannot be written.").arg(path));
-        PagePainter(report).paint(painter, writer, progress);
+        PagePainter pages(shape);
+        produce([&](const Page& page, int index) { pages.paintNext(painter, writer, page, index); });
         painter.end();
     }
     file.commit();
+}
+
+void writePdf(const PagedReport& report, const QString& title, const QString& path,
+              const std::function<void(int)>& progress)
+{
+    writePdf(report, title, path, [&](const PageSink& sink) {
+        for (size_t p = 0; p < report.pages.size(); ++p) {
+            if (progress)
+                progress(int(p));
+            sink(report.pages[p], int(p));
+        }
+    });
 }
 
 ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QString& title,
@@ -111,6 +124,12 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
     layout->setSpacing(0);
     layout->addWidget(bar);
     layout->addWidget(m_view, 1);
+    m_status = new QLabel(this);
+    m_status->setObjectName("lblStatus");
+    m_status->setWordWrap(true);
+    m_status->setContentsMargins(6, 3, 6, 3);
+    m_status->hide();
+    layout->addWidget(m_status);
 
     m_view->updatePreview();
     m_view->fitToWidth();
@@ -123,6 +142,14 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
 }
 
 ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::setStatus(const QString& text)
+{
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
+}
+
+QString ReportPreview::status() const { return m_status->text(); }
 
 void ReportPreview::keyPressEvent(QKeyEvent* event)
 {

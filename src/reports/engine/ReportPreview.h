@@ -31,6 +31,9 @@ public:
     void exportPdf(const QString& path) const;
     void printTo(QPrinter& printer) const;
     const PagedReport& report() const { return *m_report; }
+    // A line under the pages (hidden while empty), for what the user should know about them.
+    void setStatus(const QString& text);
+    QString status() const;
 
 public slots:
     void firstPage();
@@ -56,11 +59,15 @@ private:
     QPrintPreviewWidget* m_view = nullptr;
     QSpinBox* m_page = nullptr;
     QLabel* m_pageCount = nullptr;
+    QLabel* m_status = nullptr;
     QString m_title;
 };
 
-// Writes the pages as a PDF file, under a temporary name renamed into place at the end.
+// Writes the pages as a PDF file that replaces the previous one only once it is complete.
 void writePdf(const PagedReport& report, const QString& title, const QString& path,
               const std::function<void(int)>& progress = {});
+// The same for pages that produce hands to its sink one at a time; shape gives the grid's size.
+void writePdf(const PagedReport& shape, const QString& title, const QString& path,
+              const std::function<void(const PageSink&)>& produce);
 
 } // namespace reports::engine

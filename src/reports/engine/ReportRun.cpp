@@ -126,19 +126,42 @@ std::vector<PrintedLine> ReportRun::titleLines() const
             PrintedLine{PrintedLine::Blank}};
 }
 
-PagedReport ReportRun::layout(int from, int to)
+Paginator ReportRun::paginator() const
 {
     std::vector<PrintedLine> header = titleLines();
     for (auto& l : ReportBands::headingLines(m_printed))
         header.push_back(std::move(l));
     const QDate today = m_settings.printDate.isValid() ? m_settings.printDate
                                                         : QDate::currentDate();
-    Paginator pages(m_printed.pageWidth, m_printed.pageLength, std::move(header),
-                    "Printed on " + m_text.date(today));
+    return Paginator(m_printed.pageWidth, m_printed.pageLength, std::move(header),
+                     "Printed on " + m_text.date(today), ReportBands::usedWidth(m_printed));
+}
+
+void ReportRun::runBands(Paginator& pages, int from, int to)
+{
     ReportBands bands(
         m_printed, [this](const FieldRef& f) { return m_query->position(f); }, m_text, pages);
     forEachRow([&bands](const std::vector<QVariant>& row) { bands.row(row); }, from, to);
     bands.finish();
+}
+
+PagedReport ReportRun::layout(int from, int to)
+{
+    Paginator pages = paginator();
+    runBands(pages, from, to);
+    return pages.finish();
+}
+
+PagedReport ReportRun::streamPages(int from, int to, const PageSink& sink)
+{
+    const int counted = from + (to - from) / 4; // counting costs about a quarter of the run
+    Paginator count = paginator();
+    count.streamTo({}, 0);
+    runBands(count, from, counted);
+    count.finish();
+    Paginator pages = paginator();
+    pages.streamTo(sink, count.pageCount());
+    runBands(pages, counted, to);
     return pages.finish();
 }
 
@@ -194,8 +217,10 @@ void ReportRun::toDisk(int fileType, const QString& path)
         bands.finish();
         tabs.flush();
     } else {
-        const PagedReport pages = layout(0, 900);
-        CharacterGrid::writePages(pages, file);
+        const int width = m_printed.pageWidth;
+        streamPages(0, 1000, [&file, width](const Page& page, int index) {
+            CharacterGrid::writePage(page, index, width, file);
+        });
     }
     file.commit();
 }
@@ -206,7 +231,6 @@ void ReportRun::toPrinter(int copies)
     if (info.isNull())
         throw ReportError("No printer is available. Set up a printer, or send the report to "
                           "the screen or to a disk file.");
-    const PagedReport pages = layout(0, 500);
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(m_def.title);
     printer.setCopyCount(copies);
@@ -215,15 +239,22 @@ void ReportRun::toPrinter(int copies)
     QPainter painter;
     if (!painter.begin(&printer))
         throw ReportError(QString("The printer \"%1\" cannot be used.").arg(info.printerName()));
+    PagePainter::Scan scan;
     try {
-        PagePainter(pages).paint(painter, printer, [this, &pages](int p) {
-            m_progress->advance(p, qint64(pages.pages.size()), 500, 1000);
+        PagedReport shape;
+        shape.width = m_printed.pageWidth;
+        shape.length = m_printed.pageLength;
+        PagePainter painted(shape);
+        streamPages(0, 1000, [&](const Page& page, int index) {
+            scan.page(page);
+            painted.paintNext(painter, printer, page, index);
         });
     } catch (const ReportCancelled&) {
         printer.abort();
         painter.end();
         throw;
     }
+    m_warning = PagePainter::undrawableWarning(scan.undrawable());
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw ReportError(QString("The printer \"%1\" did not accept the report.")
                               .arg(info.printerName()));
@@ -234,7 +265,9 @@ ReportPreview* ReportRun::toPreview()
     auto pages = std::make_shared<const PagedReport>(layout(0, 1000));
     m_progress.reset();
     QWidget* owner = m_settings.parent ? m_settings.parent->window() : nullptr;
+    m_warning = PagePainter::undrawableWarning(*pages);
     auto* preview = new ReportPreview(pages, m_def.title, owner);
+    preview->setStatus(m_warning);
     preview->show();
     preview->raise();
     preview->activateWindow();
@@ -244,10 +277,17 @@ ReportPreview* ReportRun::toPreview()
 void ReportRun::toPdf(const QString& path)
 {
     checkTarget(path);
-    const PagedReport pages = layout(0, 500);
-    writePdf(pages, m_def.title, QDir::current().filePath(path), [this, &pages](int p) {
-        m_progress->advance(p, qint64(pages.pages.size()), 500, 1000);
+    PagedReport shape;
+    shape.width = m_printed.pageWidth;
+    shape.length = m_printed.pageLength;
+    PagePainter::Scan scan;
+    writePdf(shape, m_def.title, QDir::current().filePath(path), [&](const PageSink& sink) {
+        streamPages(0, 1000, [&](const Page& page, int index) {
+            scan.page(page);
+            sink(page, index);
+        });
     });
+    m_warning = PagePainter::undrawableWarning(scan.undrawable());
 }
 
 } // namespace reports::engine

@@ -2,6 +2,7 @@
 
 #include "reports/engine/FormulaCompiler.h"
 #include "reports/engine/PageModel.h"
+#include "reports/engine/Paginator.h"
 #include "reports/engine/ReportDefinition.h"
 #include "reports/engine/ValueText.h"
 
@@ -49,12 +50,19 @@ public:
     void toPrinter(int copies);
     ReportPreview* toPreview();
     void toPdf(const QString& path);
+    // After a run to the preview, printer or PDF: characters that no font could draw, or empty.
+    QString warning() const { return m_warning; }
 
     static bool isFileType(int code);
 
 private:
     template <class RowFn> void forEachRow(RowFn&& fn, int from, int to);
     PagedReport layout(int from, int to);
+    Paginator paginator() const;
+    void runBands(Paginator& pages, int from, int to);
+    // Lays the report out twice, first only counting its pages, then handing each page to
+    // sink as it fills, so that no more than one page is held; returns the empty shape.
+    PagedReport streamPages(int from, int to, const PageSink& sink);
     std::vector<PrintedLine> titleLines() const;
     QString describeSelection() const;
     void checkTarget(const QString& path) const;
@@ -69,6 +77,7 @@ private:
     std::shared_ptr<catalog::Database> m_db;
     std::unique_ptr<ReportProgress> m_progress;
     QString m_subtitle;
+    QString m_warning;
     qint64 m_total = 0;
 };
 

@@ -129,5 +129,7 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "kestrova-report: " << e.text() << "\n";
         return 1;
     }
+    if (const QString warning = report.lastWarning(); !warning.isEmpty())
+        QTextStream(stderr) << "kestrova-report: warning: " << warning << "\n";
     return 0;
 }

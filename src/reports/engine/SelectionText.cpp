@@ -84,9 +84,15 @@ QString SelectionText::describe(const CompiledFormula& formula, const ReportDefi
         const FormulaCondition& c = formula.conditions[i];
         const QString caption = captionOf(c.field, def);
         const Reference* ref = referenceOf(c.field);
-        QString value = c.literal;
-        if (c.field.def->type == catalog::FieldType::DateTime)
-            value = text.display(c.literal, ValueFormat::Date);
+        // the value as the report prints it: a date in the locale's form, yes/no as words
+        auto shown = [&c, &text](const QString& literal) {
+            if (c.field.def->type == catalog::FieldType::DateTime)
+                return text.display(literal, ValueFormat::Date);
+            if (c.field.def->type == catalog::FieldType::Boolean)
+                return literal.toDouble() != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
+            return literal;
+        };
+        QString value = shown(c.literal);
         switch (c.op) {
         case FormulaCondition::Equal:
             if (ref && !c.literal.contains('.'))
@@ -99,7 +105,7 @@ QString SelectionText::describe(const CompiledFormula& formula, const ReportDefi
             for (size_t k = i + 1; k < formula.conditions.size(); ++k)
                 if (!used[k] && formula.conditions[k].field == c.field &&
                     formula.conditions[k].op == FormulaCondition::AtMost) {
-                    upTo = formula.conditions[k].literal;
+                    upTo = shown(formula.conditions[k].literal);
                     used[k] = true;
                     break;
                 }

@@ -60,15 +60,20 @@ QString ValueText::amount(qint64 units) const
     }
     QLocale plain = m_locale;
     plain.setNumberOptions(m_locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    // every digit of one figure in the locale's digit system
+    QLocale digits = m_locale;
+    digits.setNumberOptions(QLocale::OmitGroupSeparator);
     QString text = plain.toString(qulonglong(whole));
     text += m_locale.decimalPoint();
-    text += QString::number(fraction).rightJustified(decimals, '0');
+    text += digits.toString(qulonglong(fraction)).rightJustified(decimals, m_locale.zeroDigit().at(0));
     return negative ? m_locale.negativeSign() + text : text;
 }
 
 QString ValueText::number(double value, int decimals) const
 {
-    return m_locale.toString(value, 'f', decimals);
+    QLocale digits = m_locale;
+    digits.setNumberOptions(QLocale::OmitGroupSeparator);
+    return digits.toString(value, 'f', decimals);
 }
 
 QString ValueText::duration(qint64 seconds)
@@ -139,10 +144,16 @@ QString ValueText::display(const QVariant& value, ValueFormat format) const
     switch (format) {
     case ValueFormat::Text:
         return value.toString();
-    case ValueFormat::Number:
+    case ValueFormat::Number: {
+        // years and lengths: the locale's digits, no thousands separators
+        QLocale digits = m_locale;
+        digits.setNumberOptions(QLocale::OmitGroupSeparator);
         if (value.typeId() == QMetaType::Double)
-            return m_locale.toString(value.toDouble(), 'g', 15);
-        return QString::number(value.toLongLong());
+            return digits.toString(value.toDouble(), 'g', 15);
+        if (value.typeId() == QMetaType::QString)
+            return value.toString();
+        return digits.toString(value.toLongLong());
+    }
     case ValueFormat::Currency: {
         const auto u = units(value);
         return u ? amount(*u) : value.toString(); // shown as what it is, never as 0

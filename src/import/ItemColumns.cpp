@@ -1,0 +1,166 @@
+#include "import/ItemColumns.h"
+
+namespace import {
+namespace {
+
+using catalog::FieldDef;
+using catalog::FieldType;
+using catalog::TableDef;
+
+// The names the windows and reports give each lookup field of the item tables, beside the
+// lookup table's own name and its name field; the kind table says which table it refers to.
+struct LookupHeadings {
+    const char* field;
+    QStringList headings;
+};
+const LookupHeadings LookupColumns[] = {
+    {"PublisherID", {"Publisher", "PublisherName"}},
+    {"ProducerID", {"Producer"}},
+    {"GroupID", {"Artist", "Group", "GroupName"}},
+    {"ReleaseID",
+     {"ReleaseCompany", "Release company", "RecordLabel", "Record label", "CompanyName"}},
+};
+
+// Headings of the program's reports and of the editors' labels, beside the field names. Where
+// two fields share a heading ("Year"), the first of them that the item table has takes it, as
+// the reports use it.
+struct FieldHeadings {
+    const char* field;
+    QStringList headings;
+};
+const FieldHeadings OtherHeadings[] = {
+    {"Name", {"Title"}},
+    {"CopyrightDate", {"Copyright year", "Year"}},
+    {"PublishDate", {"Year published"}},
+    {"ReleaseDate", {"Year released", "Release year", "Year"}},
+    {"HardCover", {"Hard cover"}},
+    {"PlayingTime", {"Playing time"}},
+    {"PurchaseDate", {"Date purchased", "Purchased"}},
+    {"PurchasePrice", {"Purchase price", "Price"}},
+    {"B/W", {"BW"}},
+};
+
+// The digit boxes take four digits; the track count three.
+int digitsOf(const FieldDef& f) { return f.name == "Tracks" ? 3 : 4; }
+
+const FieldDef* textField(const TableDef& t)
+{
+    for (const auto& f : t.fields)
+        if (f.type == FieldType::Text)
+            return &f;
+    return nullptr;
+}
+
+// The lookup table that an item field refers to, by the kind table; null for other fields.
+const char* referencedTable(const catalog::KindDef& def, const QString& field)
+{
+    for (const auto& r : def.references)
+        if (field == QLatin1String(r.itemField))
+            return r.table;
+    return nullptr;
+}
+
+ItemKind buildKind(const catalog::KindDef& def)
+{
+    const TableDef& t = *catalog::findTable(def.itemTable);
+    ItemKind k;
+    k.def = &def;
+    k.name = def.typeName;
+    k.table = &t;
+    k.idField = t.field(def.idField);
+    QStringList taken;
+    auto addHeadings = [&](Target& target, const QStringList& names) {
+        for (const QString& h : names)
+            if (!taken.contains(h, Qt::CaseInsensitive)) {
+                target.headings << h;
+                taken << h;
+            }
+    };
+    for (const auto& f : t.fields) {
+        if (f.isAutoIncrement() || f.name == "MediaID")
+            continue;
+        Target target;
+        target.field = &f;
+        if (const char* lookupTable = referencedTable(def, f.name)) {
+            target.kind = Target::Lookup;
+            target.lookup = catalog::findTable(lookupTable);
+            target.lookupName = textField(*target.lookup);
+            target.lookupPerKind = target.lookup->field("TypeID") != nullptr;
+            for (const auto& l : LookupColumns)
+                if (f.name == l.field)
+                    addHeadings(target, l.headings);
+            addHeadings(target, {target.lookup->name, target.lookupName->name});
+        } else {
+            addHeadings(target, {f.name});
+            for (const auto& h : OtherHeadings)
+                if (f.name == h.field)
+                    addHeadings(target, h.headings);
+            if (f.type == FieldType::Int16 || f.type == FieldType::Int32)
+                target.maxDigits = digitsOf(f);
+        }
+        k.targets.push_back(target);
+    }
+    // the media type of each row, as the detail reports write it: the command's own choice wins
+    Target media;
+    media.kind = Target::Ignored;
+    addHeadings(media, {"Media type", "MediaType"});
+    k.targets.push_back(media);
+    return k;
+}
+
+QString plain(const QString& heading) { return heading.trimmed(); }
+
+} // namespace
+
+const Target* ItemKind::forHeading(const QString& heading) const
+{
+    const QString h = plain(heading);
+    for (const auto& t : targets)
+        if (t.headings.contains(h, Qt::CaseInsensitive))
+            return &t;
+    return nullptr;
+}
+
+const Target* ItemKind::forField(const QString& fieldName) const
+{
+    for (const auto& t : targets)
+        if (t.field && t.field->name == fieldName)
+            return &t;
+    return nullptr;
+}
+
+QStringList ItemKind::headingList() const
+{
+    QStringList out;
+    for (const auto& t : targets)
+        out << t.headings;
+    return out;
+}
+
+const std::vector<ItemKind>& itemKinds()
+{
+    static const std::vector<ItemKind> kinds = [] {
+        std::vector<ItemKind> out;
+        for (const auto& def : catalog::itemKinds())
+            out.push_back(buildKind(def));
+        return out;
+    }();
+    return kinds;
+}
+
+const ItemKind* findKind(const QString& name)
+{
+    for (const auto& k : itemKinds())
+        if (k.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &k;
+    return nullptr;
+}
+
+const ItemKind& importKind(catalog::ItemKind kind) { return itemKinds()[size_t(kind)]; }
+
+const TableDef* trackTable(const ItemKind& kind)
+{
+    return kind.def->trackTable ? catalog::findTable(kind.def->trackTable) : nullptr;
+}
+
+} // namespace import
