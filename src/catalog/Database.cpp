@@ -54,10 +54,6 @@ void Database::close()
     if (!m_handle)
         return;
     m_handle->connection.close();
-    if (m_handle->lockFd >= 0) {
-        ::close(m_handle->lockFd);
-        m_handle->lockFd = -1;
-    }
 }
 
 bool Database::isOpen() const { return m_handle && m_handle->connection.isOpen(); }
