@@ -57,13 +57,15 @@ QAction* FrmMain::addCommand(QMenu* menu, const char* name, const QString& capti
 void FrmMain::onLoad()
 {
     ShowMainWindow(this);
-    CreateCatalogIfMissing();
+    const QString notCreated = CreateCatalogIfMissing();
     try {
         OpenCatalog();
         ReadKindIds();
     } catch (const catalog::EngineError& e) {
         m_startupFailed = true;
-        FatalError(e.text());
+        // a catalogue that is missing because it could not be made: the cause is the folder
+        FatalError(e.number() == catalog::ErrFileNotFound && !notCreated.isEmpty() ? notCreated
+                                                                                   : e.text());
         return;
     }
     for (const catalog::KindDef& k : catalog::itemKinds())

@@ -7,7 +7,7 @@
 
 namespace app {
 
-void RepairCatalog(const QString& file)
+void RepairCatalog(const QString& file, int lockWaitMs)
 {
     QString failure;
     QString damagedCopy;
@@ -15,11 +15,21 @@ void RepairCatalog(const QString& file)
         // the hourglass goes before the message appears
         toolkit::Hourglass hourglass;
         try {
-            catalog::CatalogRepair repair(file, CompactFileName);
+            catalog::CatalogRepair repair(file, CompactFileName, lockWaitMs);
             repair.repair();
             damagedCopy = repair.damagedCopy();
-            repair.compact();
-            repair.replace();
+            // A copy that another program's commit made stale is taken again; a few tries
+            // find a quiet moment unless that program never stops writing.
+            bool written = false;
+            for (int attempt = 0; attempt < 5 && !written; ++attempt) {
+                repair.compact();
+                written = repair.replace();
+            }
+            if (!written)
+                throw catalog::EngineError(
+                    catalog::ErrInUse,
+                    catalog::CatalogRepair::changedMeanwhileText(
+                        QString("Compacting the catalogue \"%1\"").arg(file)));
         } catch (const catalog::EngineError& e) {
             failure = e.text();
         }

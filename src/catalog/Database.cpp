@@ -1,4 +1,5 @@
 #include "catalog/Database.h"
+#include "catalog/Repair.h"
 
 #include "catalog/CatalogFile.h"
 #include "catalog/DatabaseHandle.h"
@@ -53,10 +54,6 @@ void Database::close()
     if (!m_handle)
         return;
     m_handle->connection.close();
-    if (m_handle->lockFd >= 0) {
-        ::close(m_handle->lockFd);
-        m_handle->lockFd = -1;
-    }
 }
 
 bool Database::isOpen() const { return m_handle && m_handle->connection.isOpen(); }
@@ -73,12 +70,26 @@ std::shared_ptr<Database> Database::open(const QString& path)
 {
     const QString name = fileLabel(path);
     const QFileInfo info(path);
-    if (!info.exists())
+    // The type comes first and from stat(): opening a named pipe to read its header would wait
+    // for a writer that never comes.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        const int err = errno;
+        if (err != ENOENT)
+            throw EngineError(ErrCannotOpen, QString("The catalogue file \"%1\" cannot be read: "
+                                                     "%2.")
+                                                 .arg(name, QString::fromLocal8Bit(strerror(err))));
         throw EngineError(ErrFileNotFound,
                           QString("The catalogue file \"%1\" was not found.").arg(name));
-    if (info.isDir())
+    }
+    if (S_ISDIR(st.st_mode))
         throw EngineError(ErrCannotOpen,
                           QString("\"%1\" is a folder, not a catalogue file.").arg(name));
+    if (!S_ISREG(st.st_mode))
+        throw EngineError(ErrCannotOpen,
+                          QString("\"%1\" cannot be opened as a catalogue: %2. Move it away, or "
+                                  "name a catalogue file.")
+                              .arg(name, notRegularFileText(st.st_mode)));
 
     // Check the header ourselves first: SQLite would take an empty file for a new database and
     // write to it at the first change.
@@ -106,16 +117,8 @@ std::shared_ptr<Database> Database::open(const QString& path)
     h->path = path;
     const QByteArray file = QFile::encodeName(path);
     auto db = std::shared_ptr<Database>(new Database(h));
-    // The shared lock comes first, so that a repair cannot put another file in place between
-    // the lock and the connection; the inode check catches one that did so just before.
-    auto inUse = [&] {
-        return EngineError(ErrInUse, QString("The catalogue file \"%1\" is being repaired by "
-                                             "another program; try again when it has finished.")
-                                         .arg(name));
-    };
-    h->lockFd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
-    if (h->lockFd < 0 || ::flock(h->lockFd, LOCK_SH | LOCK_NB) != 0)
-        throw inUse();
+    // Repair writes into this same file under SQLite's own locks, so SQLite's locking is all
+    // that connections need.
     const QString what = QString("Opening the catalogue \"%1\"").arg(name);
     try {
         h->connection = sql::Connection(path, SQLITE_OPEN_READWRITE, what);
@@ -123,10 +126,6 @@ std::shared_ptr<Database> Database::open(const QString& path)
         throw EngineError(ErrCannotOpen, QString("The catalogue file \"%1\" cannot be opened: %2.")
                                              .arg(name, e.message()));
     }
-    struct stat locked {}, now {};
-    if (::fstat(h->lockFd, &locked) != 0 || ::stat(file.constData(), &now) != 0
-        || locked.st_ino != now.st_ino || locked.st_dev != now.st_dev)
-        throw inUse();
     if (h->connection.isReadOnly())
         throw EngineError(ErrReadOnly,
                           QString("The catalogue file \"%1\" is read-only; Kestrova needs to write "
@@ -155,11 +154,22 @@ void Database::create(const QString& path)
     // Build the whole file under a temporary name, then give it its name in one step.
     const QFileInfo info(path);
     QTemporaryFile temp(info.absoluteDir().filePath("." + info.fileName() + ".new-XXXXXX"));
-    if (!temp.open())
-        throw EngineError(ErrIo, QString("%1: the folder cannot be written (%2).")
-                                     .arg(what, temp.errorString()));
+    if (!temp.open()) {
+        const int err = errno;
+        const QString why = err == EROFS    ? QString("its disk is mounted read-only")
+                            : err == ENOSPC ? QString("the disk is full")
+                            : err == EACCES || err == EPERM
+                                ? QString("you may not write to it")
+                                : temp.errorString();
+        throw EngineError(err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
+                          QString("%1: the folder \"%2\" cannot be written (%3), so no catalogue "
+                                  "can be made there. Start Kestrova in a folder you may write "
+                                  "to, or make this one writable for you.")
+                              .arg(what, info.absolutePath(), why));
+    }
     const QString tempPath = temp.fileName();
-    temp.close();
+    // held while it is written, so a start-up beside us does not take it for a leftover
+    holdOwnFile(int(temp.handle()));
     // a creation that fails on a full disk leaves SQLite's journal of the temporary file
     auto dropJournal = qScopeGuard([&] { QFile::remove(tempPath + "-journal"); });
     // a temporary file is private to its owner; the catalogue gets the usual permissions
@@ -172,6 +182,9 @@ void Database::create(const QString& path)
         sql::Connection c(tempPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, what);
         c.exec("PRAGMA synchronous = FULL");
         writeCatalogMarks(c);
+        // unfinished until it is complete: a kill before that leaves a file that the next
+        // start knows as ours and removes
+        c.exec(QString("PRAGMA application_id = %1").arg(UnfinishedApplicationId));
         sql::Transaction t(c, sql::Transaction::Deferred);
         createCatalogTables(c);
         Statement st(c, "INSERT INTO \"TableType\" (\"TypeName\") VALUES (?)");
@@ -180,6 +193,7 @@ void Database::create(const QString& path)
             st.step();
             st.reset();
         }
+        c.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
         t.commit();
     }
     const QByteArray target = QFile::encodeName(path);

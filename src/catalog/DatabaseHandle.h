@@ -11,7 +11,6 @@ namespace catalog {
 struct DatabaseHandle {
     sql::Connection connection;
     QString path;
-    int lockFd = -1;          // holds a shared flock() while open; repair asks for it exclusively
     quint64 generation = 0;   // bumped by every write through this connection
 
     sqlite3* db() const { return connection.get(); }

@@ -1,25 +1,28 @@
 #include "catalog/Repair.h"
 
+#include "catalog/CatalogFile.h"
 #include "catalog/EngineError.h"
 #include "catalog/Kinds.h"
 #include "catalog/Schema.h"
+#include "catalog/Sqlite.h"
 #include "catalog/SqliteFunctions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <limits>
 #include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,118 +67,34 @@ QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); 
 
 bool isDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
 
-// One SQLite connection that closes itself.
-class Connection {
-public:
-    Connection(const QString& path, int flags, const QString& what) : m_what(what)
-    {
-        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            // a failed open still gives a handle, which holds the message and must be closed
-            try {
-                throwSqliteError(m_db, rc, what);
-            } catch (...) {
-                sqlite3_close_v2(m_db);
-                throw;
-            }
-        }
-        sqlite3_extended_result_codes(m_db, 1);
-        sqlite3_busy_timeout(m_db, 3000);
-        registerCatalogFunctions(m_db);
-    }
-    ~Connection() { sqlite3_close_v2(m_db); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+} // namespace
 
-    sqlite3* db() const { return m_db; }
-    const QString& what() const { return m_what; }
+namespace {
 
-    void exec(const QString& sql) const
-    {
-        const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            throwSqliteError(m_db, rc, m_what);
-    }
+using sql::Connection;
+using sql::Statement;
 
-private:
-    sqlite3* m_db = nullptr;
-    QString m_what;
-};
+// A connection of the repair: the wrapper's, with the bounded wait of this repair for locks.
+Connection connect(const QString& path, int flags, const QString& what, int waitMs = 3000)
+{
+    Connection c(path, flags, what);
+    sqlite3_busy_timeout(c.get(), waitMs);
+    return c;
+}
 
-// A prepared statement that finalizes itself; step() gives SQLite's own result code.
-class Statement {
-public:
-    Statement(const Connection& c, const QString& sql) : m_db(c.db())
-    {
-        const QByteArray utf8 = sql.toUtf8();
-        m_rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &m_st, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(m_st); }
-    Statement(Statement&& other) noexcept
-        : m_db(other.m_db), m_st(std::exchange(other.m_st, nullptr)), m_rc(other.m_rc)
-    {
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    int prepareResult() const { return m_rc; }
-    sqlite3_stmt* get() const { return m_st; }
-    int step() { return sqlite3_step(m_st); }
-    void reset() const
-    {
-        sqlite3_reset(m_st);
-        sqlite3_clear_bindings(m_st);
-    }
-
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_st = nullptr;
-    int m_rc;
-};
+[[noreturn]] void fail(const Connection& c, int rc, const QString& what)
+{
+    throw sql::Error::of(c.get(), rc, what);
+}
 
 // Runs a one-value PRAGMA or query; damage and other failures throw.
-sqlite3_int64 scalar(const Connection& c, const QString& sql)
-{
-    Statement st(c, sql);
-    int rc = st.prepareResult();
-    if (rc == SQLITE_OK) {
-        rc = st.step();
-        if (rc == SQLITE_ROW)
-            return sqlite3_column_int64(st.get(), 0);
-        if (rc == SQLITE_DONE)
-            return 0;
-    }
-    throwSqliteError(c.db(), rc, c.what());
-}
+sqlite3_int64 scalar(const Connection& c, const QString& sql) { return c.scalar(sql); }
 
 void flushFile(int fd, const QString& what)
 {
     if (::fsync(fd) != 0)
         throw EngineError(ErrIo, QString("%1: the copy could not be written to disk (%2).")
                                      .arg(what, errnoText(errno)));
-}
-
-// Makes a rename in the folder durable. A failure here leaves one complete catalogue or the
-// other after a crash, never a broken one, so it is not reported.
-void flushFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Creates a file that must not exist yet and locks it for us alone.
-int createOwnFile(const QString& path, unsigned mode)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return -1;
-    ::fchmod(fd, mode);
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    return fd;
 }
 
 // Removes a file we created, but only while the name still leads to it.
@@ -213,9 +132,7 @@ public:
     // Returns the number of rows that were read but refused by the fresh file's schema.
     int run()
     {
-        m_insert.emplace(m_to, m_insertSql);
-        if (m_insert->prepareResult() != SQLITE_OK)
-            throwSqliteError(m_to.db(), m_insert->prepareResult(), m_to.what());
+        m_insert = Statement(m_to, m_insertSql);
         const std::optional<RowId> firstGap = walk(true, 0);
         if (firstGap) {
             walk(false, *firstGap);
@@ -228,27 +145,21 @@ private:
     // Rowids of the catalogue's rows are 1 and up: the engine never hands out others.
     static constexpr RowId Lowest = 1;
 
-    Statement prepare(const QString& sql) const
-    {
-        Statement st(m_from, sql);
-        if (st.prepareResult() != SQLITE_OK)
-            throwSqliteError(m_from.db(), st.prepareResult(), m_from.what());
-        return st;
-    }
+    Statement prepare(const QString& sql) const { return Statement(m_from, sql); }
 
     void take(sqlite3_stmt* row)
     {
         const RowId rowid = sqlite3_column_int64(row, 0);
         if (!m_copied.insert(rowid).second)
             return;
-        m_insert->reset();
+        m_insert.reset();
         for (int i = 0; i < m_columns; ++i)
-            sqlite3_bind_value(m_insert->get(), i + 1, sqlite3_column_value(row, i + 1));
-        const int rc = sqlite3_step(m_insert->get());
+            m_insert.bindValue(i + 1, sqlite3_column_value(row, i + 1));
+        const int rc = m_insert.stepCode();
         if ((rc & 0xff) == SQLITE_CONSTRAINT) // a value that the damage garbled
             ++m_refused;
         else if (rc != SQLITE_DONE)
-            throwSqliteError(m_to.db(), rc, m_to.what());
+            fail(m_to, rc, m_to.what());
     }
 
     // Walks up (or down) from the lowest (highest) rowid, past damage, until the end or until
@@ -266,7 +177,7 @@ private:
             sqlite3_bind_int64(scan.get(), 1, start);
             std::optional<RowId> last;
             int rc;
-            while ((rc = scan.step()) == SQLITE_ROW) {
+            while ((rc = scan.stepCode()) == SQLITE_ROW) {
                 last = sqlite3_column_int64(scan.get(), 0);
                 if (!up && *last <= stop)
                     return firstGap;
@@ -275,7 +186,7 @@ private:
             if (rc == SQLITE_DONE)
                 return firstGap;
             if (!isDamage(rc))
-                throwSqliteError(m_from.db(), rc, m_from.what());
+                fail(m_from, rc, m_from.what());
             if (!firstGap)
                 firstGap = last.value_or(up ? Lowest - 1 : MaxRowId);
             const std::optional<RowId> resume = readableBeyond(probe, last.value_or(start), up);
@@ -290,12 +201,12 @@ private:
     {
         probe.reset();
         sqlite3_bind_int64(probe.get(), 1, at);
-        const int rc = probe.step();
+        const int rc = probe.stepCode();
         if (rc == SQLITE_ROW || rc == SQLITE_DONE)
             return true;
         if (isDamage(rc))
             return false;
-        throwSqliteError(m_from.db(), rc, m_from.what());
+        fail(m_from, rc, m_from.what());
     }
 
     // The nearest rowid beyond `bad` (above it walking up, below it walking down) from which
@@ -339,13 +250,16 @@ private:
             QStringList order;
             for (const auto& f : index.fields)
                 order << quoteIdentifier(f);
-            Statement rowids(m_from, QString("SELECT rowid FROM %1 INDEXED BY %2 ORDER BY %3")
-                                         .arg(quoteIdentifier(m_table.name),
-                                              quoteIdentifier(name), order.join(", ")));
-            if (rowids.prepareResult() != SQLITE_OK)
+            Statement rowids;
+            try {
+                rowids = Statement(m_from, QString("SELECT rowid FROM %1 INDEXED BY %2 ORDER BY %3")
+                                               .arg(quoteIdentifier(m_table.name),
+                                                    quoteIdentifier(name), order.join(", ")));
+            } catch (const sql::Error&) {
                 continue; // the index is missing from the damaged file
+            }
             std::vector<RowId> missing;
-            while (rowids.step() == SQLITE_ROW) {
+            while (rowids.stepCode() == SQLITE_ROW) {
                 const RowId r = sqlite3_column_int64(rowids.get(), 0);
                 if (!m_copied.count(r))
                     missing.push_back(r);
@@ -353,7 +267,7 @@ private:
             for (RowId r : missing) {
                 one.reset();
                 sqlite3_bind_int64(one.get(), 1, r);
-                if (one.step() == SQLITE_ROW)
+                if (one.stepCode() == SQLITE_ROW)
                     take(one.get());
             }
         }
@@ -364,7 +278,7 @@ private:
     const TableDef& m_table;
     int m_columns;
     QString m_select, m_insertSql;
-    std::optional<Statement> m_insert;
+    Statement m_insert;
     std::unordered_set<RowId> m_copied;
     int m_refused = 0;
 };
@@ -373,16 +287,14 @@ private:
 QSet<QString> sourceColumns(const Connection& c, const QString& table)
 {
     Statement st(c, QString("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
-    if (st.prepareResult() != SQLITE_OK)
-        throwSqliteError(c.db(), st.prepareResult(), c.what());
     QSet<QString> out;
     int rc;
-    while ((rc = st.step()) == SQLITE_ROW)
+    while ((rc = st.stepCode()) == SQLITE_ROW)
         out.insert(QString::fromUtf8(reinterpret_cast<const char*>(
                                          sqlite3_column_text(st.get(), 1)))
                        .toLower());
     if (rc != SQLITE_DONE)
-        throwSqliteError(c.db(), rc, c.what());
+        fail(c, rc, c.what());
     return out;
 }
 
@@ -390,10 +302,13 @@ QSet<QString> sourceColumns(const Connection& c, const QString& table)
 QHash<QString, sqlite3_int64> readSequences(const Connection& c)
 {
     QHash<QString, sqlite3_int64> out;
-    Statement st(c, "SELECT name, seq FROM sqlite_sequence");
-    if (st.prepareResult() != SQLITE_OK)
+    Statement st;
+    try {
+        st = Statement(c, "SELECT name, seq FROM sqlite_sequence");
+    } catch (const sql::Error&) {
         return out;
-    while (st.step() == SQLITE_ROW)
+    }
+    while (st.stepCode() == SQLITE_ROW)
         out.insert(QString::fromUtf8(reinterpret_cast<const char*>(
                        sqlite3_column_text(st.get(), 0))),
                    sqlite3_column_int64(st.get(), 1));
@@ -427,8 +342,200 @@ void writeSequences(const Connection& to, const QHash<QString, sqlite3_int64>& o
 
 } // namespace
 
-CatalogRepair::CatalogRepair(const QString& path, const QString& compactName)
-    : m_path(path), m_compactName(compactName)
+namespace {
+
+// Reads bytes of a connection's database file through SQLite's own file handle. A file
+// descriptor of our own on the catalogue would, when closed, drop every POSIX lock that this
+// process holds on it, SQLite's locks among them.
+QByteArray readFile(const Connection& c, qint64 offset, qint64 length)
+{
+    sqlite3_file* f = nullptr;
+    if (sqlite3_file_control(c.get(), "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
+        !f->pMethods)
+        return {};
+    sqlite3_int64 size = 0;
+    if (f->pMethods->xFileSize(f, &size) != SQLITE_OK || offset >= size)
+        return {};
+    length = std::min<qint64>(length, size - offset);
+    QByteArray buf(length, '\0');
+    if (f->pMethods->xRead(f, buf.data(), int(length), offset) != SQLITE_OK)
+        return {};
+    return buf;
+}
+
+sqlite3_int64 fileSize(const Connection& c)
+{
+    sqlite3_file* f = nullptr;
+    sqlite3_int64 size = -1;
+    if (sqlite3_file_control(c.get(), "main", SQLITE_FCNTL_FILE_POINTER, &f) == SQLITE_OK && f &&
+        f->pMethods)
+        f->pMethods->xFileSize(f, &size);
+    return size;
+}
+
+// The file change counter in the header: every commit of a rollback-journal database changes
+// it. Read while this process holds a lock that keeps others from committing.
+std::optional<quint32> changeCounter(const Connection& c)
+{
+    const QByteArray h = readFile(c, 24, 4);
+    if (h.size() != 4)
+        return std::nullopt;
+    return quint32(quint8(h[0])) << 24 | quint32(quint8(h[1])) << 16 |
+           quint32(quint8(h[2])) << 8 | quint32(quint8(h[3]));
+}
+
+QString inUseText(const QString& what, int waitMs)
+{
+    return QString("%1: another program, or a window of Kestrova, is in the middle of a change "
+                   "or a read of the catalogue and did not finish within %2 seconds. Nothing was "
+                   "changed. Let it finish (in the sqlite3 shell, end its transaction with COMMIT "
+                   "or ROLLBACK), then repair again.")
+        .arg(what)
+        .arg(waitMs / 1000);
+}
+
+// Takes the catalogue's write lock (others may still read, no one else may write).
+void beginGuard(const Connection& c, const QString& what, int waitMs)
+{
+    const int rc = sqlite3_exec(c.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        throw EngineError(ErrInUse, inUseText(what, waitMs));
+    if (rc != SQLITE_OK)
+        fail(c, rc, what);
+}
+
+void endGuard(const std::unique_ptr<Connection>& guard)
+{
+    if (guard)
+        sqlite3_exec(guard->get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// Creates a file of ours under a fresh hidden name beside the catalogue.
+int createTemporary(const QString& folder, const QString& pattern, QString& path, unsigned mode)
+{
+    QByteArray name = QFile::encodeName(QDir(folder).filePath(pattern));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    ::fchmod(fd, mode);
+    holdOwnFile(fd);
+    path = QFile::decodeName(name);
+    return fd;
+}
+
+void removeJournals(const QString& path)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        ::unlink(QFile::encodeName(path + suffix).constData());
+}
+
+// Sets the application id that tells a finished catalogue from our own unfinished file.
+void markFile(const QString& path, int applicationId, const QString& what)
+{
+    const Connection c = connect(path, SQLITE_OPEN_READWRITE, what);
+    c.exec("PRAGMA synchronous = OFF"); // the caller flushes the whole file next
+    c.exec(QString("PRAGMA application_id = %1").arg(applicationId));
+}
+
+std::optional<qint32> headerApplicationId(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    unsigned char h[100];
+    const ssize_t n = ::pread(fd, h, sizeof h, 0);
+    ::close(fd);
+    if (n != ssize_t(sizeof h) || std::memcmp(h, "SQLite format 3", 16) != 0)
+        return std::nullopt;
+    return qint32(quint32(h[68]) << 24 | quint32(h[69]) << 16 | quint32(h[70]) << 8 |
+                  quint32(h[71]));
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+bool isOwnLeftover(const QString& path, const QString& catalogPath)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (st.st_size == 0)
+        return true; // nothing in it to lose: created, then ended before a byte was written
+    struct stat cat {};
+    if (::stat(QFile::encodeName(catalogPath).constData(), &cat) == 0 && sameFile(st, cat))
+        return true; // a second name of the catalogue itself, left before it was removed
+    if (QFileInfo::exists(path + "-journal")) {
+        // an unfinished change of the file: SQLite puts its last committed state back first
+        try {
+            const Connection c = connect(path, SQLITE_OPEN_READWRITE, QString(), 0);
+            scalar(c, "PRAGMA application_id");
+        } catch (const EngineError&) {
+            return false;
+        }
+    }
+    return headerApplicationId(path) == UnfinishedApplicationId;
+}
+
+namespace {
+// A file of ours that is still being written is held with an exclusive flock by the process
+// that writes it (another Kestrova at work in the same folder).
+bool heldByItsWriter(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+} // namespace
+
+void holdOwnFile(int fd) { ::flock(fd, LOCK_EX | LOCK_NB); }
+
+QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compactName)
+{
+    const QFileInfo info(catalogPath);
+    const QDir folder = info.absoluteDir();
+    // Hidden names with a random ending are made only by us, and what they hold is always
+    // taken from the catalogue, which itself changes only through SQLite's journal: they are
+    // never the only copy of anything. The compaction's name is a plain one that a user's file
+    // may have, so there the mark decides.
+    QStringList candidates;
+    for (const char* kind : {".new-", ".repair-", ".compact-"})
+        for (const QString& n : folder.entryList({"." + info.fileName() + kind + "??????"},
+                                                 QDir::Files | QDir::Hidden | QDir::System))
+            candidates << n;
+    if (!compactName.isEmpty())
+        candidates << compactName;
+    QStringList removed;
+    for (const QString& n : candidates) {
+        const QString p = folder.filePath(n);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if ((n == compactName && !isOwnLeftover(p, catalogPath)) || heldByItsWriter(p))
+            continue;
+        // the journal first: without its database it is never used, with it it could be
+        removeJournals(p);
+        if (::unlink(QFile::encodeName(p).constData()) == 0)
+            removed << n;
+    }
+    // a journal whose database is gone
+    for (const QString& n : folder.entryList({"." + info.fileName() + ".*-journal"},
+                                             QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString db = folder.filePath(n.chopped(int(qstrlen("-journal"))));
+        if (!QFileInfo::exists(db) && ::unlink(QFile::encodeName(folder.filePath(n)).constData()) == 0)
+            removed << n;
+    }
+    return removed;
+}
+
+CatalogRepair::CatalogRepair(const QString& path, const QString& compactName, int lockWaitMs)
+    : m_path(path), m_compactName(compactName), m_lockWaitMs(lockWaitMs)
 {
     const QFileInfo info(path);
     m_name = info.fileName();
@@ -436,13 +543,18 @@ CatalogRepair::CatalogRepair(const QString& path, const QString& compactName)
     m_compactPath = QDir(m_folder).filePath(compactName);
 
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         throw EngineError(ErrFileNotFound,
                           QString("The catalogue file \"%1\" was not found in the folder \"%2\", "
                                   "so it cannot be repaired.")
                               .arg(m_name, m_folder));
+    if (!S_ISREG(st.st_mode))
+        throw EngineError(ErrCannotOpen, QString("The catalogue \"%1\" cannot be repaired: %2. "
+                                                 "Nothing was changed.")
+                                             .arg(m_name, notRegularFileText(st.st_mode)));
     m_fileMode = st.st_mode & 07777;
 
+    removeOwnLeftovers(path, compactName);
     struct stat leftover {};
     if (::lstat(QFile::encodeName(m_compactPath).constData(), &leftover) == 0)
         throw EngineError(ErrFileExists,
@@ -452,44 +564,90 @@ CatalogRepair::CatalogRepair(const QString& path, const QString& compactName)
                                   "replace it. Move \"%3\" to another folder, then repair again. "
                                   "Nothing was changed.")
                               .arg(m_name, m_folder, m_compactName));
-
-    m_lockFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (m_lockFd < 0)
-        throw EngineError(ErrCannotOpen, QString("The catalogue \"%1\" cannot be repaired: it "
-                                                 "cannot be read (%2).")
-                                             .arg(m_name, errnoText(errno)));
-    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(m_lockFd);
-        m_lockFd = -1;
-        throw EngineError(ErrInUse,
-                          QString("The catalogue \"%1\" cannot be repaired while it is open "
-                                  "elsewhere: in an item editor, the track list or a report of "
-                                  "Kestrova, which keep it open until Kestrova ends, or in "
-                                  "another program. Nothing was changed. Quit Kestrova and the "
-                                  "other programs, start Kestrova again and choose Repair "
-                                  "Database before you open any item.")
-                              .arg(m_name));
-    }
 }
 
 CatalogRepair::~CatalogRepair()
 {
+    endGuard(m_guard);
+    m_guard.reset();
     if (m_compactFd >= 0) {
         removeOwnFile(m_compactPath, m_compactFd);
-        // SQLite's journal of the copy, left when the compaction failed on a full disk
-        ::unlink(QFile::encodeName(m_compactPath + "-journal").constData());
+        removeJournals(m_compactPath);
         ::close(m_compactFd);
     }
-    if (m_lockFd >= 0)
-        ::close(m_lockFd);
 }
 
-bool CatalogRepair::repair()
+void CatalogRepair::checkJournalMode(const Connection& c, const QString& what) const
+{
+    // In WAL mode the file's change counter does not follow the commits, so a change made by
+    // another program while the copy is written could not be seen.
+    const QByteArray header = readFile(c, 0, 20);
+    if (header.size() == 20 && header.at(18) == 2)
+        throw EngineError(ErrInUse,
+                          QString("%1: another program has put the catalogue into WAL journal "
+                                  "mode, in which Kestrova cannot repair it safely while other "
+                                  "programs may write. Nothing was changed. Close the other "
+                                  "programs, switch the file back with the sqlite3 shell "
+                                  "(PRAGMA journal_mode = DELETE), then repair again.")
+                              .arg(what));
+}
+
+bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, const QString& what,
+                                       const std::function<void(const Connection&)>& beforeCopy)
+{
+    // The source becomes the catalogue's content through SQLite itself, under its locks and its
+    // journal: the catalogue keeps its inode, links, owner and mode, and every other connection
+    // sees the new content at its next read.
+    const Connection to = connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+    // The catalogue gets the catalogue's application id through a private temporary copy of
+    // the source (SQLite's own, unnamed, gone with its connection), so the source file on disk
+    // stays marked as our unfinished copy until it is removed.
+    const Connection from = connect(QString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, what);
+    {
+        const Connection file = connect(source, SQLITE_OPEN_READWRITE, what);
+        sqlite3_backup* copy = sqlite3_backup_init(from.get(), "main", file.get(), "main");
+        if (!copy)
+            fail(from, sqlite3_errcode(from.get()), what);
+        const int step = sqlite3_backup_step(copy, -1);
+        const int done = sqlite3_backup_finish(copy);
+        if (step != SQLITE_DONE || done != SQLITE_OK)
+            fail(from, step != SQLITE_DONE ? step : done, what);
+    }
+    from.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
+    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
+    if (!backup)
+        fail(to, sqlite3_errcode(to.get()), what);
+    auto finish = qScopeGuard([&] { sqlite3_backup_finish(backup); });
+    endGuard(m_guard);
+    m_guard.reset();
+    // A first step of no pages takes the catalogue's exclusive lock and copies nothing yet.
+    int rc = sqlite3_backup_step(backup, 0);
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        throw EngineError(ErrInUse, inUseText(what, m_lockWaitMs));
+    if (rc != SQLITE_OK && rc != SQLITE_DONE)
+        fail(to, rc, what);
+    if (changeCounter(to) != counter)
+        return false;
+    if (beforeCopy)
+        beforeCopy(to);
+    rc = sqlite3_backup_step(backup, -1);
+    if (rc != SQLITE_DONE)
+        fail(to, rc, what);
+    finish.dismiss();
+    rc = sqlite3_backup_finish(backup);
+    if (rc != SQLITE_OK)
+        fail(to, rc, what);
+    return true;
+}
+
+bool CatalogRepair::repairSteps()
 {
     const QString what = QString("Repairing the catalogue \"%1\"").arg(m_name);
+    m_refusedRows = 0;
+    std::optional<Connection> from;
+    from = connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
     {
-        QFile f(m_path);
-        const QByteArray header = f.open(QIODevice::ReadOnly) ? f.read(100) : QByteArray();
+        const QByteArray header = readFile(*from, 0, 100);
         if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
             throw EngineError(ErrNotADatabase,
                               QString("%1: the file is not a catalogue, or its beginning is "
@@ -497,9 +655,6 @@ bool CatalogRepair::repair()
                                       "changed.")
                                   .arg(what));
     }
-    m_refusedRows = 0;
-    std::optional<Connection> from;
-    from.emplace(m_path, SQLITE_OPEN_READWRITE, what);
     if (scalar(*from, "PRAGMA application_id") != CatalogApplicationId)
         throw EngineError(ErrNotACatalog,
                           QString("%1: the file is a database of another program, not a "
@@ -507,20 +662,23 @@ bool CatalogRepair::repair()
                               .arg(what));
 
     {
-        Statement check(*from, "PRAGMA integrity_check");
-        int rc = check.prepareResult();
+        int rc = SQLITE_OK;
         bool sound = false;
-        if (rc == SQLITE_OK) {
-            rc = check.step();
-            sound = rc == SQLITE_ROW &&
-                    qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)),
-                            "ok") == 0;
+        try {
+            Statement check(*from, "PRAGMA integrity_check");
+            rc = check.stepCode();
+            sound = rc == SQLITE_ROW && check.text(0) == "ok";
+        } catch (const sql::Error& e) {
+            rc = e.code(); // damage where the check is prepared
         }
         if (sound)
             return false;
+        if ((rc & 0xff) == SQLITE_BUSY)
+            throw EngineError(ErrInUse, inUseText(what, m_lockWaitMs));
         if (rc != SQLITE_ROW && rc != SQLITE_DONE && !isDamage(rc))
-            throwSqliteError(from->db(), rc, what);
+            fail(*from, rc, what);
     }
+    checkJournalMode(*from, what);
 
     // The list of tables must be readable, or there is nothing to carry over.
     QHash<QString, QStringList> columns;
@@ -541,14 +699,14 @@ bool CatalogRepair::repair()
                 columns[table.name] << f.name;
     }
 
-    QByteArray freshName = QFile::encodeName(
-        QDir(m_folder).filePath(QString(".%1.repair-XXXXXX").arg(m_name)));
-    const int freshFd = ::mkostemp(freshName.data(), O_CLOEXEC);
-    const QString freshPath = QFile::decodeName(freshName);
-    if (freshFd >= 0) {
-        ::fchmod(freshFd, m_fileMode);
-        ::flock(freshFd, LOCK_EX | LOCK_NB);
-    }
+    // No one else may store a change from here until the repaired content is in place.
+    m_guard = std::make_unique<Connection>(connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
+    beginGuard(*m_guard, what, m_lockWaitMs);
+    const std::optional<quint32> counter = changeCounter(*m_guard);
+
+    QString freshPath;
+    const int freshFd =
+        createTemporary(m_folder, QString(".%1.repair-XXXXXX").arg(m_name), freshPath, m_fileMode);
     if (freshFd < 0)
         throw EngineError(errno == EACCES || errno == EROFS ? ErrReadOnly : ErrIo,
                           QString("%1: no new file can be written in the folder \"%2\" (%3). "
@@ -556,16 +714,15 @@ bool CatalogRepair::repair()
                               .arg(what, m_folder, errnoText(errno)));
     try {
         {
-            Connection to(freshPath, SQLITE_OPEN_READWRITE, what);
-            // The fresh file is thrown away on any failure and flushed once at the end.
+            const Connection to = connect(freshPath, SQLITE_OPEN_READWRITE, what);
+            // The fresh file is thrown away on any failure; it is ours and unfinished until it
+            // is written into the catalogue.
             to.exec("PRAGMA journal_mode = OFF");
             to.exec("PRAGMA synchronous = OFF");
-            to.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
-            to.exec(QString("PRAGMA user_version = %1").arg(CatalogSchemaVersion));
+            writeCatalogMarks(to);
+            to.exec(QString("PRAGMA application_id = %1").arg(UnfinishedApplicationId));
             to.exec("BEGIN");
-            for (const auto& table : catalogSchema())
-                for (const auto& sql : createStatements(table))
-                    to.exec(sql);
+            createCatalogTables(to);
             for (const auto& table : catalogSchema())
                 if (!columns.value(table.name).isEmpty())
                     m_refusedRows += TableSalvage(*from, to, table, columns[table.name]).run();
@@ -573,49 +730,163 @@ bool CatalogRepair::repair()
             to.exec("COMMIT");
         }
         from.reset();
-        flushFile(freshFd, what);
-        keepDamagedCopy(what);
-        if (::rename(QFile::encodeName(freshPath).constData(),
-                     QFile::encodeName(m_path).constData()) != 0)
-            throw EngineError(ErrIo, QString("%1: the repaired copy could not take the place of "
-                                             "the file (%2). Nothing was changed.")
-                                         .arg(what, errnoText(errno)));
+        if (!counter)
+            throw EngineError(ErrIo, QString("%1: the catalogue's header cannot be read. "
+                                             "Nothing was changed.")
+                                         .arg(what));
+        // The damaged bytes are kept under another name before they are overwritten: rows on
+        // the damaged pages may still be recovered from them by other means.
+        if (!writeIntoCatalogue(freshPath, *counter, what, [&](const Connection& c) { keepDamagedCopy(c, what); }))
+            throw EngineError(ErrInUse, changedMeanwhileText(what));
     } catch (...) {
         removeOwnFile(freshPath, freshFd);
+        removeJournals(freshPath);
         ::close(freshFd);
+        if (!m_damagedCopy.isEmpty() && m_damagedCopyMadeNow) {
+            // the catalogue stayed as it was: the copy made for it goes
+            ::unlink(QFile::encodeName(QDir(m_folder).filePath(m_damagedCopy)).constData());
+            m_damagedCopy.clear();
+        }
         throw;
     }
-    flushFolder(m_folder);
-    ::close(m_lockFd); // the lock now lives on the repaired file, which nobody else could open
-    m_lockFd = freshFd;
+    removeOwnFile(freshPath, freshFd);
+    ::close(freshFd);
+    m_rebuilt = true;
     return true;
 }
 
-void CatalogRepair::keepDamagedCopy(const QString& what)
+namespace {
+// Whether the file at `path` holds the same bytes as the connection's database file.
+bool sameBytes(const Connection& c, sqlite3_int64 size, const QString& path)
 {
-    // A second name for the damaged file, never over an existing one: rows on its damaged
-    // pages may still be recovered from it by other means.
-    for (int n = 1; n < 1000; ++n) {
+    QFile f(path);
+    if (f.size() != size || !f.open(QIODevice::ReadOnly))
+        return false;
+    for (sqlite3_int64 at = 0; at < size;) {
+        const QByteArray mine = readFile(c, at, 1 << 20);
+        if (mine.isEmpty() || f.read(mine.size()) != mine)
+            return false;
+        at += mine.size();
+    }
+    return true;
+}
+} // namespace
+
+void CatalogRepair::keepDamagedCopy(const Connection& c, const QString& what)
+{
+    // A copy of the bytes, never over an existing file; read through the connection that holds
+    // the catalogue's exclusive lock, so nobody changes them meanwhile.
+    const sqlite3_int64 size = fileSize(c);
+    int err = EIO;
+    for (int n = 1; size >= 0 && n < 1000; ++n) {
         const QString name = n == 1 ? QString("%1.damaged").arg(m_name)
                                     : QString("%1.damaged-%2").arg(m_name).arg(n);
-        const QByteArray target = QFile::encodeName(QDir(m_folder).filePath(name));
-        if (::link(QFile::encodeName(m_path).constData(), target.constData()) == 0) {
+        const QString target = QDir(m_folder).filePath(name);
+        const int out = ::open(QFile::encodeName(target).constData(),
+                               O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (out < 0) {
+            err = errno;
+            if (err == EEXIST && sameBytes(c, size, target)) {
+                // kept already by a repair that was ended before it wrote the catalogue
+                m_damagedCopy = name;
+                m_damagedCopyMadeNow = false;
+                return;
+            }
+            if (err == EEXIST)
+                continue;
+            break;
+        }
+        ::fchmod(out, m_fileMode);
+        bool ok = true;
+        for (sqlite3_int64 at = 0; ok && at < size;) {
+            const QByteArray chunk = readFile(c, at, 1 << 20);
+            ok = !chunk.isEmpty();
+            err = EIO;
+            for (qsizetype done = 0; ok && done < chunk.size();) {
+                const ssize_t w = ::write(out, chunk.constData() + done, size_t(chunk.size() - done));
+                ok = w > 0;
+                if (!ok)
+                    err = errno;
+                done += w > 0 ? w : 0;
+            }
+            at += chunk.size();
+        }
+        if (ok && ::fsync(out) != 0) {
+            ok = false;
+            err = errno;
+        }
+        ::close(out);
+        if (ok) {
             m_damagedCopy = name;
+            m_damagedCopyMadeNow = true;
             return;
         }
-        if (errno != EEXIST)
-            break;
+        ::unlink(QFile::encodeName(target).constData());
+        break;
     }
-    throw EngineError(ErrIo, QString("%1: the damaged file could not be kept under another name "
-                                     "(%2). Nothing was changed.")
-                                 .arg(what, errnoText(errno)));
+    throw EngineError(ErrIo, QString("%1: the damaged file could not be kept as a copy (%2). "
+                                     "Nothing was changed.")
+                                 .arg(what, err == ENOSPC ? QString("the disk is full")
+                                                          : errnoText(err)));
 }
 
-void CatalogRepair::compact()
+void CatalogRepair::compactSteps()
 {
     const QString what = QString("Compacting the catalogue \"%1\"").arg(m_name);
-    m_compactFd = createOwnFile(m_compactPath, m_fileMode);
-    if (m_compactFd < 0) {
+    // A file that repair() has just rebuilt was written row by row into a fresh file: there is
+    // nothing to compact, and a second write of the whole file would only cost time.
+    if (m_rebuilt)
+        return;
+    // No one else may store a change from the copy until it is in place; readers go on.
+    m_guard = std::make_unique<Connection>(connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
+    beginGuard(*m_guard, what, m_lockWaitMs);
+    checkJournalMode(*m_guard, what);
+    const std::optional<quint32> counter = changeCounter(*m_guard);
+    if (!counter)
+        throw EngineError(ErrIo, QString("%1: the catalogue's header cannot be read. Nothing was "
+                                         "changed.")
+                                     .arg(what));
+    m_counter = *counter;
+
+    auto cannotCreate = [&](int err) {
+        return EngineError(err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
+                           QString("%1: the file \"%2\" cannot be created in the folder \"%3\" "
+                                   "(%4). The catalogue was not compacted; make the folder "
+                                   "writable, then repair again.")
+                               .arg(what, m_compactName, m_folder,
+                                    err == ENOSPC ? QString("the disk is full") : errnoText(err)));
+    };
+    // Written under a hidden name of ours and marked as unfinished; it gets the compaction's
+    // name only when it is complete.
+    QString tempPath;
+    const int fd =
+        createTemporary(m_folder, QString(".%1.compact-XXXXXX").arg(m_name), tempPath, m_fileMode);
+    if (fd < 0)
+        throw cannotCreate(errno);
+    auto dropTemp = qScopeGuard([&] {
+        removeOwnFile(tempPath, fd);
+        removeJournals(tempPath);
+        ::close(fd);
+    });
+    {
+        const Connection from = connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+        int rc = SQLITE_OK;
+        try {
+            Statement vacuum(from, "VACUUM INTO ?");
+            vacuum.bindText(1, QFile::encodeName(tempPath));
+            rc = vacuum.stepCode();
+        } catch (const sql::Error& e) {
+            rc = e.code();
+        }
+        if ((rc & 0xff) == SQLITE_BUSY)
+            throw EngineError(ErrInUse, inUseText(what, m_lockWaitMs));
+        if (rc != SQLITE_DONE)
+            fail(from, rc, what);
+    }
+    markFile(tempPath, UnfinishedApplicationId, what);
+    flushFile(fd, what);
+    if (::link(QFile::encodeName(tempPath).constData(),
+               QFile::encodeName(m_compactPath).constData()) != 0) {
         const int err = errno;
         if (err == EEXIST)
             throw EngineError(ErrFileExists,
@@ -623,42 +894,79 @@ void CatalogRepair::compact()
                                       "catalogue was being repaired. Move it to another folder, "
                                       "then repair again.")
                                   .arg(what, m_compactName, m_folder));
-        throw EngineError(err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
-                          QString("%1: the file \"%2\" cannot be created in the folder \"%3\" "
-                                  "(%4). The catalogue was not compacted; make the folder "
-                                  "writable, then repair again.")
-                              .arg(what, m_compactName, m_folder, errnoText(err)));
+        throw cannotCreate(err);
     }
-    {
-        Connection from(m_path, SQLITE_OPEN_READWRITE, what);
-        Statement vacuum(from, "VACUUM INTO ?");
-        int rc = vacuum.prepareResult();
-        if (rc == SQLITE_OK) {
-            const QByteArray target = QFile::encodeName(m_compactPath);
-            sqlite3_bind_text(vacuum.get(), 1, target.constData(), int(target.size()),
-                              SQLITE_TRANSIENT);
-            rc = vacuum.step();
-        }
-        if (rc != SQLITE_DONE)
-            throwSqliteError(from.db(), rc, what);
-    }
-    flushFile(m_compactFd, what);
+    dropTemp.dismiss();
+    ::unlink(QFile::encodeName(tempPath).constData());
+    m_compactFd = fd;
 }
 
-void CatalogRepair::replace()
+bool CatalogRepair::replaceSteps()
 {
     const QString what = QString("Compacting the catalogue \"%1\"").arg(m_name);
-    if (m_compactFd < 0)
+    if (m_rebuilt)
+        return true;
+    if (m_compactFd < 0 || !m_guard)
         throw EngineError(ErrInternal, QString("%1: there is no compacted copy.").arg(what));
-    if (::rename(QFile::encodeName(m_compactPath).constData(),
-                 QFile::encodeName(m_path).constData()) != 0)
-        throw EngineError(ErrIo, QString("%1: the compacted copy could not take the place of the "
-                                         "catalogue (%2). The catalogue stays as it was.")
-                                     .arg(what, errnoText(errno)));
-    flushFolder(m_folder);
-    ::close(m_lockFd);
-    m_lockFd = m_compactFd;
+    const bool written = writeIntoCatalogue(m_compactPath, m_counter, what, {});
+    removeOwnFile(m_compactPath, m_compactFd);
+    removeJournals(m_compactPath);
+    ::close(m_compactFd);
     m_compactFd = -1;
+    return written;
+}
+
+namespace {
+// A lock that another connection held beyond the wait, wherever a step met it, in the words
+// of the repair.
+template <class F>
+auto busyInWords(const QString& what, int waitMs, F&& step)
+{
+    try {
+        return step();
+    } catch (const sql::Error& e) {
+        if (e.primaryCode() == SQLITE_BUSY || e.primaryCode() == SQLITE_LOCKED)
+            throw EngineError(ErrInUse, inUseText(what, waitMs));
+        throw;
+    }
+}
+} // namespace
+
+bool CatalogRepair::repair()
+{
+    return busyInWords(QString("Repairing the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
+                       [this] { return repairSteps(); });
+}
+
+void CatalogRepair::compact()
+{
+    busyInWords(QString("Compacting the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
+                [this] { compactSteps(); });
+}
+
+bool CatalogRepair::replace()
+{
+    return busyInWords(QString("Compacting the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
+                       [this] { return replaceSteps(); });
+}
+
+QString CatalogRepair::changedMeanwhileText(const QString& what)
+{
+    return QString("%1: other programs kept storing changes in the catalogue while its copy was "
+                   "being written, so the copy would have lost them. Nothing was changed; repair "
+                   "again when they are done.")
+        .arg(what);
+}
+
+QString notRegularFileText(unsigned mode)
+{
+    const char* what = S_ISDIR(mode)    ? "it is a folder"
+                       : S_ISFIFO(mode) ? "it is a named pipe (FIFO), not a file"
+                       : S_ISCHR(mode)  ? "it is a character device, not a file"
+                       : S_ISBLK(mode)  ? "it is a block device, not a file"
+                       : S_ISSOCK(mode) ? "it is a socket, not a file"
+                                        : "it is not a regular file";
+    return QString::fromLatin1(what);
 }
 
 } // namespace catalog

@@ -1,32 +1,70 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
 
 namespace catalog {
 
+namespace sql { class Connection; }
+
+// The application id of our own files while they are unfinished: a catalogue being created, a
+// repaired or compacted copy being written. A file that carries it may be removed by us; one
+// with the catalogue's id never is.
+inline constexpr int UnfinishedApplicationId = 0x4B53547E;
+
+// Whether the file at `path` is an unfinished file of ours beside the catalogue: empty, a
+// second name of the catalogue itself, or marked with UnfinishedApplicationId.
+bool isOwnLeftover(const QString& path, const QString& catalogPath);
+// Removes what an unfinished creation, repair or compaction of the catalogue left in its
+// folder: the hidden temporary files (named by us alone), the compacted copy `compactName`
+// when isOwnLeftover says it is ours, and their journals; a file that another process of ours
+// is still writing stays. Returns the removed names.
+QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compactName = {});
+
+// Marks an open file of ours as being written, so that removeOwnLeftovers in another process
+// leaves it alone (an exclusive flock on the file, which only we ever open).
+void holdOwnFile(int fd);
+
+// Words for a file type that is not a regular file ("it is a named pipe (FIFO), not a file").
+QString notRegularFileText(unsigned mode);
+
 // Repair and compaction of a catalogue file, in three steps that the repair command runs in
-// order. The object holds the file for itself (an exclusive flock) from construction to
-// destruction, so no connection of this program or of another can open it in between; it
-// refuses to start while any connection has it open. Every step either completes or leaves
-// the catalogue as it was after the previous one: files that replace the catalogue are written
-// under another name, flushed to disk and renamed over it in one step. A file already under the
-// compaction's name is never overwritten or removed. Failures throw EngineError.
+// order. Other connections, of this program or of another, may stay open: the result is
+// written into the catalogue file itself through SQLite's backup, under SQLite's locks and
+// journal, so the file keeps its inode, links, owner and mode, and an idle connection sees the
+// new content at its next read. From the snapshot that a step copies until its result is in
+// place, no one else can store a change; a connection that holds a transaction makes a step
+// wait at most `lockWaitMs` and then refuse. Every step either completes or leaves the
+// catalogue as it was. A file already under the compaction's name that is not our own
+// unfinished copy is never overwritten or removed. Failures throw EngineError.
 class CatalogRepair {
 public:
+    static constexpr int DefaultLockWaitMs = 3000;
+
     // path: the catalogue; compactName: the name of the compacted copy, in the same folder.
-    CatalogRepair(const QString& path, const QString& compactName);
+    CatalogRepair(const QString& path, const QString& compactName,
+                  int lockWaitMs = DefaultLockWaitMs);
     ~CatalogRepair();
     CatalogRepair(const CatalogRepair&) = delete;
     CatalogRepair& operator=(const CatalogRepair&) = delete;
 
     // Checks the whole file. Where it finds damage, every row that can still be read is carried
-    // into a fresh catalogue with the full schema, ids and id counters kept, which then takes
-    // the file's place. Returns whether it had to do that; an undamaged file is not written.
+    // into a fresh catalogue with the full schema, ids and id counters kept, which is then
+    // written into the file; the damaged bytes are kept as a copy. Returns whether it had to
+    // do that; an undamaged file is not written.
     bool repair();
-    // Writes a compacted copy of the catalogue under the compaction's name.
+    // Writes a compacted copy of the catalogue under the compaction's name; nothing after a
+    // repair() that rebuilt the file, which is compact already.
     void compact();
-    // Gives the compacted copy the catalogue's name, replacing the old file in one step.
-    void replace();
+    // Writes the compacted copy into the catalogue and removes it. False when another program
+    // stored a change after the copy was taken: the copy is then dropped, the catalogue stays
+    // as it was, and compact() may be tried again.
+    bool replace();
+    // The refusal when compact() and replace() never got a quiet moment.
+    static QString changedMeanwhileText(const QString& what);
 
     // Rows that could be read from a damaged file but that the schema refused (by the last
     // repair() that rebuilt the file).
@@ -35,18 +73,28 @@ public:
     QString damagedCopy() const { return m_damagedCopy; }
 
 private:
-    void keepDamagedCopy(const QString& what);
+    bool repairSteps();
+    void compactSteps();
+    bool replaceSteps();
+    void keepDamagedCopy(const sql::Connection& c, const QString& what);
+    void checkJournalMode(const sql::Connection& c, const QString& what) const;
+    bool writeIntoCatalogue(const QString& source, quint32 counter, const QString& what,
+                            const std::function<void(const sql::Connection&)>& beforeCopy);
 
     QString m_path;
     QString m_name;    // as the user knows it, for the texts
     QString m_folder;  // absolute
     QString m_compactPath;
     QString m_compactName;
-    int m_lockFd = -1;    // the exclusive lock on the catalogue's current file
+    int m_lockWaitMs;
+    std::unique_ptr<sql::Connection> m_guard; // holds the write lock from a snapshot to its writing
+    quint32 m_counter = 0;             // the catalogue's change counter at the snapshot
     int m_compactFd = -1; // the compacted copy, while it is ours and not yet in place
     unsigned m_fileMode = 0644;
     int m_refusedRows = 0;
     QString m_damagedCopy;
+    bool m_damagedCopyMadeNow = false;
+    bool m_rebuilt = false; // by repair(), into a fresh and so compact file
 };
 
 } // namespace catalog

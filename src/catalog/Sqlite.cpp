@@ -5,6 +5,12 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace catalog::sql {
 namespace {
@@ -48,7 +54,7 @@ QString textFor(int code, const QString& message, const QString& what)
     case SQLITE_READONLY:
         return QString("%1: the catalogue file cannot be written.").arg(what);
     case SQLITE_FULL:
-        return QString("%1: the disk is full.").arg(what);
+        return QString("%1: the disk is full. Free some space on it, then try again.").arg(what);
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
         return QString("%1: the catalogue file could not be read or written (%2).")
@@ -67,6 +73,41 @@ Error::Error(int code, const QString& message, const QString& what)
 {
 }
 
+namespace {
+// Where SQLite can only say "unable to open database file" or "disk I/O error", the cause is
+// often beside the catalogue: its folder, where the journal must be written, or the journal.
+QString causeBeside(sqlite3* db, int code, const QString& what)
+{
+    const int primary = code & 0xff;
+    if (!db || (primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR &&
+                primary != SQLITE_READONLY))
+        return {};
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        return {};
+    const QString path = QFile::decodeName(file);
+    const QFileInfo info(path);
+    const QString journal = info.fileName() + "-journal";
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path + "-journal").constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return QString("%1: the journal \"%2\" beside the catalogue is a symbolic link, which "
+                       "SQLite does not follow, so no change can be stored. Remove that link (it "
+                       "is no part of the catalogue), then try again.")
+            .arg(what, journal);
+    const QString folder = info.absolutePath();
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0) {
+        const int err = errno;
+        const QString why = err == EROFS ? QString("its disk is mounted read-only")
+                                         : QString("you may not write to it");
+        return QString("%1: the folder \"%2\" cannot be written (%3), and SQLite must write its "
+                       "journal \"%4\" there while it stores a change. Make the folder writable "
+                       "for you, then try again.")
+            .arg(what, folder, why, journal);
+    }
+    return {};
+}
+} // namespace
+
 Error Error::of(sqlite3* db, int rc, const QString& what)
 {
     // with extended codes on, the connection's own code is the more precise one
@@ -74,7 +115,16 @@ Error Error::of(sqlite3* db, int rc, const QString& what)
     if (db && (sqlite3_extended_errcode(db) & 0xff) == (rc & 0xff))
         code = sqlite3_extended_errcode(db);
     const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    const QString cause = causeBeside(db, code, what);
+    if (!cause.isEmpty())
+        return Error(code, message, what, cause);
     return Error(code, message, what);
+}
+
+Error::Error(int code, const QString& message, const QString& what, const QString& text)
+    : EngineError(numberFor(code), text), m_code(code), m_message(message)
+{
+    Q_UNUSED(what);
 }
 
 // ---------------------------------------------------------------- Statement

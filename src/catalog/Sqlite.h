@@ -25,6 +25,8 @@ class Error : public EngineError {
 public:
     // what: the operation, as the user would name it ("Saving a row of Book").
     Error(int code, const QString& message, const QString& what);
+    // The same with a text of the caller's, where it knows the cause better than SQLite.
+    Error(int code, const QString& message, const QString& what, const QString& text);
     // The connection's last error for the result code rc (db may be null).
     static Error of(sqlite3* db, int rc, const QString& what);
 

@@ -1,5 +1,6 @@
 #include "items/FrmMediaList.h"
 
+#include "lookups/ListEditor.h"
 #include "lookups/LookupMembers.h"
 #include "reports/ReportCommands.h"
 #include "reports/engine/ReportControl.h"
@@ -197,16 +198,54 @@ void FrmMediaList::deleteItem()
         toolkit::MsgYesNo | toolkit::MsgQuestion);
     if (answer != toolkit::AnswerYes)
         return;
-    bool deleted = false;
+    // Another program may have deleted the item while the question was open; the look and the
+    // delete are one write transaction, and a missing row is said in words.
+    enum { Failed, Deleted, GoneMeanwhile } outcome = Failed;
+    const QString name = m_lstMedia->itemText(selected);
+    const int id = m_lstMedia->itemData(selected);
+    // Waiting for another program's write is a message; a failure of the delete itself stays
+    // untrapped.
+    if (!app::Trapped([] { app::CatalogDb->beginTrans(); }))
+        return;
+    auto undo = [] {
+        try {
+            if (app::CatalogDb && app::CatalogDb->isOpen())
+                app::CatalogDb->rollback();
+        } catch (const catalog::EngineError&) {
+            // SQLite undoes an unfinished transaction from its journal at the next open
+        }
+    };
     app::Untrapped([&] {
-        auto rs = app::CatalogDb->openRecordset(m_kind->itemTable);
-        rs.setIndex(m_kind->idField);
-        rs.seek("=", m_lstMedia->itemData(selected));
-        rs.remove();
-        rs.close();
-        deleted = true;
+        try {
+            auto rs = app::CatalogDb->openRecordset(m_kind->itemTable);
+            rs.setIndex(m_kind->idField);
+            rs.seek("=", id);
+            if (rs.noMatch()) {
+                outcome = GoneMeanwhile;
+                return;
+            }
+            rs.remove();
+            rs.close();
+            outcome = Deleted;
+        } catch (...) {
+            undo();
+            throw;
+        }
     });
-    if (!deleted)
+    if (outcome != Deleted || app::ProgramEnded) {
+        undo(); // the write lock goes before a message waits for the user
+        if (outcome == GoneMeanwhile)
+            toolkit::prompts().msgBox(lookups::goneMeanwhileText(name), toolkit::MsgExclamation);
+        return;
+    }
+    if (!app::Trapped([&] {
+            try {
+                app::CatalogDb->commitTrans();
+            } catch (...) {
+                undo();
+                throw;
+            }
+        }))
         return;
     m_lstMedia->removeItem(selected);
     setItemButtons();

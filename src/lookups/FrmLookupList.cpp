@@ -69,16 +69,14 @@ bool FrmLookupList::isInUse(int id) const
 
 bool FrmLookupList::deleteRow(int id)
 {
-    const bool deleted = app::Trapped([&] {
-        auto rs = app::CatalogDb->openRecordset(m_member.table);
-        rs.setIndex("Primary");
-        rs.seek("=", id);
-        rs.remove();
-        rs.close();
-    });
-    if (deleted)
-        app::listsDirtyOf(m_member.kind) = true;
-    return deleted;
+    // A failure throws to the caller, which undoes the transaction before it shows the text.
+    auto rs = app::CatalogDb->openRecordset(m_member.table);
+    rs.setIndex("Primary");
+    rs.seek("=", id);
+    rs.remove();
+    rs.close();
+    app::listsDirtyOf(m_member.kind) = true;
+    return true;
 }
 
 } // namespace lookups

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace lookups {
@@ -154,10 +155,64 @@ void ListEditor::deleteSelected()
     }
     const int answer = toolkit::prompts().msgBox("Are you sure you want to delete " + name + "?",
                                                  toolkit::MsgYesNo | toolkit::MsgQuestion);
-    if (answer != toolkit::AnswerYes || !deleteRow(id))
+    if (answer != toolkit::AnswerYes)
         return;
-    m_lstData->removeItem(selected);
-    setEditButtons();
+    // While the question was open another program may have used the entry or removed it: the
+    // second look and the delete run in one write transaction, so nothing comes in between.
+    enum { Failed, Deleted, UsedMeanwhile, GoneMeanwhile } outcome = Failed;
+    app::Trapped([&] {
+        app::CatalogDb->beginTrans();
+        auto undo = qScopeGuard([] {
+            try {
+                if (app::CatalogDb && app::CatalogDb->isOpen())
+                    app::CatalogDb->rollback();
+            } catch (const catalog::EngineError&) {
+                // a rollback that fails leaves SQLite to undo the journal at the next open
+            }
+        });
+        if (isInUse(id)) {
+            outcome = UsedMeanwhile;
+            return;
+        }
+        if (!rowExists(id)) {
+            outcome = GoneMeanwhile;
+            return;
+        }
+        if (!deleteRow(id) || app::ProgramEnded)
+            return;
+        app::CatalogDb->commitTrans();
+        undo.dismiss();
+        outcome = Deleted;
+    });
+    switch (outcome) {
+    case Deleted:
+        m_lstData->removeItem(selected);
+        setEditButtons();
+        break;
+    case UsedMeanwhile:
+        toolkit::prompts().msgBox("Cannot delete " + name + ".", toolkit::MsgExclamation);
+        break;
+    case GoneMeanwhile:
+        toolkit::prompts().msgBox(goneMeanwhileText(name), toolkit::MsgExclamation);
+        break;
+    case Failed:
+        break;
+    }
+}
+
+bool ListEditor::rowExists(int id) const
+{
+    auto q = app::CatalogDb->query(
+        QString("SELECT 1 FROM \"%1\" WHERE \"%2\" = ?").arg(m_table.name, m_table.idField));
+    q.bind(1, id);
+    return q.next();
+}
+
+QString goneMeanwhileText(const QString& name)
+{
+    return "Cannot delete " + name +
+           ": another program has deleted it from the catalogue in the meantime. Nothing was "
+           "changed; close this window and open it again to see the current list.";
 }
 
 } // namespace lookups

@@ -10,6 +10,9 @@ namespace toolkit { class ListBox; }
 
 namespace lookups {
 
+// The refusal of a Delete whose entry another program removed while the question was open.
+QString goneMeanwhileText(const QString& name);
+
 // What the lookup-list editors and the media types editor share: a text box at the top left
 // from which Add stores a new entry, the sorted list `lstData` under it, and the button column
 // Add, Edit, Delete, OK on the right; Add, Edit (rename through an input box) and Delete with its
@@ -49,7 +52,8 @@ protected:
     virtual void changeStored() {}
     // Delete: refused with "Cannot delete " while the entry is in use, else asked, then done.
     virtual bool isInUse(int id) const = 0;
-    // Deletes the row; false when that failed (the entry then stays in the list).
+    // Deletes the row, inside the write transaction that checked it is unused; false when that
+    // failed (the entry then stays in the list and the transaction is undone).
     virtual bool deleteRow(int id) = 0;
     // The list's click behaviour.
     virtual void listClicked() { setEditButtons(); }
@@ -65,6 +69,7 @@ protected:
     QPushButton* cmdOK;
 
 private:
+    bool rowExists(int id) const;
     // Shows the stored row in the list at its sorted place and selects it.
     void listStored(catalog::Recordset& rs);
 

@@ -624,11 +624,13 @@ void ImportTest::lockedByRepair()
     writeFile(c.dir() + "/f.csv", "Name\nA\n");
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
-    const int fd = ::open(QFile::encodeName(c.path()).constData(), O_RDONLY | O_CLOEXEC);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    // a repair holds the catalogue's write lock through SQLite, from its snapshot until its
+    // result is written; a second connection here does the same
+    auto repair = catalog::Database::open(c.path());
+    repair->beginTrans();
     const Run r = importer({"--media-type", "P", "--kind", "Book", "f.csv"}, c.dir());
-    ::close(fd);
+    repair->rollback();
+    repair->close();
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith("kestrova-import: ") && r.out.isEmpty(), qPrintable(r.err));
     QCOMPARE(fileHash(c.path()), before);

@@ -174,6 +174,8 @@ private slots:
     void editRefusals();
     void deleteRefusedWhileUsed_data() { members(); }
     void deleteRefusedWhileUsed();
+    void deleteLooksAgainInsideTheWrite_data() { members(); }
+    void deleteLooksAgainInsideTheWrite();
     void failedDeleteLeavesFlag_data() { members(); }
     void failedDeleteLeavesFlag();
     void enterAndDoubleClickEdit_data() { members(); }
@@ -482,6 +484,62 @@ void TestLookupLists::deleteRefusedWhileUsed()
     QVERIFY(!button(ed, "cmdEdit")->isEnabled());
     QVERIFY(!button(ed, "cmdDelete")->isEnabled());
     QVERIFY(Flags::now() == onlyOwnFlag(m));
+}
+
+void TestLookupLists::deleteLooksAgainInsideTheWrite()
+{
+    QFETCH(int, row);
+    const LookupMember& m = memberAt(row);
+    Fixture fx(m);
+    const int target = fx.addEntry("Target");
+    const int gone = fx.addEntry("Gone");
+    const int media = fx.mediaOf(itemTableOf(m));
+    FrmLookupList* ed = fx.open();
+    clearFlags();
+    toolkit::ListBox* list = lstData(ed);
+    const int before = fx.rows();
+    // a second real connection to the file, as another Kestrova or the sqlite3 shell has
+    auto other = catalog::Database::open(fx.cat.path());
+
+    // it adds an item that uses the entry while the question is open
+    selectByText(list, "Target");
+    fx.prompts.answerMessageAfter(toolkit::AnswerYes, [&] {
+        auto rs = other->openRecordset(itemTableOf(m));
+        rs.addNew();
+        rs.setField("MediaID", media);
+        rs.setField("Name", "Added meanwhile");
+        rs.setField(m.itemField(), target);
+        rs.update();
+    });
+    QTest::mouseClick(button(ed, "cmdDelete"), Qt::LeftButton);
+    QCOMPARE(fx.prompts.messages(), QStringList({"Are you sure you want to delete Target?",
+                                                 "Cannot delete Target."}));
+    QCOMPARE(fx.prompts.shown().back().style, int(toolkit::MsgExclamation));
+    QCOMPARE(fx.rows(), before);
+    QCOMPARE(fx.storedName(target), QString("Target"));
+    QCOMPARE(entries(list), QStringList({"Gone", "Target"}));
+    QVERIFY(Flags::now() == Flags({false, false, false}));
+    QVERIFY(!app::CatalogDb->inTransaction());
+
+    // it deletes the entry itself while the question is open
+    fx.prompts.clear();
+    selectByText(list, "Gone");
+    fx.prompts.answerMessageAfter(toolkit::AnswerYes, [&] {
+        auto rs = other->openRecordset(m.table);
+        rs.setIndex("Primary");
+        rs.seek("=", gone);
+        rs.remove();
+    });
+    QTest::mouseClick(button(ed, "cmdDelete"), Qt::LeftButton);
+    QCOMPARE(fx.prompts.messages(), QStringList({"Are you sure you want to delete Gone?",
+                                                 lookups::goneMeanwhileText("Gone")}));
+    QCOMPARE(fx.prompts.shown().back().style, int(toolkit::MsgExclamation));
+    QVERIFY(!app::ProgramEnded);
+    QCOMPARE(fx.rows(), before - 1);
+    QVERIFY(Flags::now() == Flags({false, false, false}));
+    // our write transaction is over: the other connection can write at once
+    other->beginTrans();
+    other->commitTrans();
 }
 
 void TestLookupLists::failedDeleteLeavesFlag()

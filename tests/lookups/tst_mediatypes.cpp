@@ -4,6 +4,7 @@
 
 #include "app/FrmMain.h"
 #include "app/Startup.h"
+#include "lookups/ListEditor.h"
 #include "state/SharedState.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
@@ -101,6 +102,8 @@ private slots:
     void deleteRefusedWhileItemsBelong_data();
     void deleteRefusedWhileItemsBelong();
     void deleteAnsweredNoThenYes();
+    void deleteLooksAgainInsideTheWrite_data() { deleteRefusedWhileItemsBelong_data(); }
+    void deleteLooksAgainInsideTheWrite();
     void enterAndDoubleClickEdit();
     void leavingAndReopening();
 };
@@ -328,6 +331,50 @@ void TestMediaTypes::deleteAnsweredNoThenYes()
 
     p.click("cmdOK");
     QCOMPARE(entries(p.main->lstMedia()), QStringList({"Books"}));
+}
+
+void TestMediaTypes::deleteLooksAgainInsideTheWrite()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, itemTable);
+    TestCatalog cat;
+    const int target = cat.addMediaType("Target", kindId(kind));
+    const int gone = cat.addMediaType("Gone", kindId(kind));
+    Program p(cat);
+    // a second real connection to the file, as another Kestrova or the sqlite3 shell has
+    auto other = catalog::Database::open(cat.path());
+
+    selectByText(p.lstData(), "Target");
+    p.prompts.answerMessageAfter(toolkit::AnswerYes, [&] {
+        auto rs = other->openRecordset(itemTable);
+        rs.addNew();
+        rs.setField("MediaID", target);
+        rs.setField("Name", "Added meanwhile");
+        rs.update();
+    });
+    p.click("cmdDelete");
+    QCOMPARE(p.prompts.messages(), QStringList({"Are you sure you want to delete Target?",
+                                                "Cannot delete Target."}));
+    QCOMPARE(p.prompts.shown().back().style, int(toolkit::MsgExclamation));
+    QCOMPARE(stored(), QStringList({"Gone=" + kind, "Target=" + kind}));
+    QCOMPARE(entries(p.lstData()), QStringList({"Gone", "Target"}));
+    QVERIFY(!app::CatalogDb->inTransaction());
+
+    p.prompts.clear();
+    selectByText(p.lstData(), "Gone");
+    p.prompts.answerMessageAfter(toolkit::AnswerYes, [&] {
+        auto rs = other->openRecordset("MediaType");
+        rs.setIndex("Primary");
+        rs.seek("=", gone);
+        rs.remove();
+    });
+    p.click("cmdDelete");
+    QCOMPARE(p.prompts.messages(), QStringList({"Are you sure you want to delete Gone?",
+                                                lookups::goneMeanwhileText("Gone")}));
+    QVERIFY(!app::ProgramEnded);
+    QCOMPARE(stored(), QStringList({"Target=" + kind}));
+    other->beginTrans();
+    other->commitTrans();
 }
 
 void TestMediaTypes::enterAndDoubleClickEdit()

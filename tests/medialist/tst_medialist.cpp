@@ -5,6 +5,7 @@
 #include "app/FrmMain.h"
 #include "app/Startup.h"
 #include "items/FrmMediaList.h"
+#include "lookups/ListEditor.h"
 #include "reports/engine/ReportControl.h"
 #include "state/SharedState.h"
 #include "toolkit/Form.h"
@@ -117,6 +118,8 @@ private slots:
     void addAndEditOpenTheEditor();
     void deleteAnsweredNoThenYes_data();
     void deleteAnsweredNoThenYes();
+    void deleteOfRowGoneMeanwhile_data() { addAndEditOpenTheEditor_data(); }
+    void deleteOfRowGoneMeanwhile();
     void tracksPassAlbumName();
     void tablesMenuOpensLookupEditor();
     void doneEscAndTitleBarReread();
@@ -321,6 +324,36 @@ void TestMediaList::deleteAnsweredNoThenYes()
     QVERIFY(itemButtons(w, false));
     // only the album's row goes; its tracks stay
     QCOMPARE(cat.count("MusicTracks"), kind == "Music" ? 2 : 0);
+}
+
+void TestMediaList::deleteOfRowGoneMeanwhile()
+{
+    QFETCH(QString, kind);
+    TestCatalog cat;
+    const int media = cat.addMediaType("Shelf", kindId(kind));
+    cat.insert(kind, {{"MediaID", media}, {"Name", "Keep"}});
+    const int gone = cat.insert(kind, {{"MediaID", media}, {"Name", "Gone"}});
+    Program p;
+    FrmMediaList* w = p.open("Shelf");
+    w->lstMedia()->setListIndex(0);
+    QCOMPARE(w->lstMedia()->text(), QString("Gone"));
+    // a second real connection deletes the row while the question is open
+    auto other = catalog::Database::open(cat.path());
+    p.prompts.answerMessageAfter(toolkit::AnswerYes, [&] {
+        auto rs = other->openRecordset(kind);
+        rs.setIndex(kind + "ID");
+        rs.seek("=", gone);
+        rs.remove();
+    });
+    button(w, "cmdDelete")->click();
+    QCOMPARE(p.prompts.messages(), QStringList({"Are you sure you want to delete Gone?",
+                                                lookups::goneMeanwhileText("Gone")}));
+    QCOMPARE(p.prompts.shown().back().style, int(toolkit::MsgExclamation));
+    QVERIFY(!app::ProgramEnded);
+    QCOMPARE(cat.count(kind), 1);
+    QVERIFY(!app::CatalogDb->inTransaction());
+    other->beginTrans();
+    other->commitTrans();
 }
 
 void TestMediaList::tracksPassAlbumName()

@@ -8,6 +8,9 @@
 #include <set>
 #include <vector>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace reliability {
 namespace {
 
@@ -37,6 +40,8 @@ int tick(FaultVfs::Op op)
             std::fprintf(stderr, "fault injected: %s #%d\n", FaultVfs::name(op), n);
             backtrace_symbols_fd(frames, backtrace(frames, 40), 2);
         }
+        if (state.armedCode == FaultVfs::KillHere)
+            ::kill(::getpid(), SIGKILL);
         return state.armedCode;
     }
     return SQLITE_OK;

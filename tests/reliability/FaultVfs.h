@@ -13,6 +13,9 @@ namespace reliability {
 class FaultVfs {
 public:
     enum Op { Open, Read, Write, Sync, Truncate, Delete, OpCount };
+    // As the error code of arm(): the process kills itself with SIGKILL at that operation,
+    // before the operation is done (a kill at a chosen moment of a write sequence).
+    static constexpr int KillHere = -9;
 
     // Registers the shim as the default VFS (once per process).
     static void install();

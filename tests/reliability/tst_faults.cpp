@@ -370,6 +370,10 @@ void TestFaults::faultDuringOperation()
         QVERIFY2(r.messages <= 1, qPrintable(where + "told more than once: " + r.text));
 
         const bool fileThere = QFileInfo::exists(Catalogue);
+        // A repair writes into the catalogue under its journal: a failed one leaves the
+        // journal, from which the next connection puts the damaged bytes back.
+        if (p == Path::RepairDamaged && r.told && QFileInfo::exists(Catalogue + "-journal"))
+            openCatalogue()->close();
         if (p == Path::RepairDamaged && r.told && fileBytes(Catalogue) == preparedBytes) {
             // a repair that failed left the damaged file as it was
         } else if (p == Path::Create && r.told) {

@@ -1,5 +1,9 @@
 #include "RepairFixture.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+
 #include "catalog/Database.h"
 
 #include <QDate>
@@ -214,4 +218,55 @@ QStringList folderEntries(const QString& dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                    QDir::NoDotAndDotDot,
                                QDir::Name);
+}
+
+SqliteShell::SqliteShell(const QString& path, int busyMs) : m_process(new QProcess)
+{
+    const QString extension =
+        QDir(qEnvironmentVariable("KESTROVA_BIN_DIR") + "/../lib").filePath("kestrova_collation");
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->start("sqlite3", {"-batch", "-cmd", ".load " + extension, "-cmd",
+                                 QString(".timeout %1").arg(busyMs), path});
+    m_ok = m_process->waitForStarted(10000) && run("SELECT 'ready';").trimmed() == "ready";
+}
+
+SqliteShell::~SqliteShell()
+{
+    // the shell runs no child of its own, so ending it ends everything this object started
+    m_process->kill();
+    m_process->waitForFinished(10000);
+    delete m_process;
+}
+
+qint64 SqliteShell::pid() const { return m_process->processId(); }
+
+void SqliteShell::send(const QString& statements)
+{
+    m_process->write(statements.toUtf8() + "\n");
+}
+
+QString SqliteShell::waitFor(const QString& line, int waitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray wanted = line.toUtf8() + "\n";
+    for (;;) {
+        const qsizetype at = m_output.indexOf(wanted);
+        if (at >= 0 && (at == 0 || m_output.at(at - 1) == '\n')) {
+            const QByteArray before = m_output.left(at);
+            m_output.remove(0, at + wanted.size());
+            return QString::fromUtf8(before);
+        }
+        if (timer.elapsed() > waitMs || m_process->state() != QProcess::Running)
+            return QString("(no answer from the sqlite3 shell: %1)").arg(QString::fromUtf8(m_output));
+        m_process->waitForReadyRead(100);
+        m_output += m_process->readAll();
+    }
+}
+
+QString SqliteShell::run(const QString& statements, int waitMs)
+{
+    const QString mark = QString("mark-%1").arg(++m_marks);
+    send(statements + QString("\nSELECT '%1';").arg(mark));
+    return waitFor(mark, waitMs);
 }

@@ -38,3 +38,25 @@ void damagePage(const QString& path, int page);
 
 QByteArray fileBytes(const QString& path);
 QStringList folderEntries(const QString& dir);
+
+// The stock sqlite3 shell on a catalogue, with the collation loaded: another program beside
+// Kestrova. run() sends statements and waits until the shell has done them; its output (one
+// value per line) is returned. The shell ends with the object.
+class SqliteShell {
+public:
+    explicit SqliteShell(const QString& path, int busyMs = 3000);
+    ~SqliteShell();
+    bool ok() const { return m_ok; }
+    QString run(const QString& statements, int waitMs = 30000);
+    // Sends statements without waiting for them.
+    void send(const QString& statements);
+    // Waits for the output line `line` and returns all output before it.
+    QString waitFor(const QString& line, int waitMs = 30000);
+    qint64 pid() const;
+
+private:
+    class QProcess* m_process;
+    QByteArray m_output;
+    int m_marks = 0;
+    bool m_ok = false;
+};

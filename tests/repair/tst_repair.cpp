@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,26 +58,6 @@ private:
     bool m_root = false;
 };
 
-// Another process that holds the catalogue open (a shared flock, as every connection does).
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path)
-    {
-        m_process.start("flock", {"--shared", path, "-c", "echo holding; exec sleep 120"});
-        m_ok = m_process.waitForReadyRead(10000) && m_process.readAll().startsWith("holding");
-    }
-    ~OtherProgram()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    QProcess m_process;
-    bool m_ok = false;
-};
-
 void closeCatalog()
 {
     app::CatalogDb->close();
@@ -100,8 +81,13 @@ private slots:
     void failuresShowOneMessageAndLeaveTheCatalogueWorking();
     void refusesFilesItCannotRepair_data();
     void refusesFilesItCannotRepair();
-    void holdsTheFileUntilDoneAndRemovesAnUnusedCopy_data();
-    void holdsTheFileUntilDoneAndRemovesAnUnusedCopy();
+    void holdsWritersOffUntilDoneAndRemovesAnUnusedCopy_data();
+    void holdsWritersOffUntilDoneAndRemovesAnUnusedCopy();
+    void anIdleClientSeesTheRepairAndGoesOn_data();
+    void anIdleClientSeesTheRepairAndGoesOn();
+    void aWriterCommittingInALoopLosesNothing();
+    void theFileKeepsItsIdentity_data();
+    void theFileKeepsItsIdentity();
 };
 
 void TestRepair::repairRightAfterStartUpKeepsEveryRowAndCompacts()
@@ -152,10 +138,13 @@ void TestRepair::twiceEqualsOnce()
     QVERIFY(prompts.shown().empty());
     QCOMPARE(dumpCatalog(), onceRows);
     // byte for byte the same file, but for the schema cookie that every compaction counts up
+    // and the change counter (with its copy) that tells other connections the file changed
     QByteArray twice = fileBytes(c.path());
     QCOMPARE(twice.size(), once.size());
-    QVERIFY(twice.mid(40, 4) != once.mid(40, 4));
-    twice.replace(40, 4, once.mid(40, 4));
+    for (int at : {24, 40, 92}) {
+        QVERIFY2(twice.mid(at, 4) != once.mid(at, 4), qPrintable(QString::number(at)));
+        twice.replace(at, 4, once.mid(at, 4));
+    }
     QVERIFY(twice == once);
     QCOMPARE(folderEntries(c.dir()), QStringList{"Media.mdb"});
 }
@@ -291,17 +280,18 @@ void TestRepair::failuresShowOneMessageAndLeaveTheCatalogueWorking_data()
     QTest::addColumn<bool>("damaged");
     QTest::addColumn<QString>("says");
     const QString leftover = "already holds a file \"_MDBFIX_.MDB\"";
-    const QString inUse = "cannot be repaired while it is open elsewhere";
+    const QString inUse = "is in the middle of a change or a read of the catalogue";
     QTest::addRow("leftover _MDBFIX_.MDB") << Obstacle::Leftover << false << leftover;
     QTest::addRow("leftover _MDBFIX_.MDB, damaged file") << Obstacle::Leftover << true << leftover;
     QTest::addRow("read-only folder")
         << Obstacle::ReadOnlyFolder << false << "\"_MDBFIX_.MDB\" cannot be created in the folder";
     QTest::addRow("read-only folder, damaged file")
         << Obstacle::ReadOnlyFolder << true << "no new file can be written in the folder";
-    QTest::addRow("editor connection") << Obstacle::EditorConnection << false << inUse;
-    QTest::addRow("editor connection, damaged file")
+    QTest::addRow("editor connection in a transaction")
+        << Obstacle::EditorConnection << false << inUse;
+    QTest::addRow("editor connection in a transaction, damaged file")
         << Obstacle::EditorConnection << true << inUse;
-    QTest::addRow("another program") << Obstacle::OtherProgram << false << inUse;
+    QTest::addRow("sqlite3 shell in a read transaction") << Obstacle::OtherProgram << false << inUse;
 }
 
 void TestRepair::failuresShowOneMessageAndLeaveTheCatalogueWorking()
@@ -326,13 +316,18 @@ void TestRepair::failuresShowOneMessageAndLeaveTheCatalogueWorking()
     const QByteArray before = fileBytes(c.path());
     const QStringList entries = folderEntries(c.dir());
 
+    // connections that stay idle do not stop a repair; one in the middle of a transaction does
     std::shared_ptr<catalog::Database> editor;
-    if (obstacle == Obstacle::EditorConnection)
+    if (obstacle == Obstacle::EditorConnection) {
         editor = catalog::Database::open(c.path());
-    std::optional<OtherProgram> other;
+        editor->beginTrans();
+    }
+    std::optional<SqliteShell> other;
     if (obstacle == Obstacle::OtherProgram) {
         other.emplace(c.path());
         QVERIFY(other->ok());
+        QCOMPARE(other->run("BEGIN; SELECT COUNT(*) FROM \"MediaType\";").trimmed(),
+                 QString("4"));
     }
     std::optional<ReadOnlyFolder> readOnly;
     if (obstacle == Obstacle::ReadOnlyFolder) {
@@ -342,8 +337,8 @@ void TestRepair::failuresShowOneMessageAndLeaveTheCatalogueWorking()
     }
 
     ScriptedPrompts prompts;
-    reopenCatalog(); // as after start-up
-    app::repairCommand();
+    app::RepairCatalog(c.path(), 300);
+    reopenCatalog();
 
     QCOMPARE(prompts.shown().size(), size_t(1));
     QCOMPARE(prompts.shown().front().style, 48);
@@ -361,7 +356,11 @@ void TestRepair::failuresShowOneMessageAndLeaveTheCatalogueWorking()
         auto q = editor->query("SELECT COUNT(*) FROM \"MediaType\"");
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 4);
+        editor->commitTrans();
     }
+    if (other)
+        QCOMPARE(other->run("COMMIT; SELECT COUNT(*) FROM \"MediaType\";").trimmed(),
+                 QString("4"));
 }
 
 enum class Bad { Missing, Empty, Text, ForeignDatabase };
@@ -414,14 +413,14 @@ void TestRepair::refusesFilesItCannotRepair()
         QCOMPARE(fileBytes(c.path()), content);
 }
 
-void TestRepair::holdsTheFileUntilDoneAndRemovesAnUnusedCopy_data()
+void TestRepair::holdsWritersOffUntilDoneAndRemovesAnUnusedCopy_data()
 {
     QTest::addColumn<bool>("damaged");
     QTest::addRow("sound file") << false;
     QTest::addRow("damaged file") << true;
 }
 
-void TestRepair::holdsTheFileUntilDoneAndRemovesAnUnusedCopy()
+void TestRepair::holdsWritersOffUntilDoneAndRemovesAnUnusedCopy()
 {
     QFETCH(bool, damaged);
     TestCatalog c;
@@ -432,32 +431,195 @@ void TestRepair::holdsTheFileUntilDoneAndRemovesAnUnusedCopy()
         damagePage(c.path(), leaves.at(1));
     const QByteArray original = fileBytes(c.path());
 
-    auto expectInUse = [&] {
-        try {
-            catalog::Database::open(c.path());
-            return false;
-        } catch (const catalog::EngineError& e) {
-            return e.number() == catalog::ErrInUse;
-        }
-    };
+    SqliteShell other(c.path(), 100);
+    QVERIFY(other.ok());
     QByteArray repaired;
     {
         catalog::CatalogRepair repair(c.path(), Compact);
         QCOMPARE(repair.repair(), damaged);
-        QVERIFY(expectInUse());
         repaired = fileBytes(c.path());
         QCOMPARE(repaired == original, !damaged);
         repair.compact();
-        QVERIFY(QFile::exists(inDir(c, Compact)));
-        QVERIFY(expectInUse());
-        // the command stops here, as after a failure before the compacted copy took its place
+        // a rebuilt file is compact already; a sound one gets its copy
+        QCOMPARE(QFile::exists(inDir(c, Compact)), !damaged);
+        if (!damaged) { // from the copy's snapshot on, others read but do not write
+            QCOMPARE(other.run("SELECT COUNT(*) FROM \"MediaType\";").trimmed(), QString("4"));
+            const QString refused =
+                other.run("INSERT INTO \"Format\" (\"Format\") VALUES ('Reel');");
+            QVERIFY2(refused.contains("database is locked"), qPrintable(refused));
+        }
+        // the command stops here, as after a failure before the compacted copy was written
     }
     QCOMPARE(folderEntries(c.dir()), damaged ? QStringList({"Media.mdb", "Media.mdb.damaged"})
                                              : QStringList{"Media.mdb"});
     QCOMPARE(fileBytes(c.path()), repaired);
+    QCOMPARE(other.run("INSERT INTO \"Format\" (\"Format\") VALUES ('Reel');"), QString());
     reopenCatalog();
     QCOMPARE(integrityCheck(), QString("ok"));
     QCOMPARE(c.count("MediaType"), 4);
+    QCOMPARE(c.scalar("SELECT COUNT(*) FROM \"Format\" WHERE \"Format\" = 'Reel'").toInt(), 1);
+}
+
+void TestRepair::anIdleClientSeesTheRepairAndGoesOn_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addRow("sound file") << false;
+    QTest::addRow("damaged file") << true;
+}
+
+void TestRepair::anIdleClientSeesTheRepairAndGoesOn()
+{
+    QFETCH(bool, damaged);
+    TestCatalog c;
+    fillCatalog(c, 60);
+    const QList<int> leaves = pagesOf("Book", "leaf");
+    closeCatalog();
+    if (damaged)
+        damagePage(c.path(), leaves.at(1));
+    auto inodeOf = [](const QString& p) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t inode = inodeOf(c.path());
+
+    // the sqlite3 shell and a second handle of our own, both idle while the repair runs
+    SqliteShell shell(c.path());
+    QVERIFY(shell.ok());
+    QCOMPARE(shell.run("INSERT INTO \"Format\" (\"Format\") VALUES ('Before');"), QString());
+    auto editor = catalog::Database::open(c.path());
+    {
+        auto q = editor->query("SELECT COUNT(*) FROM \"MediaType\"");
+        QVERIFY(q.next());
+    }
+    ScriptedPrompts prompts;
+    app::RepairCatalog(c.path());
+    QCOMPARE(prompts.shown().size(), size_t(damaged ? 1 : 0));
+    if (damaged)
+        QVERIFY(prompts.messages().front().contains("Media.mdb.damaged"));
+    QCOMPARE(inodeOf(c.path()), inode);
+
+    // both see the repaired content and go on writing into the same file
+    const QString books = shell.run("SELECT COUNT(*) FROM \"Book\";").trimmed();
+    QCOMPARE(shell.run("INSERT INTO \"Format\" (\"Format\") VALUES ('After');"), QString());
+    auto rs = editor->openRecordset("Format");
+    rs.addNew();
+    rs.setField("Format", "Editor");
+    rs.update();
+    reopenCatalog();
+    QCOMPARE(integrityCheck(), QString("ok"));
+    QCOMPARE(QString::number(c.count("Book")), books);
+    if (!damaged)
+        QCOMPARE(c.count("Book"), 60);
+    for (const char* f : {"Before", "After", "Editor"})
+        QCOMPARE(c.scalar(QString("SELECT COUNT(*) FROM \"Format\" WHERE \"Format\" = '%1'")
+                              .arg(f))
+                     .toInt(),
+                 1);
+    QCOMPARE(shell.run("PRAGMA integrity_check;").trimmed(), QString("ok"));
+}
+
+void TestRepair::aWriterCommittingInALoopLosesNothing()
+{
+    TestCatalog c;
+    fillCatalog(c, 30);
+    closeCatalog();
+    const int rows = 400;
+    SqliteShell writer(c.path(), 10000);
+    QVERIFY(writer.ok());
+    // one commit after another, each its own transaction, while three repairs run
+    QString script;
+    for (int i = 1; i <= rows; ++i) {
+        script += QString("INSERT INTO \"Format\" (\"Format\") VALUES ('F%1');\n").arg(i);
+        if (i == 20)
+            script += "SELECT 'going';\n";
+    }
+    script += "SELECT 'done';\n";
+    writer.send(script);
+    QCOMPARE(writer.waitFor("going").trimmed(), QString());
+    ScriptedPrompts prompts;
+    for (int i = 0; i < 3; ++i)
+        app::RepairCatalog(c.path());
+    // a refusal is allowed (the writer never paused), a loss is not
+    for (const QString& m : prompts.messages())
+        QVERIFY2(m.contains("Nothing was changed"), qPrintable(m));
+    const QString out = writer.waitFor("done");
+    QVERIFY2(!out.contains("Error"), qPrintable(out));
+    reopenCatalog();
+    QCOMPARE(integrityCheck(), QString("ok"));
+    QCOMPARE(c.scalar("SELECT COUNT(*) FROM \"Format\" WHERE \"Format\" LIKE 'F%'").toInt(),
+             rows);
+    QCOMPARE(c.count("Book"), 30);
+}
+
+enum class Identity { Symlink, HardLink, GroupShared };
+
+void TestRepair::theFileKeepsItsIdentity_data()
+{
+    QTest::addColumn<Identity>("identity");
+    QTest::addColumn<bool>("damaged");
+    for (bool damaged : {false, true}) {
+        const char* d = damaged ? ", damaged" : "";
+        QTest::addRow("symlinked catalogue%s", d) << Identity::Symlink << damaged;
+        QTest::addRow("hard-linked catalogue%s", d) << Identity::HardLink << damaged;
+        QTest::addRow("group-shared catalogue%s", d) << Identity::GroupShared << damaged;
+    }
+}
+
+void TestRepair::theFileKeepsItsIdentity()
+{
+    QFETCH(Identity, identity);
+    QFETCH(bool, damaged);
+    TestCatalog c;
+    fillCatalog(c, 60);
+    const QList<int> leaves = pagesOf("Book", "leaf");
+    closeCatalog();
+    if (damaged)
+        damagePage(c.path(), leaves.at(1));
+    QString real = c.path();
+    const QByteArray path = QFile::encodeName(c.path());
+    if (identity == Identity::Symlink) {
+        QVERIFY(QDir(c.dir()).mkdir("real"));
+        real = inDir(c, "real/Media.mdb");
+        QVERIFY(QFile::rename(c.path(), real));
+        QVERIFY(::symlink("real/Media.mdb", path.constData()) == 0);
+    }
+    if (identity == Identity::HardLink)
+        QVERIFY(::link(path.constData(), QFile::encodeName(inDir(c, "Backup.mdb")).constData()) == 0);
+    if (identity == Identity::GroupShared) {
+        // a file another member of the family owns, in a folder the family shares
+        QVERIFY(::chown(path.constData(), 65534, 100) == 0 || ::geteuid() != 0);
+        QVERIFY(::chmod(path.constData(), 0660) == 0);
+        QVERIFY(::chmod(QFile::encodeName(c.dir()).constData(), 02775) == 0);
+    }
+    struct stat before {};
+    QVERIFY(::stat(QFile::encodeName(real).constData(), &before) == 0);
+
+    ScriptedPrompts prompts;
+    app::RepairCatalog(c.path());
+    QCOMPARE(prompts.shown().size(), size_t(damaged ? 1 : 0));
+
+    struct stat after {}, link {};
+    QVERIFY(::stat(QFile::encodeName(real).constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_dev, before.st_dev);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_nlink, before.st_nlink);
+    QVERIFY(::lstat(path.constData(), &link) == 0);
+    QCOMPARE(S_ISLNK(link.st_mode), identity == Identity::Symlink);
+    if (identity == Identity::HardLink)
+        QCOMPARE(fileBytes(inDir(c, "Backup.mdb")), fileBytes(c.path()));
+    if (damaged) { // the damaged copy beside the real file has the file's mode
+        struct stat copy {};
+        // kept beside the name the user knows, which the message gives
+        QVERIFY(::stat(QFile::encodeName(inDir(c, "Media.mdb.damaged")).constData(), &copy) == 0);
+        QCOMPARE(copy.st_mode & 07777, before.st_mode & 07777);
+    }
+    reopenCatalog();
+    QCOMPARE(integrityCheck(), QString("ok"));
+    if (!damaged)
+        QCOMPARE(c.count("Book"), 60);
 }
 
 QTEST_MAIN(TestRepair)

@@ -8,9 +8,11 @@ int ScriptedPrompts::msgBox(const QString& text, int style)
     m_shown.push_back({Shown::Message, text, style});
     if (m_messageAnswers.empty())
         return (style & 0x7) == toolkit::MsgYesNo ? toolkit::AnswerNo : toolkit::AnswerOk;
-    const int a = m_messageAnswers.front();
+    const Answer a = m_messageAnswers.front();
     m_messageAnswers.pop_front();
-    return a;
+    if (a.meanwhile)
+        a.meanwhile();
+    return a.answer;
 }
 
 QString ScriptedPrompts::inputBox(const QString& prompt, const QString& defaultText)

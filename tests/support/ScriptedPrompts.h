@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // The prompt double: answers come from a script given by the test, and every message, input
 // box and beep is recorded. A prompt that the script did not expect fails the test.
@@ -19,7 +20,13 @@ public:
     ~ScriptedPrompts() override; // restores the Qt prompts
 
     // Answers for the next message boxes (AnswerYes, AnswerNo, AnswerOk) and input boxes.
-    void answerMessage(int answer) { m_messageAnswers.push_back(answer); }
+    void answerMessage(int answer) { m_messageAnswers.push_back({answer, {}}); }
+    // The same, after `meanwhile` has run while the box is open (another program at work
+    // while the user reads the question).
+    void answerMessageAfter(int answer, std::function<void()> meanwhile)
+    {
+        m_messageAnswers.push_back({answer, std::move(meanwhile)});
+    }
     void answerInput(const QString& text) { m_inputAnswers.push_back(text); }
 
     int msgBox(const QString& text, int style) override;
@@ -34,7 +41,11 @@ public:
     void clear();
 
 private:
-    std::deque<int> m_messageAnswers;
+    struct Answer {
+        int answer;
+        std::function<void()> meanwhile;
+    };
+    std::deque<Answer> m_messageAnswers;
     std::deque<QString> m_inputAnswers;
     std::vector<Shown> m_shown;
     QString m_lastDefault;
