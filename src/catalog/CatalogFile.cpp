@@ -4,7 +4,13 @@
 #include "catalog/Schema.h"
 #include "catalog/Sqlite.h"
 
+#include <QFile>
 #include <QtEndian>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sqlite3.h>
+#include <vector>
 
 namespace catalog {
 
@@ -14,6 +20,37 @@ qint64 catalogHeaderVersion(const QByteArray& header)
     if (header.size() < UserVersionOffset + 4)
         return 0;
     return qFromBigEndian<qint32>(header.constData() + UserVersionOffset);
+}
+
+bool readDatabaseHeader(const QString& path, QByteArray* header, QString* error)
+{
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    QByteArray full(vfs->mxPathname + 1, '\0');
+    if (vfs->xFullPathname(vfs, QFile::encodeName(path).constData(), int(full.size()),
+                           full.data())
+        != SQLITE_OK) {
+        *error = QStringLiteral("its path cannot be resolved");
+        return false;
+    }
+    std::vector<char> space(size_t(vfs->szOsFile));
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    int flags = 0;
+    errno = 0;
+    if (vfs->xOpen(vfs, full.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB,
+                   &flags)
+        != SQLITE_OK) {
+        *error = errno ? QString::fromLocal8Bit(strerror(errno)) : QStringLiteral("it cannot be opened");
+        return false;
+    }
+    sqlite3_int64 size = 0;
+    bool ok = file->pMethods->xFileSize(file, &size) == SQLITE_OK;
+    header->resize(int(std::min<sqlite3_int64>(size, 100)));
+    if (ok && !header->isEmpty())
+        ok = file->pMethods->xRead(file, header->data(), int(header->size()), 0) == SQLITE_OK;
+    file->pMethods->xClose(file);
+    if (!ok)
+        *error = QStringLiteral("it cannot be read");
+    return ok;
 }
 
 void checkCatalogVersion(qint64 version, const QString& fileName)

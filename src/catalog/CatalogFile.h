@@ -12,6 +12,13 @@ namespace catalog {
 // wrote the file. 0 for a header too short to hold it.
 qint64 catalogHeaderVersion(const QByteArray& header);
 
+// The first bytes of a database file (at most 100), read through SQLite's own file layer
+// without opening a connection. A plain open() and close() of the file would drop every POSIX
+// lock this process holds on it, the locks of its other SQLite connections among them; SQLite
+// keeps such a descriptor open until those locks are gone. Returns false with the system's
+// reason in *error when the file cannot be read.
+bool readDatabaseHeader(const QString& path, QByteArray* header, QString* error);
+
 // Throws ErrNewerVersion, with a text that names the version, for a catalogue of a format
 // this program does not know. fileName is shown to the user.
 void checkCatalogVersion(qint64 version, const QString& fileName);

@@ -94,12 +94,12 @@ std::shared_ptr<Database> Database::open(const QString& path)
     // Check the header ourselves first: SQLite would take an empty file for a new database and
     // write to it at the first change.
     {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
+        QByteArray header;
+        QString why;
+        if (!readDatabaseHeader(path, &header, &why))
             throw EngineError(ErrCannotOpen,
                               QString("The catalogue file \"%1\" cannot be read: %2.")
-                                  .arg(name, f.errorString()));
-        const QByteArray header = f.read(100);
+                                  .arg(name, why));
         if (header.size() == 0)
             throw EngineError(ErrNotADatabase,
                               QString("The catalogue file \"%1\" is empty.").arg(name));

@@ -150,6 +150,7 @@ private slots:
     void createNeverOverwrites();
     void formatVersion_data();
     void formatVersion();
+    void openingKeepsOtherConnectionsLocks();
     void foreignStorageClasses();
     void stockShellLoadsCollation();
 };
@@ -728,6 +729,36 @@ void TestCatalogEngine::formatVersion()
              qPrintable(text));
     QCOMPARE(fileBytes(cat.path()), before);
     QCOMPARE(QDir(cat.dir()).entryList(QDir::Files | QDir::Hidden), QStringList({"Media.mdb"}));
+}
+
+// A second connection opened in the same process (every data control has its own) must not
+// take away the locks of the first: closing any descriptor of the file drops all of this
+// process's POSIX locks on it, and another program could then write in the middle of a write.
+void TestCatalogEngine::openingKeepsOtherConnectionsLocks()
+{
+    TestCatalog cat(false);
+    auto first = Database::open(cat.path());
+    first->beginTrans();
+    auto rs = first->openRecordset("Format");
+    rs.addNew();
+    rs.setField("Format", "Betamax");
+    rs.update(); // the first connection holds the write lock now
+    auto second = Database::open(cat.path());
+    QProcess p; // another program tries to write meanwhile, without waiting
+    const QString ext = qEnvironmentVariable("KESTROVA_BIN_DIR") + "/../lib/kestrova_collation";
+    p.start("sqlite3", {"-cmd", ".load " + ext, "-cmd", ".timeout 0", cat.path(),
+                        "INSERT INTO Format (Format) VALUES ('Laserdisc');"});
+    QVERIFY(p.waitForFinished());
+    QVERIFY2(p.exitCode() != 0, "another program wrote while the catalogue was locked");
+    const QByteArray refusal = p.readAllStandardError();
+    QVERIFY2(refusal.contains("locked"), refusal.constData());
+    first->commitTrans();
+    second->close();
+    first->close();
+    QCOMPARE(shell(cat.path(), "SELECT Format FROM Format WHERE Format IN ('Betamax', "
+                               "'Laserdisc');")
+                 .trimmed(),
+             QString("Betamax"));
 }
 
 void TestCatalogEngine::foreignStorageClasses()
