@@ -26,8 +26,10 @@ bool readDatabaseHeader(const QString& path, QByteArray* header, QString* error)
 {
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     QByteArray full(vfs->mxPathname + 1, '\0');
-    if (vfs->xFullPathname(vfs, QFile::encodeName(path).constData(), int(full.size()),
-                           full.data())
+    // a path through a symbolic link resolves with SQLITE_OK_SYMLINK
+    if ((vfs->xFullPathname(vfs, QFile::encodeName(path).constData(), int(full.size()),
+                            full.data())
+         & 0xff)
         != SQLITE_OK) {
         *error = QStringLiteral("its path cannot be resolved");
         return false;
