@@ -43,10 +43,10 @@ void FrmLookupList::fill()
     auto q = app::CatalogDb->query(selectQuery());
     if (m_member.ofKind)
         q.bind(1, app::typeIdOf(m_member.kind));
-    std::vector<toolkit::ListEntry> entries;
+    toolkit::EntryList entries;
     while (q.next())
-        entries.push_back({q.value(1).toString(), q.value(0).toInt()});
-    lstData()->setItems(std::move(entries));
+        entries.append(q.utf8(1), int(q.integer(0)));
+    lstData()->setItems(std::move(entries), true); // in the name index's order already
 }
 
 void FrmLookupList::setOtherFields(catalog::Recordset& rs)

@@ -72,6 +72,12 @@ void ComboBox::setEntries(std::vector<ListEntry> entries)
     setCurrentIndex(-1);
 }
 
+void ComboBox::setEntries(EntryList entries)
+{
+    m_model->setEntries(std::move(entries));
+    setCurrentIndex(-1);
+}
+
 void ComboBox::clearEntries()
 {
     m_model->clear();

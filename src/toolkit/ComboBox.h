@@ -15,6 +15,7 @@ public:
 
     int addEntry(const QString& text, int data);
     void setEntries(std::vector<ListEntry> entries);
+    void setEntries(EntryList entries);
     void clearEntries();
     int listCount() const { return m_model->count(); }
     int listIndex() const { return currentIndex(); }

@@ -31,10 +31,9 @@ void DataCombo::setRowSource(DataControl* rowSource, const QString& listField,
 
 void DataCombo::fillFromRowSource()
 {
-    std::vector<ListEntry> entries;
-    m_rowSource->forEachRow({m_listField, m_boundColumn}, [&](const QVariant* v) {
-        entries.push_back({v[0].toString(), v[1].toInt()});
-    });
+    EntryList entries;
+    m_rowSource->forEachRow({m_listField, m_boundColumn},
+                            [&](const QVariant* v) { entries.append(v[0].toString(), v[1].toInt()); });
     m_quiet = true;
     setEntries(std::move(entries));
     m_quiet = false;
