@@ -344,9 +344,12 @@ void BenchPlan::lookups()
 
 void BenchPlan::trackList()
 {
-    windowFigure("Track list OK, album of 999 tracks", "track-ok", 10000, itemsCatalogue(10000),
-                 true);
+    const Figure f = windowFigure("Track list OK, album of 999 tracks", "track-ok", 10000,
+                                  itemsCatalogue(10000), true);
     m_figures.back().items = "999 tracks";
+    const auto r = ratio(f);
+    m_targets.push_back({"Track list OK of 999 tracks at most 3x the raw engine",
+                         "ratio " + fmt(r, 2), atMost(r, 3)});
 }
 
 void BenchPlan::reports()
@@ -357,7 +360,7 @@ void BenchPlan::reports()
         return;
     }
     const QString extension = m_o.libDir + "/kestrova_collation";
-    std::optional<Figure> csvBig, csvTen, pdfBig;
+    std::optional<Figure> csvBig, csvTen, pdfBig, pdfTen, pdfMillion;
     for (int n : m_o.sizes) {
         const QString cat = itemsCatalogue(n);
         const QString dir = scratch(QString("report-%1").arg(n), cat, false);
@@ -415,6 +418,10 @@ void BenchPlan::reports()
                 csvTen = f;
             if (QString(o.name).contains("PDF") && n == 100000)
                 pdfBig = f;
+            if (QString(o.name).contains("PDF") && n == 10000)
+                pdfTen = f;
+            if (QString(o.name).contains("PDF") && n == 1000000)
+                pdfMillion = f;
         }
     }
     if (csvBig) {
@@ -429,6 +436,20 @@ void BenchPlan::reports()
         m_targets.push_back({"PDF of 100 000 books finishes, peak memory at most 300 MB",
                              fmt(pdfBig->programMb) + " MB",
                              atMost(pdfBig->programMb, 300)});
+    if (pdfBig && pdfTen && pdfBig->programMb && pdfTen->programMb) {
+        const double g = *pdfBig->programMb / *pdfTen->programMb;
+        m_targets.push_back({"PDF peak memory at 100 000 books at most 1.3x that at 10 000",
+                             QString("%1x").arg(g, 0, 'f', 2), g <= 1.3});
+    }
+    if (pdfMillion)
+        m_targets.push_back({"PDF of 1 000 000 books, peak memory at most 100 MB",
+                             fmt(pdfMillion->programMb) + " MB",
+                             atMost(pdfMillion->programMb, 100)});
+    if (pdfBig && csvBig && pdfBig->programMs && csvBig->programMs) {
+        const double r = *pdfBig->programMs / *csvBig->programMs;
+        m_targets.push_back({"PDF of 100 000 books at most 5x the same report to CSV",
+                             QString("%1x").arg(r, 0, 'f', 2), r <= 5});
+    }
     growth("Report to CSV", csvTen, csvBig);
 }
 
