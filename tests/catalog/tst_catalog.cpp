@@ -35,17 +35,6 @@ int errorOf(const std::function<void()>& fn, QString* text = nullptr)
     return 0;
 }
 
-// Runs SQL in the stock sqlite3 shell on the file, with the catalogue's collation loaded; its
-// output, or a failure.
-QString shell(const QString& file, const QString& sql)
-{
-    const QString ext = qEnvironmentVariable("KESTROVA_BIN_DIR") + "/../lib/kestrova_collation";
-    QProcess p;
-    p.start("sqlite3", {"-cmd", ".load " + ext, file, sql});
-    if (!p.waitForFinished() || p.exitCode() != 0)
-        qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The error a piece of code throws, or none.
 std::optional<EngineError> errorFrom(const std::function<void()>& fn)
@@ -755,7 +744,7 @@ void TestCatalogEngine::openingKeepsOtherConnectionsLocks()
     first->commitTrans();
     second->close();
     first->close();
-    QCOMPARE(shell(cat.path(), "SELECT Format FROM Format WHERE Format IN ('Betamax', "
+    QCOMPARE(stockShell(cat.path(), "SELECT Format FROM Format WHERE Format IN ('Betamax', "
                                "'Laserdisc');")
                  .trimmed(),
              QString("Betamax"));
@@ -766,14 +755,14 @@ void TestCatalogEngine::foreignStorageClasses()
     TestCatalog cat;
     cat.insert("Book", {{"MediaID", 1}, {"Name", "Dune"}, {"Length", 412}, {"Memo", "first"}});
     // another tool, past the checks, writes values of the wrong storage class
-    shell(cat.path(), "PRAGMA ignore_check_constraints = ON; UPDATE Book SET "
+    stockShell(cat.path(), "PRAGMA ignore_check_constraints = ON; UPDATE Book SET "
                       "Length = '412 pages', CopyrightDate = 1965.5, PurchasePrice = 12.5, "
                       "PurchaseDate = 'May 1, 2024', PublishDate = x'0102', "
                       "Name = CAST(x'44756ee96e65' AS TEXT), HardCover = 'yes';");
     const QString columns = "hex(MediaID), hex(Name), quote(CopyrightDate), quote(Length), "
                             "quote(PublishDate), quote(PurchasePrice), quote(PurchaseDate), "
                             "quote(HardCover), typeof(Length), typeof(PurchasePrice)";
-    const QString before = shell(cat.path(), "SELECT " + columns + " FROM Book;");
+    const QString before = stockShell(cat.path(), "SELECT " + columns + " FROM Book;");
     QVERIFY2(before.contains("1965.5|'412 pages'|X'0102'|12.5|"), qPrintable(before));
 
     auto rs = app::CatalogDb->openRecordset("Book");
@@ -790,7 +779,7 @@ void TestCatalogEngine::foreignStorageClasses()
     rs.edit();
     rs.setField("Memo", "second");
     rs.update();
-    QCOMPARE(shell(cat.path(), "SELECT " + columns + " FROM Book;"), before);
+    QCOMPARE(stockShell(cat.path(), "SELECT " + columns + " FROM Book;"), before);
     QCOMPARE(cat.scalar("SELECT Memo FROM Book").toString(), QString("second"));
     // an Edit that sets nothing writes nothing
     const QByteArray file = fileBytes(cat.path());
@@ -802,7 +791,8 @@ void TestCatalogEngine::foreignStorageClasses()
     rs.setField("Length", 415);
     rs.setField("PurchasePrice", QVariant::fromValue(catalog::Currency{125000}));
     rs.update();
-    QCOMPARE(shell(cat.path(), "SELECT quote(Length), quote(PurchasePrice), hex(Name) FROM Book;"),
+    QCOMPARE(stockShell(cat.path(),
+                        "SELECT quote(Length), quote(PurchasePrice), hex(Name) FROM Book;"),
              QString("415|125000|44756EE96E65\n"));
 }
 

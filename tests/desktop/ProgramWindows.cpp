@@ -122,7 +122,8 @@ void visitProgramWindows(const WindowVisit& visit)
     control.setSelectionFormula("");
     control.run();
     if (QWidget* preview = control.lastPreview()) {
-        QTest::qWaitForWindowExposed(preview);
+        if (!QTest::qWaitForWindowExposed(preview))
+            qWarning("the report preview was not shown");
         visit("ReportPreview", preview, list);
         preview->close();
     }

@@ -2,22 +2,11 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
 
-// The stock sqlite3 shell on the catalogue, with its collation loaded; its output.
-QString shell(const QString& file, const QString& sql)
-{
-    const QString ext = qEnvironmentVariable("KESTROVA_BIN_DIR") + "/../lib/kestrova_collation";
-    QProcess p;
-    p.start("sqlite3", {"-cmd", ".load " + ext, file, sql});
-    if (!p.waitForFinished() || p.exitCode() != 0)
-        qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QString shown(QWidget* editor, const char* name)
 {
@@ -39,14 +28,14 @@ void TestForeignValues::shownAsStoredAndKeptBySave()
 {
     EditorHarness h("Book");
     h.addItem("Dune", {{"Length", 412}, {"CopyrightDate", 1965}});
-    shell(h.catalog.path(),
+    stockShell(h.catalog.path(),
           "PRAGMA ignore_check_constraints = ON; UPDATE Book SET "
           "Length = '412 pages', CopyrightDate = 1965.5, PurchasePrice = 12.5, "
           "PurchaseDate = 'May 1, 2024', Name = CAST(x'44756ee96e65' AS TEXT);");
     const QString columns = "hex(Name), quote(CopyrightDate), quote(Length), "
                             "quote(PurchasePrice), quote(PurchaseDate), hex(MediaID), "
                             "quote(AuthorID), quote(HardCover)";
-    const QString before = shell(h.catalog.path(), "SELECT " + columns + " FROM Book;");
+    const QString before = stockShell(h.catalog.path(), "SELECT " + columns + " FROM Book;");
 
     const QString name = QString::fromUtf8("Dun\xe9ne"); // the bad byte shows as U+FFFD
     items::ItemEditor* editor = h.edit(name);
@@ -62,8 +51,8 @@ void TestForeignValues::shownAsStoredAndKeptBySave()
     button(editor, "cmdSave")->click();
     QCOMPARE(h.prompts.messages(), QStringList());
     QVERIFY(!h.editor());
-    QCOMPARE(shell(h.catalog.path(), "SELECT " + columns + " FROM Book;"), before);
-    QCOMPARE(shell(h.catalog.path(), "SELECT Memo FROM Book;"), QString("signed copy\n"));
+    QCOMPARE(stockShell(h.catalog.path(), "SELECT " + columns + " FROM Book;"), before);
+    QCOMPARE(stockShell(h.catalog.path(), "SELECT Memo FROM Book;"), QString("signed copy\n"));
 
     // a box the user does change is checked as typed and stored as a number again
     editor = h.edit(name);
@@ -73,7 +62,7 @@ void TestForeignValues::shownAsStoredAndKeptBySave()
     typeInto(length, "415");
     button(editor, "cmdSave")->click();
     QCOMPARE(h.prompts.messages(), QStringList());
-    QCOMPARE(shell(h.catalog.path(), "SELECT quote(Length), hex(Name), quote(PurchasePrice) FROM Book;"),
+    QCOMPARE(stockShell(h.catalog.path(), "SELECT quote(Length), hex(Name), quote(PurchasePrice) FROM Book;"),
              QString("415|44756EE96E65|12.5\n"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 TestCatalog::TestCatalog(bool open) : m_previousDir(QDir::currentPath())
@@ -63,4 +64,14 @@ void copyDataFiles(const QString& toDir)
         QFile::remove(QDir(toDir).filePath(f));
         QFile::copy(data.filePath(f), QDir(toDir).filePath(f));
     }
+}
+
+QString stockShell(const QString& file, const QString& sql)
+{
+    const QString ext = qEnvironmentVariable("KESTROVA_BIN_DIR") + "/../lib/kestrova_collation";
+    QProcess p;
+    p.start("sqlite3", {"-cmd", ".load " + ext, file, sql});
+    if (!p.waitForFinished() || p.exitCode() != 0)
+        qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
+    return QString::fromUtf8(p.readAllStandardOutput());
 }

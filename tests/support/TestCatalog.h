@@ -28,5 +28,9 @@ private:
     QString m_previousDir;
 };
 
+// Runs SQL in the stock sqlite3 shell on the file, with the catalogue's collation loaded, as
+// another program would; its output. A failure of the shell ends the test.
+QString stockShell(const QString& file, const QString& sql);
+
 // Copies the data files (report files, help file) into the current directory.
 void copyDataFiles(const QString& toDir);
