@@ -52,8 +52,14 @@ void ListBox::scrollContentsBy(int dx, int dy)
         viewport()->update();
 }
 
+// Only the list that has the keyboard has a current entry: a screen reader takes the current
+// entry of every list for focused, and would announce entries of lists the arrow keys do not
+// move. The keys start again from the selected entry.
 void ListBox::focusInEvent(QFocusEvent* event)
 {
+    const int selected = listIndex();
+    if (selected >= 0 && !currentIndex().isValid())
+        selectionModel()->setCurrentIndex(m_model->index(selected), QItemSelectionModel::NoUpdate);
     UniformListView::focusInEvent(event);
     viewport()->update();
 }
@@ -61,6 +67,8 @@ void ListBox::focusInEvent(QFocusEvent* event)
 void ListBox::focusOutEvent(QFocusEvent* event)
 {
     UniformListView::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     viewport()->update();
 }
 
@@ -130,7 +138,10 @@ void ListBox::setListIndex(int index)
         emit clicked(); // selecting from code always runs the click behaviour
         return;
     }
-    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    if (hasFocus())
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
     scrollTo(i);
 }
 

@@ -8,6 +8,7 @@
 #include "toolkit/UniformListView.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,7 @@ private slots:
     void longListGeometryAndKeys();
     void editOfLongListVisitsNoOtherRows();
     void compactEntriesSurviveEdits();
+    void onlyTheFocusedListHasACurrentEntry();
     void comboKeepsSelectionOnInsert();
     void escPressesCancelButton();
     void firstDownChoosesFirstEntry_data();
@@ -256,6 +258,49 @@ void TestToolkit::compactEntriesSurviveEdits()
     }
     QCOMPARE(model.entryData(0), 2500);
     QCOMPARE(model.entryData(model.count() - 1), 10000 + 2499);
+}
+
+namespace {
+bool entryFocused(toolkit::ListBox& list, int row)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleInterface* entry = iface ? iface->child(row) : nullptr;
+    return entry && entry->state().focused;
+}
+} // namespace
+
+// Two lists with a selection each: only the list that has the keyboard shows a screen reader a
+// focused entry, and the arrow keys go on from that list's selected entry.
+void TestToolkit::onlyTheFocusedListHasACurrentEntry()
+{
+    toolkit::Form form;
+    auto* layout = new QHBoxLayout(&form);
+    auto* kinds = new toolkit::ListBox;
+    auto* names = new toolkit::ListBox;
+    layout->addWidget(kinds);
+    layout->addWidget(names);
+    for (const char* n : {"Book", "Movie", "Music"})
+        kinds->addItem(n, 1);
+    for (const char* n : {"a", "b", "c", "d"})
+        names->addItem(n, 1);
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    kinds->setListIndex(1);
+    names->setListIndex(2);
+    names->setFocus();
+    QVERIFY(names->hasFocus());
+    QTest::keyClick(names, Qt::Key_Down);
+    QCOMPARE(names->listIndex(), 3);
+    QVERIFY(entryFocused(*names, 3));
+    QVERIFY2(!entryFocused(*kinds, 1), "the list without the keyboard reports a focused entry");
+    // Tab over: the keys go on from the kinds' own selection, and the other list lets go
+    kinds->setFocus();
+    QTest::keyClick(kinds, Qt::Key_Down);
+    QCOMPARE(kinds->listIndex(), 2);
+    QCOMPARE(names->listIndex(), 3);
+    QVERIFY(!entryFocused(*names, 3));
+    form.hide();
+    QVERIFY2(!entryFocused(*kinds, 2), "a hidden window keeps a focused entry");
 }
 
 void TestToolkit::comboKeepsSelectionOnInsert()
