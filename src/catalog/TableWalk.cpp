@@ -113,8 +113,17 @@ public:
 
     void stored(const Row& row, bool added) override
     {
-        if (!added && cur && cur->rowid == row.rowid)
-            cur = row;
+        if (added || !cur || cur->rowid != row.rowid)
+            return;
+        // An edit of the current row that keeps its place in the walk's order, and is the
+        // only write since the rows ahead were read, leaves those rows as they were read: a
+        // walk that edits row by row goes on without reading them again.
+        bool inPlace = aheadGeneration + 1 == db().generation;
+        for (int c : orderCols)
+            inPlace = inPlace && cur->values[c] == row.values[c];
+        if (inPlace)
+            aheadGeneration = db().generation;
+        cur = row;
     }
 
     void requery() override { moveFirst(); }

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <vector>
 
 namespace items {
 
@@ -111,61 +110,53 @@ void FrmTracks::ok()
         showParent();
 }
 
-// Normalises the album's stored times and stores their total. Every row is looked at before
-// anything is written, so a time or total that the catalogue cannot hold leaves all as it was.
-// Sums are 64-bit: 999 tracks of 99:99 exceed a 16-bit sum.
+// Normalises the album's stored times and stores their total. Each time is written as its row
+// is visited, in one transaction: a time or a total that the catalogue cannot hold undoes them
+// all, so the album is left as it was. Sums are 64-bit: 999 tracks of 99:99 exceed a 16-bit sum.
 bool FrmTracks::storeAlbumTime()
 {
     const int album = app::CurrentItemId;
-    catalog::Recordset tracks = app::CatalogDb->openRecordset("MusicTracks");
+    catalog::Database& db = *app::CatalogDb;
+    catalog::Recordset tracks = db.openRecordset("MusicTracks");
     tracks.setIndex("Primary");
     tracks.seek(">=", album);
     if (tracks.noMatch())
         return true;
 
-    struct Timed {
-        catalog::Bookmark row;
-        QString normalised;
-    };
-    std::vector<Timed> timed;
-    qint64 minutesSum = 0;
-    qint64 secondsSum = 0;
-    for (; !tracks.eof() && tracks.field("MusicID").toInt() == album; tracks.moveNext()) {
-        const QString time = tracks.field("Time").toString();
-        if (time.isEmpty())
-            continue;
-        QString normalised = time;
-        NormalizePlayingTime(normalised); // an invalid text stays as it is
-        if (normalised.size() > TrackTimeLength) {
-            toolkit::prompts().msgBox(
-                QString("The time \"%1\" of track %2 cannot be stored: minutes and seconds "
-                        "take at most two digits each (up to 99:99). Correct the time and "
-                        "press OK again.")
-                    .arg(time, tracks.field("TrackNumber").toString()),
-                toolkit::MsgExclamation);
-            return false;
-        }
-        minutesSum += leadingNumber(QStringView(normalised).left(2));
-        secondsSum += leadingNumber(QStringView(normalised).right(2));
-        timed.push_back({tracks.bookmark(), normalised});
-    }
-    const auto total = AlbumPlayingTime(minutesSum, secondsSum);
-    if (!total) {
-        toolkit::prompts().msgBox(
-            "The tracks of this album add up to 100 hours or more, longer than the album's "
-            "playing time can hold (99:59:59). Correct the times and press OK again.",
-            toolkit::MsgExclamation);
-        return false;
-    }
-    // the times and the total are stored together or not at all
-    catalog::Database& db = *app::CatalogDb;
+    QString refusal; // why nothing is stored, for the user
     db.beginTrans();
     try {
-        for (const Timed& t : timed) {
-            tracks.setBookmark(t.row);
-            NormalizeStoredTime(tracks, t.normalised);
+        qint64 minutesSum = 0;
+        qint64 secondsSum = 0;
+        for (; !tracks.eof() && tracks.field("MusicID").toInt() == album; tracks.moveNext()) {
+            const QString time = tracks.field("Time").toString();
+            if (time.isEmpty())
+                continue;
+            QString normalised = time;
+            NormalizePlayingTime(normalised); // an invalid text stays as it is
+            if (normalised.size() > TrackTimeLength) {
+                refusal = QString("The time \"%1\" of track %2 cannot be stored: minutes and "
+                                  "seconds take at most two digits each (up to 99:99). Correct "
+                                  "the time and press OK again.")
+                              .arg(time, tracks.field("TrackNumber").toString());
+                break;
+            }
+            NormalizeStoredTime(tracks, normalised);
+            minutesSum += leadingNumber(QStringView(normalised).left(2));
+            secondsSum += leadingNumber(QStringView(normalised).right(2));
         }
         tracks.close();
+        const auto total = refusal.isEmpty() ? AlbumPlayingTime(minutesSum, secondsSum)
+                                             : std::nullopt;
+        if (refusal.isEmpty() && !total)
+            refusal = "The tracks of this album add up to 100 hours or more, longer than the "
+                      "album's playing time can hold (99:59:59). Correct the times and press OK "
+                      "again.";
+        if (!refusal.isEmpty()) {
+            db.rollback();
+            toolkit::prompts().msgBox(refusal, toolkit::MsgExclamation);
+            return false;
+        }
         const catalog::KindDef& kind = catalog::kindDef(catalog::ItemKind::Music);
         catalog::Recordset music = db.openRecordset(kind.itemTable);
         music.setIndex(kind.idField);

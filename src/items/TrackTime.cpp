@@ -1,7 +1,9 @@
 #include "items/TrackTime.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace items {
 
@@ -9,10 +11,20 @@ namespace {
 
 // A part of a typed time as a 16-bit number: a decimal with an optional fraction, rounded to
 // the nearest whole number (halves to even, as the language's integer conversion does).
-std::optional<int> timePart(const QString& part)
+std::optional<int> timePart(QStringView part)
 {
+    // nearly every stored or typed part is a few plain digits: read them without the
+    // general conversion below, which gives the same number for them
+    if (!part.isEmpty() && part.size() <= 5) {
+        int n = 0;
+        qsizetype i = 0;
+        for (; i < part.size() && part[i] >= u'0' && part[i] <= u'9'; ++i)
+            n = n * 10 + (part[i].unicode() - u'0');
+        if (i == part.size())
+            return n <= 32767 ? std::optional<int>(n) : std::nullopt;
+    }
     static const QRegularExpression number(R"(^[+-]?(\d+(\.\d*)?|\.\d+)$)");
-    const QString s = part.trimmed();
+    const QString s = part.trimmed().toString();
     if (!number.match(s).hasMatch())
         return std::nullopt;
     const double rounded = std::nearbyint(s.toDouble());
@@ -34,14 +46,23 @@ bool NormalizePlayingTime(QString& text)
         sep = text.indexOf(':');
     if (sep < 0)
         return false;
-    const QString before = text.left(sep);
-    const QString after = text.mid(sep + 1);
+    const QStringView before = QStringView(text).left(sep);
+    const QStringView after = QStringView(text).mid(sep + 1);
     if (before.isEmpty() || after.isEmpty())
         return false;
     const auto minutes = timePart(before);
     const auto seconds = timePart(after);
     if (!minutes || !seconds)
         return false;
+    if (*minutes >= 0 && *minutes <= 99 && *seconds >= 0 && *seconds <= 99) {
+        // the usual case, written in place: two digits, a colon, two digits
+        const char16_t form[] = {char16_t(u'0' + *minutes / 10), char16_t(u'0' + *minutes % 10),
+                                 u':', char16_t(u'0' + *seconds / 10),
+                                 char16_t(u'0' + *seconds % 10)};
+        text.resize(5);
+        std::copy(std::begin(form), std::end(form), text.begin());
+        return true;
+    }
     text = (*minutes <= 9 ? QStringLiteral("0") : QString()) + QString::number(*minutes) + ':'
          + (*seconds < 10 ? QStringLiteral("0") : QString()) + QString::number(*seconds);
     return true;

@@ -126,6 +126,7 @@ private slots:
     void everyRuleHasAPhrase();
     void walkAndSeek();
     void walkWhileChanging();
+    void walkEditingRowByRow();
     void statementsReused();
     void dynasetFindFirst();
     void queryDynasetRows();
@@ -420,6 +421,79 @@ void TestCatalogEngine::walkWhileChanging()
         rs.moveNext();
     }
     QCOMPARE(seen, 101); // the row added ahead of the walk is visited once
+}
+
+// Runs of the statements that read MusicTracks rows, so far on this connection.
+static int trackReads()
+{
+    sqlite3* db = app::CatalogDb->handle().db();
+    int runs = 0;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st))
+        if (QByteArray(sqlite3_sql(st)).startsWith("SELECT")
+            && QByteArray(sqlite3_sql(st)).contains("FROM \"MusicTracks\""))
+            runs += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_RUN, 0);
+    return runs;
+}
+
+void TestCatalogEngine::walkEditingRowByRow()
+{
+    TestCatalog cat;
+    app::CatalogDb->beginTrans();
+    for (int i = 1; i <= 300; ++i)
+        cat.insert("MusicTracks", {{"MusicID", 1}, {"TrackNumber", i}, {"Time", "3:0"}});
+    for (int i = 1; i <= 3; ++i)
+        cat.insert("MusicTracks", {{"MusicID", 2}, {"TrackNumber", i}, {"Time", "3:0"}});
+    app::CatalogDb->commitTrans();
+
+    // each row rewritten as the walk reaches it: the rows ahead are not read again
+    auto rs = app::CatalogDb->openRecordset("MusicTracks");
+    rs.setIndex("Primary");
+    const int readsBefore = trackReads();
+    rs.seek(">=", 1);
+    int visited = 0;
+    for (; !rs.eof() && rs.field("MusicID").toInt() == 1; rs.moveNext()) {
+        QCOMPARE(rs.field("TrackNumber").toInt(), ++visited);
+        rs.edit();
+        rs.setField("Time", "03:00");
+        rs.update();
+        QCOMPARE(rs.field("Time").toString(), QString("03:00"));
+    }
+    QCOMPARE(visited, 300);
+    QCOMPARE(cat.scalar("SELECT count(*) FROM MusicTracks WHERE Time = '03:00'").toInt(), 300);
+    const int reads = trackReads() - readsBefore;
+    QVERIFY2(reads < 10, qPrintable(QString::number(reads)));
+
+    // a write through another recordset in between: the walk reads what it wrote
+    rs.seek(">=", 1);
+    rs.moveNext(); // track 2, with the rows after it read ahead
+    {
+        auto other = app::CatalogDb->openRecordset("MusicTracks");
+        other.setIndex("Primary");
+        other.seek(">=", 1);
+        for (int i = 1; i < 5; ++i)
+            other.moveNext();
+        QCOMPARE(other.field("TrackNumber").toInt(), 5);
+        other.edit();
+        other.setField("Time", "05:55");
+        other.update();
+    }
+    rs.edit();
+    rs.setField("Time", "02:22");
+    rs.update();
+    for (int i = 2; i < 5; ++i)
+        rs.moveNext();
+    QCOMPARE(rs.field("TrackNumber").toInt(), 5);
+    QCOMPARE(rs.field("Time").toString(), QString("05:55"));
+
+    // an edit that moves the current row in the index: the walk goes on from its new place
+    rs.seek(">=", 1);
+    rs.moveNext();
+    rs.edit();
+    rs.setField("TrackNumber", 5000); // track 2 becomes the album's last
+    rs.update();
+    rs.moveNext();
+    QCOMPARE(rs.field("MusicID").toInt(), 2);
+    QCOMPARE(rs.field("TrackNumber").toInt(), 1);
 }
 
 void TestCatalogEngine::statementsReused()

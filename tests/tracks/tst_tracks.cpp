@@ -123,6 +123,13 @@ void TestTracks::normalizePlayingTime_data()
         {"1:40000", false, "1:40000"}, // beyond 16 bits
         {"40000:1", false, "40000:1"},
         {"1e1:5", false, "1e1:5"},
+        {"00007:08", true, "07:08"},  // leading zeros
+        {"099.5", true, "99:05"},
+        {"+3:5", true, "03:05"},
+        {"32767:0", true, "32767:00"}, // the 16-bit edges
+        {"32768:0", false, "32768:0"},
+        {"0:32767", true, "00:32767"},
+        {"0:032768", false, "0:032768"},
     };
     for (const auto& r : rows)
         QTest::addRow("%s", *r.typed ? r.typed : "(empty)")
