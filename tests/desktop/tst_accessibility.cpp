@@ -50,7 +50,7 @@ void walk(QAccessibleInterface* iface, QList<Entry>& out, int depth = 0)
         return;
     QObject* o = iface->object();
     out.append({o ? o->objectName() : QString(), iface->role(), iface->text(QAccessible::Name),
-                iface->text(QAccessible::Value), iface->state().invisible});
+                iface->text(QAccessible::Value), bool(iface->state().invisible)});
     for (int i = 0; i < iface->childCount(); ++i)
         walk(iface->child(i), out, depth + 1);
 }
