@@ -21,7 +21,7 @@ struct Target {
     const catalog::FieldDef* lookupName = nullptr; // its name field
     bool lookupPerKind = false;                    // the lookup keeps one list per kind (TypeID)
     int maxDigits = 0;                             // a number typed in a digit box of this width
-    QStringList headings;                          // first: the name given in messages
+    QStringList headings = {};                     // first: the name given in messages
 
     QString label() const { return headings.value(0); }
 };
