@@ -121,8 +121,10 @@ struct PagePainter::GlyphCache {
         if (!known[c]) {
             known[c] = true;
             const QChar ch(c);
-            if (QChar::category(c) >= QChar::Mark_NonSpacing
-                && QChar::category(c) <= QChar::Mark_Enclosing)
+            const QChar::Category category = QChar::category(c);
+            // marks join the letter before them; a soft hyphen shows only at a line break
+            if ((category >= QChar::Mark_NonSpacing && category <= QChar::Mark_Enclosing)
+                || category == QChar::Other_Format)
                 glyphs[c] = 0;
             else if (raw.supportsCharacter(ch)) {
                 const QList<quint32> g = raw.glyphIndexesForString(QString(ch));
