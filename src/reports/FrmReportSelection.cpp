@@ -165,7 +165,7 @@ void FrmReportSelection::fill()
 QString FrmReportSelection::buildFormula() const
 {
     const catalog::KindDef& kind = catalog::kindDef(m_def.kind);
-    // "{Book.CategoryID} = 4": the item field that refers to the combo box's table
+    // "{<item table>.CategoryID} = 4": the item field that refers to the combo box's table
     auto condition = [&](const char* table) {
         return m_def.formulaField(kind.referenceTo(table)) + " = ";
     };
