@@ -270,3 +270,19 @@ QString SqliteShell::run(const QString& statements, int waitMs)
     send(statements + QString("\nSELECT '%1';").arg(mark));
     return waitFor(mark, waitMs);
 }
+
+void closeCatalog()
+{
+    if (app::CatalogDb)
+        app::CatalogDb->close();
+    app::CatalogDb.reset();
+}
+
+void prepareForRepair(TestCatalog& c, int books, bool damaged)
+{
+    fillCatalog(c, books);
+    const QList<int> leaves = pagesOf("Book", "leaf");
+    closeCatalog();
+    if (damaged)
+        damagePage(c.path(), leaves.at(1));
+}

@@ -35,6 +35,11 @@ QList<int> pagesOf(const QString& btree, const QString& pageType);
 QSet<qint64> rowidsOnLeaf(const QString& path, int page);
 // Overwrites a page of the file with bytes that no page can hold.
 void damagePage(const QString& path, int page);
+// Closes CatalogDb and lets it go, as the program does before a repair.
+void closeCatalog();
+// fillCatalog with `books` books, then CatalogDb closed and, when `damaged`, the second leaf of
+// Book destroyed: the file a repair test starts from.
+void prepareForRepair(TestCatalog& c, int books, bool damaged);
 
 QByteArray fileBytes(const QString& path);
 QStringList folderEntries(const QString& dir);

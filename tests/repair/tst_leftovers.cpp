@@ -51,13 +51,6 @@ QList<int> moments(int writes)
     return out;
 }
 
-void closeCatalog()
-{
-    if (app::CatalogDb)
-        app::CatalogDb->close();
-    app::CatalogDb.reset();
-}
-
 // The program's start-up and then its repair command, as the user does them after a kill.
 void startAndRepair(ScriptedPrompts& prompts, bool damaged)
 {

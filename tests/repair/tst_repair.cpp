@@ -58,12 +58,6 @@ private:
     bool m_root = false;
 };
 
-void closeCatalog()
-{
-    app::CatalogDb->close();
-    app::CatalogDb.reset();
-}
-
 void reopenCatalog() { app::OpenCatalog(); }
 
 } // namespace
@@ -424,11 +418,7 @@ void TestRepair::holdsWritersOffUntilDoneAndRemovesAnUnusedCopy()
 {
     QFETCH(bool, damaged);
     TestCatalog c;
-    fillCatalog(c, 60);
-    const QList<int> leaves = pagesOf("Book", "leaf");
-    closeCatalog();
-    if (damaged)
-        damagePage(c.path(), leaves.at(1));
+    prepareForRepair(c, 60, damaged);
     const QByteArray original = fileBytes(c.path());
 
     SqliteShell other(c.path(), 100);
@@ -471,11 +461,7 @@ void TestRepair::anIdleClientSeesTheRepairAndGoesOn()
 {
     QFETCH(bool, damaged);
     TestCatalog c;
-    fillCatalog(c, 60);
-    const QList<int> leaves = pagesOf("Book", "leaf");
-    closeCatalog();
-    if (damaged)
-        damagePage(c.path(), leaves.at(1));
+    prepareForRepair(c, 60, damaged);
     auto inodeOf = [](const QString& p) {
         struct stat st {};
         return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_ino : ino_t(0);
@@ -570,11 +556,7 @@ void TestRepair::theFileKeepsItsIdentity()
     QFETCH(Identity, identity);
     QFETCH(bool, damaged);
     TestCatalog c;
-    fillCatalog(c, 60);
-    const QList<int> leaves = pagesOf("Book", "leaf");
-    closeCatalog();
-    if (damaged)
-        damagePage(c.path(), leaves.at(1));
+    prepareForRepair(c, 60, damaged);
     QString real = c.path();
     const QByteArray path = QFile::encodeName(c.path());
     if (identity == Identity::Symlink) {
