@@ -55,6 +55,14 @@ bool readDatabaseHeader(const QString& path, QByteArray* header, QString* error)
     return ok;
 }
 
+std::optional<qint32> headerApplicationId(const QByteArray& header)
+{
+    constexpr int ApplicationIdOffset = 68; // a big-endian signed 32-bit number
+    if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return std::nullopt;
+    return qFromBigEndian<qint32>(header.constData() + ApplicationIdOffset);
+}
+
 void checkCatalogVersion(qint64 version, const QString& fileName)
 {
     if (version >= 0 && version <= CatalogSchemaVersion)

@@ -5,12 +5,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace catalog {
 
 // The user_version field of an SQLite header (its first 100 bytes): the catalogue format that
 // wrote the file. 0 for a header too short to hold it.
 qint64 catalogHeaderVersion(const QByteArray& header);
+// The application_id field of an SQLite header, or nothing for a header that is not one.
+std::optional<qint32> headerApplicationId(const QByteArray& header);
 
 // The first bytes of a database file (at most 100), read through SQLite's own file layer
 // without opening a connection. A plain open() and close() of the file would drop every POSIX

@@ -437,18 +437,13 @@ void markFile(const QString& path, int applicationId, const QString& what)
     c.exec(QString("PRAGMA application_id = %1").arg(applicationId));
 }
 
-std::optional<qint32> headerApplicationId(const QString& path)
+std::optional<qint32> fileApplicationId(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    QByteArray header;
+    QString why;
+    if (!readDatabaseHeader(path, &header, &why))
         return std::nullopt;
-    unsigned char h[100];
-    const ssize_t n = ::pread(fd, h, sizeof h, 0);
-    ::close(fd);
-    if (n != ssize_t(sizeof h) || std::memcmp(h, "SQLite format 3", 16) != 0)
-        return std::nullopt;
-    return qint32(quint32(h[68]) << 24 | quint32(h[69]) << 16 | quint32(h[70]) << 8 |
-                  quint32(h[71]));
+    return headerApplicationId(header);
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)
@@ -477,7 +472,7 @@ bool isOwnLeftover(const QString& path, const QString& catalogPath)
             return false;
         }
     }
-    return headerApplicationId(path) == UnfinishedApplicationId;
+    return fileApplicationId(path) == UnfinishedApplicationId;
 }
 
 namespace {
