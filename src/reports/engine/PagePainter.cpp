@@ -269,28 +269,23 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
 void PagePainter::paintNext(QPainter& painter, QPagedPaintDevice& device, const Page& page,
                             int index)
 {
-    if (!m_streamFonts) {
+    if (!m_deviceFonts) {
         const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
-        m_streamArea = QRectF(0, 0, paint.width(), paint.height());
-        m_streamFonts = fontsFor(painter, m_streamArea);
+        m_deviceArea = QRectF(0, 0, paint.width(), paint.height());
+        m_deviceFonts = fontsFor(painter, m_deviceArea);
     }
     if (index > 0)
         device.newPage();
-    draw(painter, m_streamArea, page, *m_streamFonts);
+    draw(painter, m_deviceArea, page, *m_deviceFonts);
 }
 
 void PagePainter::paint(QPainter& painter, QPagedPaintDevice& device,
-                        const std::function<void(int)>& progress) const
+                        const std::function<void(int)>& progress)
 {
-    const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    const QRectF area(0, 0, paint.width(), paint.height());
-    const Fonts fonts = fontsFor(painter, area);
     for (size_t p = 0; p < m_report.pages.size(); ++p) {
         if (progress)
             progress(int(p));
-        if (p > 0)
-            device.newPage();
-        draw(painter, area, m_report.pages[p], fonts);
+        paintNext(painter, device, m_report.pages[p], int(p));
     }
 }
 

@@ -26,7 +26,7 @@ public:
 
     // One device page per report page; progress(index) runs before each page and may throw.
     void paint(QPainter& painter, QPagedPaintDevice& device,
-               const std::function<void(int)>& progress = {}) const;
+               const std::function<void(int)>& progress = {});
     // The page of this index onto the device, for pages handed over one at a time (the
     // report given to the constructor then only tells the grid's size).
     void paintNext(QPainter& painter, QPagedPaintDevice& device, const Page& page, int index);
@@ -67,8 +67,8 @@ private:
 
     const PagedReport& m_report;
     std::shared_ptr<GlyphCache> m_glyphs[3];
-    std::optional<Fonts> m_streamFonts;
-    QRectF m_streamArea;
+    std::optional<Fonts> m_deviceFonts;
+    QRectF m_deviceArea;
 };
 
 } // namespace reports::engine
