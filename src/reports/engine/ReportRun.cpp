@@ -152,7 +152,15 @@ PagedReport ReportRun::layout(int from, int to)
     return pages.finish();
 }
 
-PagedReport ReportRun::streamPages(int from, int to, const PageSink& sink)
+PagedReport ReportRun::pageShape() const
+{
+    PagedReport shape;
+    shape.width = m_printed.pageWidth;
+    shape.length = m_printed.pageLength;
+    return shape;
+}
+
+void ReportRun::streamPages(int from, int to, const PageSink& sink)
 {
     const int counted = from + (to - from) / 4; // counting costs about a quarter of the run
     Paginator count = paginator();
@@ -162,7 +170,7 @@ PagedReport ReportRun::streamPages(int from, int to, const PageSink& sink)
     Paginator pages = paginator();
     pages.streamTo(sink, count.pageCount());
     runBands(pages, counted, to);
-    return pages.finish();
+    pages.finish();
 }
 
 void ReportRun::checkTarget(const QString& path) const
@@ -241,9 +249,7 @@ void ReportRun::toPrinter(int copies)
         throw ReportError(QString("The printer \"%1\" cannot be used.").arg(info.printerName()));
     PagePainter::Scan scan;
     try {
-        PagedReport shape;
-        shape.width = m_printed.pageWidth;
-        shape.length = m_printed.pageLength;
+        const PagedReport shape = pageShape();
         PagePainter painted(shape);
         streamPages(0, 1000, [&](const Page& page, int index) {
             scan.page(page);
@@ -277,11 +283,8 @@ ReportPreview* ReportRun::toPreview()
 void ReportRun::toPdf(const QString& path)
 {
     checkTarget(path);
-    PagedReport shape;
-    shape.width = m_printed.pageWidth;
-    shape.length = m_printed.pageLength;
     PagePainter::Scan scan;
-    writePdf(shape, m_def.title, QDir::current().filePath(path), [&](const PageSink& sink) {
+    writePdf(pageShape(), m_def.title, QDir::current().filePath(path), [&](const PageSink& sink) {
         streamPages(0, 1000, [&](const Page& page, int index) {
             scan.page(page);
             sink(page, index);

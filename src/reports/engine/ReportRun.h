@@ -61,8 +61,10 @@ private:
     Paginator paginator() const;
     void runBands(Paginator& pages, int from, int to);
     // Lays the report out twice, first only counting its pages, then handing each page to
-    // sink as it fills, so that no more than one page is held; returns the empty shape.
-    PagedReport streamPages(int from, int to, const PageSink& sink);
+    // sink as it fills, so that no more than one page is held.
+    void streamPages(int from, int to, const PageSink& sink);
+    // The grid of the printed pages without any page: what a painter of streamed pages needs.
+    PagedReport pageShape() const;
     std::vector<PrintedLine> titleLines() const;
     QString describeSelection() const;
     void checkTarget(const QString& path) const;
