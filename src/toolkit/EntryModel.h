@@ -33,9 +33,9 @@ public:
     void remove(int row);
     // Puts the entries in the catalogue's name order, equal names in their given order.
     void sortByName();
-    bool isSortedByName() const;
 
 private:
+    bool isSortedByName() const;
     struct Slot {
         std::uint32_t offset;
         std::uint32_t length;
@@ -75,7 +75,6 @@ public:
     void setEntries(EntryList entries, bool inCatalogueOrder = false);
     void remove(int row);
     void clear();
-    ListEntry entry(int row) const { return {m_entries.text(row), m_entries.data(row)}; }
     QString text(int row) const { return m_entries.text(row); }
     int entryData(int row) const { return m_entries.data(row); }
     int count() const { return m_entries.count(); }
