@@ -160,8 +160,6 @@ bool interruptedChange()
 
 void TestDamaged::cleanup()
 {
-    if (QFileInfo::exists(Catalogue))
-        immutable(false);
     toolkit::Forms::destroyAllQuietly();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app::ResetSharedState();
@@ -193,7 +191,12 @@ void TestDamaged::startup()
     QTemporaryDir dir;
     const QString old = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    auto back = qScopeGuard([&] { QDir::setCurrent(old); });
+    // an immutable file would outlive its temporary folder, so it is freed while it is still found
+    auto back = qScopeGuard([&] {
+        if (kind == "read-only")
+            immutable(false);
+        QDir::setCurrent(old);
+    });
 
     if (kind == "dangling link") {
         QVERIFY(QFile::link(dir.filePath("elsewhere/Media.mdb"), Catalogue));
