@@ -32,6 +32,7 @@ program_packages=(
   ccache
   cmake
   fonts-dejavu-core
+  fonts-liberation2
   fonts-noto-cjk
   fonts-noto-core
   g++
@@ -54,13 +55,15 @@ package_packages=(
   librsvg2-bin
 )
 # What the tests drive beside the program: a display, a print server, the sqlite3 shell and
-# the PDF tools and Python, which read back what the program writes, and the AppStream validator.
+# the PDF readers and Python, which read back what the program writes, and the AppStream
+# validator.
 test_packages=(
   appstream
   cups
   cups-client
   cups-daemon
   cups-filters
+  ghostscript
   libxcb1-dev
   openbox
   poppler-utils

@@ -1,7 +1,9 @@
 // Every report's data files read back by the programs people use: Python's csv module (CSV,
 // TSV) and LibreOffice headless (CSV, TSV, DIF; skipped where soffice is not installed). The
 // cells must be the report's own query, group columns first, on a fixture with quotes at the
-// start of a value, tabs, line breaks, accents, CJK and right-to-left text.
+// start of a value, tabs, line breaks, accents, CJK and right-to-left text. The PDF files go
+// to Poppler (what most Linux viewers are built on) and Ghostscript (what the print queue
+// runs them through), which must read them without complaint and give their text back.
 
 #include "EngineFixture.h"
 #include "TestCatalog.h"
@@ -18,6 +20,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <memory>
@@ -31,6 +34,8 @@ private slots:
     void cleanupTestCase();
     void cellsAsTheQueryHasThem_data();
     void cellsAsTheQueryHasThem();
+    void pdfAsViewersReadIt_data();
+    void pdfAsViewersReadIt();
 
 private:
     QList<QStringList> expected(const QString& report, const QString& reader) const;
@@ -101,6 +106,12 @@ void ReadBackTest::initTestCase()
                        {"DirectorID", ozu},
                        {"CategoryID", f.drama},
                        {"CopyrightDate", 1953}});
+    // decomposed accents, as some systems write file names and tags
+    const int valdes = c.insert("Author", {{"Author", QString::fromUtf8("Zoe\u0301 Valde\u0301s")}});
+    c.insert("Book", {{"MediaID", f.paperbacks},
+                      {"Name", QString::fromUtf8("La nada cotidiana")},
+                      {"AuthorID", valdes},
+                      {"CategoryID", f.fiction}});
     const int kulthum = c.insert("Group", {{"GroupName", QString::fromUtf8("أم كلثوم")}});
     const int album = c.insert("Music", {{"MediaID", f.cds},
                                          {"Name", QString::fromUtf8("إنت عمري")},
@@ -221,6 +232,73 @@ void ReadBackTest::cellsAsTheQueryHasThem()
     const QString all = QString::fromUtf8(QJsonDocument(read).toJson());
     for (const char* text : {"\\\"City\\\" Lights", "東京物語", "أم كلثوم", "Émile Zola"})
         QVERIFY2(all.contains(QString::fromUtf8(text)), text);
+}
+
+void ReadBackTest::pdfAsViewersReadIt_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("Poppler") << "pdftotext";
+    QTest::newRow("Ghostscript") << "gs";
+}
+
+void ReadBackTest::pdfAsViewersReadIt()
+{
+    QFETCH(QString, reader);
+    if (QStandardPaths::findExecutable(reader).isEmpty())
+        QSKIP(qPrintable(reader + " is not installed (poppler-utils, ghostscript)"));
+    auto run = [](const QString& program, const QStringList& args, QString* err = nullptr) {
+        QProcess p;
+        p.start(program, args);
+        if (!p.waitForFinished(60000))
+            p.kill();
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        const QString errors = QString::fromUtf8(p.readAllStandardError());
+        if (err)
+            *err = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+                ? errors
+                : QString("exit %1: %2").arg(p.exitCode()).arg(errors);
+        return out;
+    };
+    QString all;
+    for (const QString& report : m_reports) {
+        const QString pdf = QDir(m_catalog->dir()).filePath(report + ".pdf");
+        ReportControl control;
+        control.setShowProgress(false);
+        control.setReportFileName(report + ".rpt");
+        control.runToPdf(pdf);
+        QString err;
+        const QString text =
+            reader == "gs"
+                ? run("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=txtwrite",
+                             "-sOutputFile=-", pdf},
+                      &err)
+                : run("pdftotext", {pdf, "-"}, &err);
+        QVERIFY2(err.isEmpty(), qPrintable(report + ": " + err));
+        const ReportDefinition def = ReportFileParser::parseFile(report + ".rpt");
+        QVERIFY2(text.contains(def.title), qPrintable(report + ": " + text.left(300)));
+        if (reader == "pdftotext") {
+            // every font travels with the file and maps its glyphs back to characters
+            const QStringList fonts = run("pdffonts", {pdf}, &err).split('\n').mid(2);
+            QVERIFY2(err.isEmpty(), qPrintable(report + ": " + err));
+            for (const QString& line : fonts)
+                if (!line.trimmed().isEmpty())
+                    QVERIFY2(QRegularExpression("\\byes\\s+\\S+\\s+yes\\s+\\d+\\s+0\\s*$")
+                                 .match(line)
+                                 .hasMatch(),
+                             qPrintable(report + ": " + line));
+        }
+        all += text;
+    }
+    // Arabic comes back in its shaped forms from some readers, accents composed or not;
+    // Ghostscript gives glyphs in the order they are drawn, right-to-left text reversed
+    all = all.normalized(QString::NormalizationForm_KC);
+    for (const char* text :
+         {"\"City\" Lights", "東京物語", "村上春樹", "كلثوم", "Émile Zola", "Zoé Valdés"}) {
+        const QString want = QString::fromUtf8(text).normalized(QString::NormalizationForm_KC);
+        QString drawn = want;
+        std::reverse(drawn.begin(), drawn.end());
+        QVERIFY2(all.contains(want) || (reader == "gs" && all.contains(drawn)), text);
+    }
 }
 
 QTEST_MAIN(ReadBackTest)

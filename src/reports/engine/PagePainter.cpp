@@ -1,6 +1,9 @@
 #include "reports/engine/PagePainter.h"
 
+#include "reports/engine/PdfWriter.h"
+
 #include <QGlyphRun>
+#include <QHash>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QFontMetrics>
@@ -163,10 +166,12 @@ bool PagePainter::addSimple(GlyphBatch& batch, const QRectF& box, const QString&
         if (!cache->lookup(c.unicode(), glyph, advance) || x + advance > box.width()) {
             batch.glyphs.resize(start);
             batch.positions.resize(start);
+            batch.characters.resize(start);
             return false;
         }
         batch.glyphs.push_back(glyph);
         batch.positions.push_back(QPointF(x, 0));
+        batch.characters += c;
         x += advance;
     }
     const QRawFont& raw = cache->raw;
@@ -178,7 +183,7 @@ bool PagePainter::addSimple(GlyphBatch& batch, const QRectF& box, const QString&
     return true;
 }
 
-PagePainter::Fonts PagePainter::fontsFor(QPainter& painter, const QRectF& area) const
+PagePainter::Fonts PagePainter::fontsFor(const QPaintDevice* metrics, const QRectF& area) const
 {
     const qreal lineHeight = area.height() / m_report.length;
     const qreal cellWidth = area.width() / m_report.width;
@@ -187,7 +192,7 @@ PagePainter::Fonts PagePainter::fontsFor(QPainter& painter, const QRectF& area) 
     normal.setPixelSize(std::max(1, int(size)));
     // shrink until an average text fits its cells
     for (int i = 0; i < 20; ++i) {
-        const QFontMetricsF m(normal, painter.device());
+        const QFontMetricsF m(normal, metrics);
         if (m.averageCharWidth() <= cellWidth * 0.92 && m.height() <= lineHeight)
             break;
         size *= 0.94;
@@ -200,22 +205,126 @@ PagePainter::Fonts PagePainter::fontsFor(QPainter& painter, const QRectF& area) 
     return {normal, bold, title};
 }
 
+struct PagePainter::PainterCanvas : Canvas {
+    explicit PainterCanvas(QPainter& painter) : painter(painter) { painter.setPen(Qt::black); }
+    void rule(const QPointF& from, const QPointF& to, qreal width) override
+    {
+        if (painter.pen().widthF() != width) {
+            QPen pen = painter.pen();
+            pen.setWidthF(width);
+            painter.setPen(pen);
+        }
+        painter.drawLine(from, to);
+    }
+    void glyphs(const QRawFont& font, const GlyphBatch& batch) override
+    {
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(batch.glyphs);
+        run.setPositions(batch.positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    void text(const QRectF& box, Qt::Alignment align, const QString& text,
+              const QFont& font) override
+    {
+        if (painter.font() != font)
+            painter.setFont(font);
+        painter.drawText(box, int(align | Qt::TextSingleLine), text);
+    }
+    QPainter& painter;
+};
+
+struct PagePainter::PdfCanvas : Canvas {
+    explicit PdfCanvas(PdfWriter& pdf) : pdf(pdf) {}
+    void rule(const QPointF& from, const QPointF& to, qreal width) override
+    {
+        pdf.line(from, to, width);
+    }
+    void glyphs(const QRawFont& font, const GlyphBatch& batch) override
+    {
+        pdf.glyphs(font, batch.glyphs, batch.positions, batch.characters);
+    }
+    // laid out as a painter lays out a single line in its box
+    void text(const QRectF& box, Qt::Alignment align, const QString& text,
+              const QFont& font) override
+    {
+        QTextLayout layout(text, font);
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (!line.isValid())
+            return;
+        const QPointF at((align & Qt::AlignRight) ? box.right() - line.naturalTextWidth()
+                                                  : box.left(),
+                         box.top() + (box.height() - line.height()) / 2);
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        // What each glyph stands for, so that the text can be copied: the characters of a
+        // cluster (a ligature, a letter with its marks) go to its first glyph, found by its
+        // place, since a glyph may stand for different characters.
+        auto place = [](quint32 glyph, const QPointF& p) {
+            return QPair<quint32, qint64>(glyph, qRound64(p.x() * 256));
+        };
+        std::vector<QList<QString>> textOf(size_t(runs.size()));
+        std::vector<QHash<QPair<quint32, qint64>, qsizetype>> indexOf(size_t(runs.size()));
+        for (qsizetype r = 0; r < runs.size(); ++r) {
+            const QList<quint32> indexes = runs[r].glyphIndexes();
+            const QList<QPointF> places = runs[r].positions();
+            textOf[size_t(r)].resize(indexes.size());
+            for (qsizetype i = 0; i < indexes.size() && i < places.size(); ++i)
+                indexOf[size_t(r)].insert(place(indexes[i], places[i]), i);
+        }
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            for (const QGlyphRun& part : layout.glyphRuns(int(i), int(length))) {
+                if (part.glyphIndexes().isEmpty() || part.positions().isEmpty())
+                    continue;
+                const auto key = place(part.glyphIndexes().front(), part.positions().front());
+                for (qsizetype r = 0; r < runs.size(); ++r)
+                    if (runs[r].rawFont() == part.rawFont() && indexOf[size_t(r)].contains(key)) {
+                        textOf[size_t(r)][indexOf[size_t(r)].value(key)] += text.mid(i, length);
+                        break;
+                    }
+                break;
+            }
+            i += length - 1;
+        }
+        for (qsizetype r = 0; r < runs.size(); ++r) {
+            QList<quint32> glyphs;
+            QList<QPointF> positions;
+            QList<QString> texts;
+            const QList<quint32> indexes = runs[r].glyphIndexes();
+            const QList<QPointF> places = runs[r].positions();
+            for (qsizetype i = 0; i < indexes.size() && i < places.size(); ++i)
+                if (indexes[i]) { // a character that no font has stays blank
+                    glyphs.push_back(indexes[i]);
+                    positions.push_back(places[i] + at);
+                    texts.push_back(textOf[size_t(r)][i]);
+                }
+            pdf.glyphs(runs[r].rawFont(), glyphs, positions, texts);
+        }
+    }
+    PdfWriter& pdf;
+};
+
 void PagePainter::paintPage(QPainter& painter, const QRectF& area, const Page& page) const
 {
-    draw(painter, area, page, fontsFor(painter, area));
+    PainterCanvas canvas(painter);
+    draw(canvas, painter.device(), area, page, fontsFor(painter.device(), area));
 }
 
-void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
-                       const Fonts& fonts) const
+void PagePainter::draw(Canvas& canvas, const QPaintDevice* metrics, const QRectF& area,
+                       const Page& page, const Fonts& fonts) const
 {
-    const QFontMetricsF metricsOf[] = {QFontMetricsF(fonts.normal, painter.device()),
-                                       QFontMetricsF(fonts.bold, painter.device()),
-                                       QFontMetricsF(fonts.title, painter.device())};
+    const QFontMetricsF metricsOf[] = {QFontMetricsF(fonts.normal, metrics),
+                                       QFontMetricsF(fonts.bold, metrics),
+                                       QFontMetricsF(fonts.title, metrics)};
     const qreal lineHeight = area.height() / m_report.length;
     const qreal cellWidth = area.width() / m_report.width;
-    QPen pen(Qt::black);
-    pen.setWidthF(std::max<qreal>(1.0, lineHeight / 18.0));
-    painter.setPen(pen);
+    const qreal ruleWidth = std::max<qreal>(1.0, lineHeight / 18.0);
     GlyphBatch batches[3];
     for (size_t i = 0; i < page.lines.size(); ++i) {
         const PrintedLine& line = page.lines[i];
@@ -223,8 +332,8 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
         for (const RuleItem& r : line.rules) {
             const qreal y = top + lineHeight * 0.5;
             const int end = std::min(m_report.width, r.column + r.width);
-            painter.drawLine(QPointF(area.left() + r.column * cellWidth, y),
-                             QPointF(area.left() + end * cellWidth, y));
+            canvas.rule(QPointF(area.left() + r.column * cellWidth, y),
+                        QPointF(area.left() + end * cellWidth, y), ruleWidth);
         }
         for (const TextItem& t : line.texts) {
             const int w = std::min(t.width, m_report.width - t.column);
@@ -233,8 +342,6 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
             const QFont& font = t.style == TextStyle::Title ? fonts.title
                                 : t.style == TextStyle::Bold ? fonts.bold
                                                               : fonts.normal;
-            if (painter.font() != font)
-                painter.setFont(font);
             const QFontMetricsF& metrics = metricsOf[int(t.style)];
             const QRectF box(area.left() + t.column * cellWidth, top, w * cellWidth, lineHeight);
             QString text = t.text;
@@ -250,20 +357,15 @@ void PagePainter::draw(QPainter& painter, const QRectF& area, const Page& page,
                     text = metrics.elidedText(text, Qt::ElideRight, box.width());
                 }
             }
-            const Qt::Alignment align =
-                (t.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-            painter.drawText(box, int(align | Qt::TextSingleLine), text);
+            canvas.text(box,
+                        (t.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft)
+                            | Qt::AlignVCenter,
+                        text, font);
         }
     }
-    for (int style = 0; style < 3; ++style) {
-        if (batches[style].glyphs.isEmpty())
-            continue;
-        QGlyphRun run;
-        run.setRawFont(m_glyphs[style]->raw);
-        run.setGlyphIndexes(batches[style].glyphs);
-        run.setPositions(batches[style].positions);
-        painter.drawGlyphRun(QPointF(0, 0), run);
-    }
+    for (int style = 0; style < 3; ++style)
+        if (!batches[style].glyphs.isEmpty())
+            canvas.glyphs(m_glyphs[style]->raw, batches[style]);
 }
 
 void PagePainter::paintNext(QPainter& painter, QPagedPaintDevice& device, const Page& page,
@@ -272,11 +374,23 @@ void PagePainter::paintNext(QPainter& painter, QPagedPaintDevice& device, const 
     if (!m_deviceFonts) {
         const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
         m_deviceArea = QRectF(0, 0, paint.width(), paint.height());
-        m_deviceFonts = fontsFor(painter, m_deviceArea);
+        m_deviceFonts = fontsFor(painter.device(), m_deviceArea);
     }
     if (index > 0)
         device.newPage();
-    draw(painter, m_deviceArea, page, *m_deviceFonts);
+    PainterCanvas canvas(painter);
+    draw(canvas, painter.device(), m_deviceArea, page, *m_deviceFonts);
+}
+
+void PagePainter::paintNext(PdfWriter& pdf, const Page& page, int)
+{
+    if (!m_deviceFonts) {
+        m_deviceArea = pdf.area();
+        m_deviceFonts = fontsFor(nullptr, m_deviceArea);
+    }
+    pdf.newPage();
+    PdfCanvas canvas(pdf);
+    draw(canvas, nullptr, m_deviceArea, page, *m_deviceFonts);
 }
 
 void PagePainter::paint(QPainter& painter, QPagedPaintDevice& device,

@@ -12,10 +12,14 @@
 #include <memory>
 #include <optional>
 
+class QPaintDevice;
 class QPainter;
 class QPagedPaintDevice;
+class QRawFont;
 
 namespace reports::engine {
+
+class PdfWriter;
 
 // Draws laid-out pages with a painter: the preview, the printer and PDF files. The grid of
 // character cells is stretched over the printable area of the paper; texts keep their cells,
@@ -30,6 +34,7 @@ public:
     // The page of this index onto the device, for pages handed over one at a time (the
     // report given to the constructor then only tells the grid's size).
     void paintNext(QPainter& painter, QPagedPaintDevice& device, const Page& page, int index);
+    void paintNext(PdfWriter& pdf, const Page& page, int index);
     void paintPage(QPainter& painter, const QRectF& area, const Page& page) const;
 
     // The characters of the report that no installed font can draw (Qt falls back through
@@ -56,12 +61,26 @@ private:
     // Glyphs and advances of the simple characters of one font, looked up once: most cells are
     // drawn from these without shaping their text again and again.
     struct GlyphCache;
-    Fonts fontsFor(QPainter& painter, const QRectF& area) const;
-    void draw(QPainter& painter, const QRectF& area, const Page& page, const Fonts& fonts) const;
     struct GlyphBatch {
         QList<quint32> glyphs;
         QList<QPointF> positions;
+        QString characters; // one for each glyph
     };
+    // What the pages are drawn onto: a painter, or a PDF file of our own.
+    struct Canvas {
+        virtual ~Canvas() = default;
+        virtual void rule(const QPointF& from, const QPointF& to, qreal width) = 0;
+        virtual void glyphs(const QRawFont& font, const GlyphBatch& batch) = 0;
+        // any other text, laid out by Qt in its box
+        virtual void text(const QRectF& box, Qt::Alignment align, const QString& text,
+                          const QFont& font) = 0;
+    };
+    struct PainterCanvas;
+    struct PdfCanvas;
+    // metrics: the device the fonts are measured for, or none for device-independent pixels
+    Fonts fontsFor(const QPaintDevice* metrics, const QRectF& area) const;
+    void draw(Canvas& canvas, const QPaintDevice* metrics, const QRectF& area, const Page& page,
+              const Fonts& fonts) const;
     bool addSimple(GlyphBatch& batch, const QRectF& box, const QString& text, Align align,
                    int style, const QFont& font) const;
 

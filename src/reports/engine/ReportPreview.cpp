@@ -2,6 +2,7 @@
 
 #include "desktop/WindowPlacement.h"
 #include "reports/engine/PagePainter.h"
+#include "reports/engine/PdfWriter.h"
 #include "reports/engine/ReportControl.h"
 #include "reports/engine/ReportFile.h"
 
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPointer>
@@ -106,19 +106,13 @@ void writePdf(const PagedReport& shape, const QString& title, const QString& pat
         throw ReportError("The PDF file cannot be written: no file name was given.");
     ReportFile file(path, "PDF file", path);
     file.open();
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(title);
-        writer.setCreator("Kestrova");
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw ReportError(QString("The PDF file \"%1\" cannot be written.").arg(path));
-        PagePainter pages(shape);
-        produce([&](const Page& page, int index) { pages.paintNext(painter, writer, page, index); });
-        painter.end();
-    }
+    PdfWriter pdf(file,
+                  QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                              QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter),
+                  title, "Kestrova");
+    PagePainter pages(shape);
+    produce([&](const Page& page, int index) { pages.paintNext(pdf, page, index); });
+    pdf.finish();
     file.commit();
 }
 

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPageLayout>
+#include <QPointF>
+#include <QRawFont>
+#include <QRectF>
+#include <QString>
+#include <QStringView>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+
+namespace reports::engine {
+
+// A PDF file of rules and text, written page by page as the pages come, so that memory does
+// not grow with the report. The glyphs of each font face are embedded once, at the end: the
+// used glyphs of a TrueType face as a subset of the face, the outlines of any other face
+// (CFF, bitmap, a face that forbids embedding) drawn as a Type 3 font. The characters each
+// glyph stands for go into its font's ToUnicode map, so that copying and searching the PDF
+// give the report's own text.
+//
+// Lengths are in device units of 1/Resolution inch, from the top left corner of the
+// printable area, y downwards, as a QPainter on Qt's own PDF writer would see them.
+class PdfWriter {
+public:
+    static constexpr int Resolution = 1200;
+
+    PdfWriter(QIODevice& out, const QPageLayout& layout, const QString& title,
+              const QString& creator);
+    ~PdfWriter();
+    PdfWriter(const PdfWriter&) = delete;
+    PdfWriter& operator=(const PdfWriter&) = delete;
+
+    // The printable area, at 0,0.
+    QRectF area() const;
+    // Ends the page being drawn, if any, and starts the next one.
+    void newPage();
+    void line(const QPointF& from, const QPointF& to, qreal width);
+    // Glyphs of one font, each at its baseline position; characters holds the one character
+    // each glyph stands for.
+    void glyphs(const QRawFont& font, const QList<quint32>& glyphs,
+                const QList<QPointF>& positions, QStringView characters);
+    // The same for shaped text: what each glyph stands for, none, one or several characters.
+    void glyphs(const QRawFont& font, const QList<quint32>& glyphs,
+                const QList<QPointF>& positions, const QList<QString>& texts);
+    // Ends the last page and writes the fonts, the page tree and the cross-reference table.
+    void finish();
+
+private:
+    struct Face;
+    Face& faceOf(const QRawFont& font);
+    template <class Text>
+    void show(const QRawFont& font, const QList<quint32>& glyphs,
+              const QList<QPointF>& positions, const Text& textOf);
+    void endPage();
+    void endText();
+    void endArray();
+    int reserveObject();
+    int reserveResource();
+    void beginObject(int number);
+    void put(const QByteArray& bytes);
+    void putStream(const QByteArray& dictionary, const QByteArray& data);
+    void writeFonts(QByteArray& resources);
+    void writeTrueType(Face& face, QByteArray& resources);
+    void writeType3(Face& face, QByteArray& resources);
+    int writeToUnicode(const Face& face, int chunk, int codeBytes);
+
+    QIODevice& m_out;
+    QPageLayout m_layout;
+    QString m_title;
+    QString m_creator;
+    qint64 m_offset = 0;
+    std::vector<qint64> m_objects; // file offset of each object, by number; 0 is unused
+    std::vector<int> m_pages;      // object number of each page
+    std::vector<std::unique_ptr<Face>> m_faces;
+    int m_resources = 0; // font resources named so far: /F1, /F2...
+    Face* m_lastFace = nullptr;
+    QRawFont m_lastFont;
+    QByteArray m_content; // the page being drawn
+    bool m_inPage = false;
+    bool m_inText = false;
+    bool m_inArray = false;
+    bool m_inHex = false;
+    int m_font = -1; // the resource number of the font set on the page
+    qreal m_size = 0;
+    qreal m_lineWidth = -1;
+    qreal m_penX = 0, m_penY = 0; // where the next glyph of the open array would go
+    static constexpr int CatalogObject = 1, PagesObject = 2, ResourcesObject = 3, InfoObject = 4;
+};
+
+} // namespace reports::engine
