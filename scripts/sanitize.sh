@@ -4,7 +4,7 @@
 #   scripts/sanitize.sh [build dir, default <repo>/build-asan] [extra ctest arguments...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build-asan}
+build=$(realpath -m "${1:-$here/build-asan}")
 shift || true
 start=$(date +%s)
 cmake -S "$here" -B "$build" -DKESTROVA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

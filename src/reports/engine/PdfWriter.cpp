@@ -13,6 +13,8 @@ namespace {
 
 void number(QByteArray& out, qreal v)
 {
+    if (!std::isfinite(v))
+        v = 0;
     char buf[40];
     if (v == std::trunc(v) && std::abs(v) < 1e15) {
         const auto r = std::to_chars(buf, buf + sizeof buf, qint64(v));
