@@ -97,6 +97,10 @@ public:
     // record (a list filled from a row source). fn gets one value per field name.
     void forEachRow(const QStringList& fields,
                     const std::function<void(const QVariant* values)>& fn) const;
+    // The same for a list of names and ids: the text as UTF-8 (valid during the call) and the
+    // id as a number, without a QVariant for each, for lists of many thousand entries.
+    void forEachEntry(const QString& textField, const QString& idField,
+                      const std::function<void(QByteArrayView utf8, qint64 id)>& fn) const;
 
     void addNew();
     void edit();

@@ -128,6 +128,29 @@ public:
         }
     }
 
+    void forEachEntry(int text, int id,
+                      const std::function<void(QByteArrayView, qint64)>& fn) override
+    {
+        const FieldType textType = t->fields[text].type;
+        const FieldType idType = t->fields[id].type;
+        if (loaded || textType != FieldType::Text
+            || (idType != FieldType::Int32 && idType != FieldType::Int16)) {
+            Impl::forEachEntry(text, id, fn);
+            return;
+        }
+        auto st = connection().prepared(querySql, what);
+        sqlite3_stmt* raw = st->get();
+        while (st->step()) {
+            // a text field reads as the engine's text of whatever it stores; an id of another
+            // storage class as the typed read gives it
+            const qint64 number = sqlite3_column_type(raw, id + 1) == SQLITE_INTEGER
+                ? sqlite3_column_int64(raw, id + 1)
+                : typedColumn(*st, id + 1, idType).toLongLong();
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(raw, text + 1));
+            fn(QByteArrayView(bytes, bytes ? sqlite3_column_bytes(raw, text + 1) : 0), number);
+        }
+    }
+
     void stored(const Row& row, bool) override
     {
         const auto it = positions.constFind(row.rowid);

@@ -189,6 +189,21 @@ void Recordset::forEachRow(const QStringList& fields,
     d->forEachRow(cols, fn);
 }
 
+void Recordset::forEachEntry(const QString& textField, const QString& idField,
+                             const std::function<void(QByteArrayView, qint64)>& fn) const
+{
+    d->forEachEntry(d->fieldIndex(textField), d->fieldIndex(idField), fn);
+}
+
+void Recordset::Impl::forEachEntry(int textColumn, int idColumn,
+                                   const std::function<void(QByteArrayView, qint64)>& fn)
+{
+    forEachRow({textColumn, idColumn}, [&](const QVariant* v) {
+        const QByteArray text = v[0].toString().toUtf8();
+        fn(text, v[1].toLongLong());
+    });
+}
+
 void Recordset::setField(const QString& name, const QVariant& value)
 {
     const int i = d->fieldIndex(name);

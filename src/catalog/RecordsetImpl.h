@@ -68,6 +68,10 @@ struct Recordset::Impl {
     virtual void setBookmark(Bookmark b) = 0;
     virtual void forEachRow(const QVector<int>& columns,
                             const std::function<void(const QVariant*)>& fn) = 0;
+    // The text of one column and the number of another in every row: this default goes
+    // through forEachRow, a query not read yet hands over the engine's own bytes.
+    virtual void forEachEntry(int textColumn, int idColumn,
+                              const std::function<void(QByteArrayView, qint64)>& fn);
     // A row was written through this recordset (added true for AddNew) and now reads so.
     virtual void stored(const Row& row, bool added) = 0;
     virtual void requery() = 0;

@@ -32,8 +32,9 @@ void DataCombo::setRowSource(DataControl* rowSource, const QString& listField,
 void DataCombo::fillFromRowSource()
 {
     EntryList entries;
-    m_rowSource->forEachRow({m_listField, m_boundColumn},
-                            [&](const QVariant* v) { entries.append(v[0].toString(), v[1].toInt()); });
+    m_rowSource->forEachEntry(m_listField, m_boundColumn, [&](QByteArrayView name, qint64 id) {
+        entries.append(name, int(id));
+    });
     m_quiet = true;
     setEntries(std::move(entries));
     m_quiet = false;

@@ -165,6 +165,12 @@ void DataControl::forEachRow(const QStringList& fields,
     m_facade.rs().forEachRow(fields, fn);
 }
 
+void DataControl::forEachEntry(const QString& textField, const QString& idField,
+                               const std::function<void(QByteArrayView, qint64)>& fn) const
+{
+    m_facade.rs().forEachEntry(textField, idField, fn);
+}
+
 void DataControl::bind(BoundControl* control)
 {
     if (std::find(m_bound.begin(), m_bound.end(), control) == m_bound.end())

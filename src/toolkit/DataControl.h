@@ -76,6 +76,9 @@ public:
     // The rows of the record source, read without moving the current record.
     void forEachRow(const QStringList& fields,
                     const std::function<void(const QVariant* values)>& fn) const;
+    // Names and ids of the record source as UTF-8 and numbers, for lists of many entries.
+    void forEachEntry(const QString& textField, const QString& idField,
+                      const std::function<void(QByteArrayView utf8, qint64 id)>& fn) const;
 
     void bind(BoundControl* control);
     void unbind(BoundControl* control);

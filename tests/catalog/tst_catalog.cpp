@@ -130,6 +130,7 @@ private slots:
     void statementsReused();
     void dynasetFindFirst();
     void queryDynasetRows();
+    void listEntriesReadAsTyped();
     void queryDynasetFindFirstIsOneQuery();
     void findFirstCriteria_data();
     void findFirstCriteria();
@@ -822,6 +823,41 @@ void TestCatalogEngine::openingKeepsOtherConnectionsLocks()
                                "'Laserdisc');")
                  .trimmed(),
              QString("Betamax"));
+}
+
+// A list filled from the engine's bytes holds what the typed read shows, whether the dynaset
+// has read its rows yet or not, also for a name another tool stored as a number.
+void TestCatalogEngine::listEntriesReadAsTyped()
+{
+    TestCatalog cat;
+    for (const char* n : {"Zola", "émile", "Balzac", "Orwell"})
+        cat.insert("Author", {{"Author", QString::fromUtf8(n)}});
+    stockShell(cat.path(), "PRAGMA ignore_check_constraints = ON; "
+                           "UPDATE Author SET Author = 1984 WHERE Author = 'Orwell';");
+    auto ds = app::CatalogDb->openRecordset("SELECT * FROM [Author] ORDER BY [Author]",
+                                            RecordsetType::Dynaset);
+    using Entries = QList<QPair<QString, qint64>>;
+    auto typed = [&ds] {
+        Entries out;
+        ds.forEachRow({"Author", "AuthorID"}, [&](const QVariant* v) {
+            out << qMakePair(v[0].toString(), v[1].toLongLong());
+        });
+        return out;
+    };
+    auto bytes = [&ds] {
+        Entries out;
+        ds.forEachEntry("Author", "AuthorID", [&](QByteArrayView name, qint64 id) {
+            out << qMakePair(QString::fromUtf8(name), id);
+        });
+        return out;
+    };
+    const Entries want = typed();
+    QCOMPARE(want.size(), 4);
+    QCOMPARE(want.front().first, QString("1984"));
+    QVERIFY(want.front().second > 0);
+    QCOMPARE(bytes(), want);
+    QCOMPARE(ds.field("Author").toString(), QString("1984")); // the rows are read now
+    QCOMPARE(bytes(), want);
 }
 
 void TestCatalogEngine::foreignStorageClasses()
