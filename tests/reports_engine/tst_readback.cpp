@@ -107,7 +107,8 @@ void ReadBackTest::initTestCase()
                        {"CategoryID", f.drama},
                        {"CopyrightDate", 1953}});
     // decomposed accents, as some systems write file names and tags
-    const int valdes = c.insert("Author", {{"Author", QString::fromUtf8("Zoe\u0301 Valde\u0301s")}});
+    const int valdes =
+        c.insert("Author", {{"Author", QString::fromUtf8("Zoe\u0301 Valde\u0301s")}});
     c.insert("Book", {{"MediaID", f.paperbacks},
                       {"Name", QString::fromUtf8("La nada cotidiana")},
                       {"AuthorID", valdes},
