@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
@@ -104,6 +105,10 @@ void TestHelpCommand::aSecondViewerHandsOverToTheFirst()
             p->kill();
             p->waitForFinished();
         }
+        // a killed viewer leaves its socket file in the runtime folder
+        for (const char* file : {"media.hlp", "other.hlp"})
+            QLocalServer::removeServer(
+                help::SingleViewer(QFileInfo(work.filePath(file)).absoluteFilePath()).serverName());
     });
     for (QProcess* p : {&first, &second, &third})
         p->setWorkingDirectory(workDir.path());
