@@ -78,7 +78,7 @@ echo "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for dependency in qt6-qpa-plugins libqt6svg6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 \
-        fonts-noto-core fonts-noto-cjk; do
+        fonts-liberation2 fonts-noto-core fonts-noto-cjk; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "the package does not depend on $dependency"
 done
 version=$(sed -n 's/^project(Kestrova VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
