@@ -263,11 +263,7 @@ bool Query::next()
 int Query::columnCount() const { return d->st.columnCount(); }
 QString Query::columnName(int column) const { return d->st.columnName(column); }
 QVariant Query::value(int column) const { return d->st.value(column); }
-QByteArrayView Query::utf8(int column) const
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(d->st.get(), column));
-    return QByteArrayView(text, text ? sqlite3_column_bytes(d->st.get(), column) : 0);
-}
+QByteArrayView Query::utf8(int column) const { return d->st.utf8(column); }
 qint64 Query::integer(int column) const { return sqlite3_column_int64(d->st.get(), column); }
 void Query::reset() { sqlite3_reset(d->st.get()); } // the bindings stay for the next run
 

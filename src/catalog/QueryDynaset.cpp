@@ -139,15 +139,13 @@ public:
             return;
         }
         auto st = connection().prepared(querySql, what);
-        sqlite3_stmt* raw = st->get();
         while (st->step()) {
             // a text field reads as the engine's text of whatever it stores; an id of another
             // storage class as the typed read gives it
-            const qint64 number = sqlite3_column_type(raw, id + 1) == SQLITE_INTEGER
-                ? sqlite3_column_int64(raw, id + 1)
+            const qint64 number = st->columnType(id + 1) == SQLITE_INTEGER
+                ? st->int64(id + 1)
                 : typedColumn(*st, id + 1, idType).toLongLong();
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(raw, text + 1));
-            fn(QByteArrayView(bytes, bytes ? sqlite3_column_bytes(raw, text + 1) : 0), number);
+            fn(st->utf8(text + 1), number);
         }
     }
 

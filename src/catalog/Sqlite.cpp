@@ -223,10 +223,12 @@ QString Statement::columnName(int column) const
     return QString::fromUtf8(sqlite3_column_name(get(), column));
 }
 
-QString Statement::text(int column) const
+QString Statement::text(int column) const { return QString::fromUtf8(utf8(column)); }
+
+QByteArrayView Statement::utf8(int column) const
 {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(get(), column));
-    return QString::fromUtf8(p, sqlite3_column_bytes(get(), column));
+    return QByteArrayView(p, p ? sqlite3_column_bytes(get(), column) : 0);
 }
 
 QByteArray Statement::bytes(int column) const

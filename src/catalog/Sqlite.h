@@ -88,6 +88,8 @@ public:
     qint64 int64(int column) const { return sqlite3_column_int64(get(), column); }
     double real(int column) const { return sqlite3_column_double(get(), column); }
     QString text(int column) const;
+    // The column's text as the engine holds it, valid until the next step; empty for null.
+    QByteArrayView utf8(int column) const;
     QByteArray bytes(int column) const; // the stored bytes, unchanged
     // The value as stored: null, qlonglong, double or QString.
     QVariant value(int column) const;
