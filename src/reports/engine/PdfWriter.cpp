@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QIODevice>
 #include <QPainterPath>
+#include <QtEndian>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -75,39 +76,26 @@ QByteArray textString(const QString& text)
 
 quint16 be16(const QByteArray& t, qsizetype at)
 {
-    return quint16((uchar(t[at]) << 8) | uchar(t[at + 1]));
+    return qFromBigEndian<quint16>(t.constData() + at);
 }
 
 qint16 be16s(const QByteArray& t, qsizetype at) { return qint16(be16(t, at)); }
 
 quint32 be32(const QByteArray& t, qsizetype at)
 {
-    return (quint32(uchar(t[at])) << 24) | (quint32(uchar(t[at + 1])) << 16)
-        | (quint32(uchar(t[at + 2])) << 8) | quint32(uchar(t[at + 3]));
+    return qFromBigEndian<quint32>(t.constData() + at);
 }
 
-void putBe16(QByteArray& t, qsizetype at, quint16 v)
+template <class T> void putBe(QByteArray& t, qsizetype at, T v)
 {
-    t[at] = char(v >> 8);
-    t[at + 1] = char(v);
+    qToBigEndian(v, t.data() + at);
 }
 
-void putBe32(QByteArray& t, qsizetype at, quint32 v)
+template <class T> void appendBe(QByteArray& t, T v)
 {
-    for (int i = 0; i < 4; ++i)
-        t[at + i] = char(v >> (24 - 8 * i));
-}
-
-void appendBe16(QByteArray& t, quint16 v)
-{
-    t += char(v >> 8);
-    t += char(v);
-}
-
-void appendBe32(QByteArray& t, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        t += char(v >> (24 - 8 * i));
+    char bytes[sizeof v];
+    qToBigEndian(v, bytes);
+    t.append(bytes, sizeof v);
 }
 
 quint32 tableChecksum(const QByteArray& t)
@@ -605,7 +593,7 @@ void PdfWriter::writeTrueType(Face& f, QByteArray& resources)
     QByteArray glyf;
     QByteArray loca;
     for (quint32 g = 0; g < quint32(f.glyphCount); ++g) {
-        appendBe32(loca, quint32(glyf.size()));
+        appendBe<quint32>(loca, quint32(glyf.size()));
         const qsizetype start = f.glyphStart(g);
         const qsizetype end = f.glyphStart(g + 1);
         if (keep[g] && start < end && end <= f.glyf.size()) {
@@ -614,10 +602,10 @@ void PdfWriter::writeTrueType(Face& f, QByteArray& resources)
                 glyf += '\0';
         }
     }
-    appendBe32(loca, quint32(glyf.size()));
+    appendBe<quint32>(loca, quint32(glyf.size()));
     QByteArray head = f.head;
-    putBe32(head, 8, 0);   // checkSumAdjustment, set below
-    putBe16(head, 50, 1);  // indexToLocFormat: long offsets
+    putBe<quint32>(head, 8, 0);   // checkSumAdjustment, set below
+    putBe<quint16>(head, 50, 1);  // indexToLocFormat: long offsets
 
     std::vector<std::pair<QByteArray, QByteArray>> tables = {
         {"cvt ", f.cvt}, {"fpgm", f.fpgm}, {"glyf", glyf}, {"head", head}, {"hhea", f.hhea},
@@ -632,18 +620,18 @@ void PdfWriter::writeTrueType(Face& f, QByteArray& resources)
         ++log;
     }
     QByteArray font;
-    appendBe32(font, 0x00010000);
-    appendBe16(font, count);
-    appendBe16(font, quint16(power * 16));
-    appendBe16(font, log);
-    appendBe16(font, quint16(count * 16 - power * 16));
+    appendBe<quint32>(font, 0x00010000);
+    appendBe<quint16>(font, count);
+    appendBe<quint16>(font, quint16(power * 16));
+    appendBe<quint16>(font, log);
+    appendBe<quint16>(font, quint16(count * 16 - power * 16));
     quint32 offset = quint32(12 + 16 * count);
     qsizetype headAt = 0;
     for (const auto& [tag, data] : tables) {
         font += tag;
-        appendBe32(font, tableChecksum(data));
-        appendBe32(font, offset);
-        appendBe32(font, quint32(data.size()));
+        appendBe<quint32>(font, tableChecksum(data));
+        appendBe<quint32>(font, offset);
+        appendBe<quint32>(font, quint32(data.size()));
         offset += quint32((data.size() + 3) & ~3);
     }
     for (const auto& [tag, data] : tables) {
@@ -653,7 +641,7 @@ void PdfWriter::writeTrueType(Face& f, QByteArray& resources)
         while (font.size() % 4)
             font += '\0';
     }
-    putBe32(font, headAt + 8, 0xB1B0AFBA - tableChecksum(font));
+    putBe<quint32>(font, headAt + 8, 0xB1B0AFBA - tableChecksum(font));
 
     const int file = reserveObject();
     beginObject(file);
