@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QMarginsF>
 #include <QPointF>
 #include <QRectF>
 #include <QSet>
@@ -20,6 +21,10 @@ class QRawFont;
 namespace reports::engine {
 
 class PdfWriter;
+
+// The margins of every paper the pages go to (printer, preview, PDF), in millimetres: one
+// value, so that a PDF has as many pages as the printout.
+inline const QMarginsF PaperMargins(12, 12, 12, 12);
 
 // Draws laid-out pages with a painter: the preview, the printer and PDF files. The grid of
 // character cells is stretched over the printable area of the paper; texts keep their cells,

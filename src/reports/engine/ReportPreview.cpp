@@ -108,7 +108,7 @@ void writePdf(const PagedReport& shape, const QString& title, const QString& pat
     file.open();
     PdfWriter pdf(file,
                   QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                              QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter),
+                              PaperMargins, QPageLayout::Millimeter),
                   title, "Kestrova");
     PagePainter pages(shape);
     produce([&](const Page& page, int index) { pages.paintNext(pdf, page, index); });
@@ -140,7 +140,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title + tr(" - Preview"));
     m_printer->setDocName(title);
-    m_printer->setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    m_printer->setPageMargins(PaperMargins, QPageLayout::Millimeter);
 
     auto* bar = new QToolBar(this);
     bar->setObjectName("tbPreview");
@@ -360,7 +360,7 @@ void ReportPreview::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_title);
-    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    printer.setPageMargins(PaperMargins, QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -21,11 +21,6 @@
 #include <QPrinterInfo>
 
 namespace reports::engine {
-namespace {
-
-const QMarginsF PaperMargins(12, 12, 12, 12); // millimetres
-
-} // namespace
 
 ReportRun::ReportRun(RunSettings settings) : m_settings(std::move(settings)) {}
 
