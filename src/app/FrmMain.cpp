@@ -21,6 +21,10 @@ FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBo
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("mnuFile");
+    QAction* findCommand = addCommand(file, "mnuFind", "&Find...");
+    findCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(findCommand, &QAction::triggered, this,
+            [this] { showChild(toolkit::Forms::get("frmFind")); });
     connect(addCommand(file, "mnuRepair", "&Repair Database"), &QAction::triggered, this,
             [] { repairCommand(); });
     connect(addCommand(file, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);

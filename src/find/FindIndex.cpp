@@ -1,0 +1,616 @@
+#include "find/FindIndex.h"
+
+#include "catalog/Collation.h"
+#include "catalog/Database.h"
+#include "catalog/Schema.h"
+#include "find/Words.h"
+
+#include <algorithm>
+#include <bit>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+
+namespace find {
+namespace {
+
+using catalog::ItemKind;
+
+constexpr int MaxRefs = 4;  // lookup fields per item, at most
+constexpr int MaxYears = 3; // year fields per item, at most
+constexpr int FirstPageRows = 100;
+constexpr uint32_t NoSlot = UINT32_MAX;
+
+// What a search reads of each kind beyond the kinds' table: the lookup list that names its
+// main person, and its year fields (the purchase date's year comes with every kind).
+struct KindSearch {
+    ItemKind kind;
+    const char* personTable;
+    std::vector<const char*> yearFields;
+};
+
+const KindSearch& kindSearch(ItemKind kind)
+{
+    static const KindSearch table[] = {
+        {ItemKind::Book, "Author", {"CopyrightDate", "PublishDate"}},
+        {ItemKind::Movie, "Director", {"CopyrightDate", "ReleaseDate"}},
+        {ItemKind::Music, "Group", {"ReleaseDate"}},
+    };
+    return table[int(kind)];
+}
+
+QString quoted(const QString& name) { return '"' + name + '"'; }
+
+using Bits = std::vector<uint64_t>;
+inline void setBit(Bits& b, uint32_t i) { b[i >> 6] |= uint64_t(1) << (i & 63); }
+inline void clearBit(Bits& b, uint32_t i) { b[i >> 6] &= ~(uint64_t(1) << (i & 63)); }
+inline bool testBit(const Bits& b, uint32_t i)
+{
+    return (i >> 6) < b.size() && (b[i >> 6] >> (i & 63)) & 1;
+}
+
+bool startsWith(std::string_view s, QByteArrayView prefix)
+{
+    return s.size() >= size_t(prefix.size()) &&
+           std::memcmp(s.data(), prefix.data(), size_t(prefix.size())) == 0;
+}
+
+std::string_view viewOf(QByteArrayView v) { return {v.data(), size_t(v.size())}; }
+
+} // namespace
+
+struct LookupTable {
+    QString table;
+    QString idField;
+    QString nameField;
+    QHash<qint32, QByteArray> names; // UTF-8
+    qint32 maxId = 0;
+};
+
+struct LookupWord {
+    std::string word;
+    uint8_t table;
+    qint32 id;
+    bool operator<(const LookupWord& o) const
+    {
+        if (word != o.word)
+            return word < o.word;
+        return std::tie(table, id) < std::tie(o.table, o.id);
+    }
+};
+
+struct KindColumns {
+    int refTable[MaxRefs] = {-1, -1, -1, -1};
+    int refCount = 0;
+    int personRef = -1; // which of the refs names the main person
+    int yearCount = 0;
+    QString sql;       // every row
+    QString sqlOneRow; // the row of one id
+};
+
+struct FindIndex::Data {
+    // per slot; a changed item gets a new slot and its old one dies
+    std::vector<uint8_t> kind;
+    std::vector<qint32> itemId, mediaId;
+    std::vector<qint32> refs;   // MaxRefs per slot, 0: none
+    std::vector<qint16> years;  // MaxYears per slot, 0: none
+    std::vector<uint32_t> nameStart;
+    std::vector<uint16_t> nameLen;
+    std::string names; // UTF-8, as stored
+    Bits alive;
+    uint32_t kindBegin[catalog::ItemKindCount + 1] = {};  // the built slots, by kind, in id order
+    std::unordered_map<qint64, uint32_t> laterSlots;     // items written since the build
+
+    // the words of names and memos: sorted vocabulary with postings (slots in increasing order)
+    std::string vocab;
+    std::vector<uint32_t> vocabStart; // V + 1
+    std::vector<uint32_t> postStart;  // V + 1
+    std::vector<uint32_t> postings;
+    std::map<std::string, std::vector<uint32_t>, std::less<>> laterWords;
+
+    std::vector<uint32_t> order; // the live slots in the catalogue's name order
+
+    std::vector<LookupTable> lookups;
+    std::vector<LookupWord> lookupWords; // sorted
+    KindColumns columns[catalog::ItemKindCount];
+    QHash<qint32, QString> mediaTypes;
+    bool built = false;
+
+    uint32_t slotCount() const { return uint32_t(kind.size()); }
+    std::string_view nameOf(uint32_t s) const { return {names.data() + nameStart[s], nameLen[s]}; }
+    std::string_view vocabWord(uint32_t i) const
+    {
+        return {vocab.data() + vocabStart[i], vocabStart[i + 1] - vocabStart[i]};
+    }
+    bool before(uint32_t a, uint32_t b) const
+    {
+        const std::string_view x = nameOf(a), y = nameOf(b);
+        if (x != y) // many names are there more than once, in several kinds
+            if (int c = catalog::compareNamesUtf8(x.data(), int(x.size()), y.data(), int(y.size())))
+                return c < 0;
+        return std::tie(kind[a], mediaId[a], itemId[a]) < std::tie(kind[b], mediaId[b], itemId[b]);
+    }
+
+    void clear()
+    {
+        *this = Data();
+    }
+    void prepareColumns();
+    uint32_t addSlot(ItemKind k, catalog::Query& q);
+    template <typename Fn>
+    void forEachWordOfSlot(catalog::Query& q, Fn&& fn);
+    uint32_t slotOf(ItemKind k, qint32 id) const;
+    void readLookups(catalog::Database& db);
+    void addLookupWords(int t, qint32 id, const QByteArray& name);
+    void removeLookupWords(int t, qint32 id, const QByteArray& name);
+    void readMediaTypes(catalog::Database& db);
+    void refreshItem(catalog::Database& db, ItemKind k, qint32 id);
+    void refreshLookup(catalog::Database& db, int t, qint32 id);
+    int lookupOf(const QByteArray& table) const;
+    FoundItem found(uint32_t s) const;
+};
+
+void FindIndex::Data::prepareColumns()
+{
+    std::vector<QString> tables;
+    for (const catalog::KindDef& k : catalog::itemKinds())
+        for (const catalog::KindReference& r : k.references)
+            if (std::find(tables.begin(), tables.end(), QString(r.table)) == tables.end())
+                tables.push_back(r.table);
+    for (const QString& t : tables) {
+        const catalog::TableDef* def = catalog::findTable(t);
+        LookupTable l;
+        l.table = def->name;
+        l.idField = def->autoIncrementField()->name;
+        for (const catalog::FieldDef& f : def->fields)
+            if (f.type == catalog::FieldType::Text) {
+                l.nameField = f.name;
+                break;
+            }
+        lookups.push_back(std::move(l));
+    }
+    for (const catalog::KindDef& k : catalog::itemKinds()) {
+        KindColumns& c = columns[int(k.kind)];
+        const KindSearch& ks = kindSearch(k.kind);
+        QStringList fields = {quoted(k.idField), quoted("MediaID"), quoted(k.nameField),
+                              quoted("Memo")};
+        for (const catalog::KindReference& r : k.references) {
+            for (size_t t = 0; t < lookups.size(); ++t)
+                if (lookups[t].table == r.table)
+                    c.refTable[c.refCount] = int(t);
+            if (QString(r.table) == ks.personTable)
+                c.personRef = c.refCount;
+            fields << quoted(r.itemField);
+            ++c.refCount;
+        }
+        for (const char* y : ks.yearFields)
+            fields << quoted(y);
+        fields << "substr(\"PurchaseDate\", 1, 4)";
+        c.yearCount = int(ks.yearFields.size()) + 1;
+        const QString select = "SELECT " + fields.join(", ") + " FROM " + quoted(k.itemTable);
+        c.sql = select + " ORDER BY " + quoted(k.idField);
+        c.sqlOneRow = select + " WHERE " + quoted(k.idField) + " = ?";
+    }
+}
+
+template <typename Fn>
+void FindIndex::Data::forEachWordOfSlot(catalog::Query& q, Fn&& fn)
+{
+    for (int column : {2, 3}) {
+        const QByteArrayView text = q.utf8(column);
+        if (!text.isEmpty())
+            forEachIndexWord(QString::fromUtf8(text), fn);
+    }
+}
+
+uint32_t FindIndex::Data::addSlot(ItemKind k, catalog::Query& q)
+{
+    const KindColumns& c = columns[int(k)];
+    const uint32_t s = slotCount();
+    kind.push_back(uint8_t(k));
+    itemId.push_back(qint32(q.integer(0)));
+    mediaId.push_back(qint32(q.integer(1)));
+    const QByteArrayView name = q.utf8(2);
+    nameStart.push_back(uint32_t(names.size()));
+    nameLen.push_back(uint16_t(std::min<qsizetype>(name.size(), UINT16_MAX)));
+    names.append(name.data(), nameLen.back());
+    for (int r = 0; r < MaxRefs; ++r)
+        refs.push_back(r < c.refCount ? qint32(q.integer(4 + r)) : 0);
+    for (int y = 0; y < MaxYears; ++y) {
+        qint64 year = 0;
+        if (y < c.yearCount) {
+            const int column = 4 + c.refCount + y;
+            year = y + 1 == c.yearCount ? q.utf8(column).toByteArray().toInt() : q.integer(column);
+        }
+        years.push_back(year > 0 && year < 32768 ? qint16(year) : qint16(0));
+    }
+    if (alive.size() * 64 <= s)
+        alive.push_back(0);
+    setBit(alive, s);
+    return s;
+}
+
+uint32_t FindIndex::Data::slotOf(ItemKind k, qint32 id) const
+{
+    const auto later = laterSlots.find((qint64(k) << 32) | quint32(id));
+    if (later != laterSlots.end())
+        return later->second;
+    const auto first = itemId.begin() + kindBegin[int(k)];
+    const auto last = itemId.begin() + kindBegin[int(k) + 1];
+    const auto it = std::lower_bound(first, last, id);
+    if (it == last || *it != id)
+        return NoSlot;
+    const uint32_t s = uint32_t(it - itemId.begin());
+    return testBit(alive, s) ? s : NoSlot;
+}
+
+void FindIndex::Data::addLookupWords(int t, qint32 id, const QByteArray& name)
+{
+    forEachIndexWord(QString::fromUtf8(name), [&](QByteArrayView w) {
+        LookupWord lw{std::string(viewOf(w)), uint8_t(t), id};
+        const auto at = std::lower_bound(lookupWords.begin(), lookupWords.end(), lw);
+        if (at == lookupWords.end() || at->word != lw.word || at->table != lw.table ||
+            at->id != id)
+            lookupWords.insert(at, std::move(lw));
+    });
+}
+
+void FindIndex::Data::removeLookupWords(int t, qint32 id, const QByteArray& name)
+{
+    forEachIndexWord(QString::fromUtf8(name), [&](QByteArrayView w) {
+        const LookupWord lw{std::string(viewOf(w)), uint8_t(t), id};
+        const auto at = std::lower_bound(lookupWords.begin(), lookupWords.end(), lw);
+        if (at != lookupWords.end() && at->word == lw.word && at->table == t && at->id == id)
+            lookupWords.erase(at);
+    });
+}
+
+void FindIndex::Data::readLookups(catalog::Database& db)
+{
+    lookupWords.clear();
+    for (size_t t = 0; t < lookups.size(); ++t) {
+        LookupTable& l = lookups[t];
+        l.names.clear();
+        l.maxId = 0;
+        auto q = db.query(QString("SELECT %1, %2 FROM %3")
+                              .arg(quoted(l.idField), quoted(l.nameField), quoted(l.table)));
+        while (q.next()) {
+            const qint32 id = qint32(q.integer(0));
+            const QByteArray name = q.utf8(1).toByteArray();
+            l.names.insert(id, name);
+            l.maxId = std::max(l.maxId, id);
+            forEachIndexWord(QString::fromUtf8(name), [&](QByteArrayView w) {
+                lookupWords.push_back({std::string(viewOf(w)), uint8_t(t), id});
+            });
+        }
+    }
+    std::sort(lookupWords.begin(), lookupWords.end());
+    lookupWords.erase(std::unique(lookupWords.begin(), lookupWords.end(),
+                                  [](const LookupWord& a, const LookupWord& b) {
+                                      return a.word == b.word && a.table == b.table &&
+                                             a.id == b.id;
+                                  }),
+                      lookupWords.end());
+}
+
+void FindIndex::Data::readMediaTypes(catalog::Database& db)
+{
+    mediaTypes.clear();
+    auto q = db.query("SELECT \"MediaID\", \"MediaType\" FROM \"MediaType\"");
+    while (q.next())
+        mediaTypes.insert(qint32(q.integer(0)), QString::fromUtf8(q.utf8(1)));
+}
+
+void FindIndex::Data::refreshItem(catalog::Database& db, ItemKind k, qint32 id)
+{
+    const uint32_t old = slotOf(k, id);
+    if (old != NoSlot) {
+        clearBit(alive, old);
+        const auto at = std::find(order.begin(), order.end(), old);
+        if (at != order.end())
+            order.erase(at);
+    }
+    const qint64 key = (qint64(k) << 32) | quint32(id);
+    laterSlots.erase(key);
+    auto q = db.query(columns[int(k)].sqlOneRow);
+    q.bind(1, id);
+    if (!q.next())
+        return;
+    const uint32_t s = addSlot(k, q);
+    laterSlots[key] = s;
+    forEachWordOfSlot(q, [&](QByteArrayView w) {
+        std::vector<uint32_t>& list = laterWords[std::string(viewOf(w))];
+        if (list.empty() || list.back() != s)
+            list.push_back(s);
+    });
+    order.insert(std::lower_bound(order.begin(), order.end(), s,
+                                  [this](uint32_t a, uint32_t b) { return before(a, b); }),
+                 s);
+}
+
+void FindIndex::Data::refreshLookup(catalog::Database& db, int t, qint32 id)
+{
+    LookupTable& l = lookups[size_t(t)];
+    const auto old = l.names.constFind(id);
+    if (old != l.names.constEnd()) {
+        removeLookupWords(t, id, *old);
+        l.names.erase(old);
+    }
+    auto q = db.query(QString("SELECT %1 FROM %2 WHERE %3 = ?")
+                          .arg(quoted(l.nameField), quoted(l.table), quoted(l.idField)));
+    q.bind(1, id);
+    if (!q.next())
+        return;
+    const QByteArray name = q.utf8(0).toByteArray();
+    l.names.insert(id, name);
+    l.maxId = std::max(l.maxId, id);
+    addLookupWords(t, id, name);
+}
+
+int FindIndex::Data::lookupOf(const QByteArray& table) const
+{
+    for (size_t t = 0; t < lookups.size(); ++t)
+        if (lookups[t].table.compare(QLatin1String(table), Qt::CaseInsensitive) == 0)
+            return int(t);
+    return -1;
+}
+
+FoundItem FindIndex::Data::found(uint32_t s) const
+{
+    FoundItem f;
+    f.kind = ItemKind(kind[s]);
+    f.itemId = itemId[s];
+    f.mediaId = mediaId[s];
+    const std::string_view name = nameOf(s);
+    f.name = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    f.mediaType = mediaTypes.value(f.mediaId);
+    const KindColumns& c = columns[kind[s]];
+    if (c.personRef >= 0) {
+        const qint32 person = refs[size_t(s) * MaxRefs + size_t(c.personRef)];
+        const auto& table = lookups[size_t(c.refTable[c.personRef])].names;
+        const auto it = table.constFind(person);
+        if (it != table.constEnd())
+            f.person = QString::fromUtf8(*it);
+    }
+    return f;
+}
+
+// ---------------------------------------------------------------- FindIndex
+
+FindIndex::FindIndex() : d(std::make_unique<Data>()) {}
+FindIndex::~FindIndex() = default;
+
+bool FindIndex::isBuilt() const { return d->built; }
+
+qint64 FindIndex::itemCount() const { return qint64(d->order.size()); }
+
+bool FindIndex::build(catalog::Database& db, const std::function<bool()>& cancelled)
+{
+    d->clear();
+    d->prepareColumns();
+    d->readMediaTypes(db);
+    d->readLookups(db);
+
+    // The words of each slot by number first, then one counting pass into the postings.
+    std::unordered_map<std::string, uint32_t> wordIds;
+    std::vector<std::string_view> wordTexts;
+    std::vector<uint32_t> slotWords, slotWordsStart{0}, counts;
+    std::vector<uint32_t> mine;
+    for (const catalog::KindDef& k : catalog::itemKinds()) {
+        d->kindBegin[int(k.kind)] = d->slotCount();
+        auto q = db.query(d->columns[int(k.kind)].sql);
+        while (q.next()) {
+            if ((d->slotCount() & 0xFFF) == 0 && cancelled && cancelled()) {
+                d->clear();
+                return false;
+            }
+            d->addSlot(k.kind, q);
+            mine.clear();
+            d->forEachWordOfSlot(q, [&](QByteArrayView w) {
+                auto [it, added] = wordIds.try_emplace(std::string(viewOf(w)),
+                                                       uint32_t(wordTexts.size()));
+                if (added) {
+                    wordTexts.push_back(it->first);
+                    counts.push_back(0);
+                }
+                mine.push_back(it->second);
+            });
+            std::sort(mine.begin(), mine.end());
+            mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
+            for (uint32_t w : mine)
+                ++counts[w];
+            slotWords.insert(slotWords.end(), mine.begin(), mine.end());
+            slotWordsStart.push_back(uint32_t(slotWords.size()));
+        }
+    }
+    for (int k = int(catalog::itemKinds().size()); k <= catalog::ItemKindCount; ++k)
+        d->kindBegin[k] = d->slotCount();
+    d->kindBegin[catalog::ItemKindCount] = d->slotCount();
+
+    std::vector<uint32_t> sorted(wordTexts.size());
+    for (uint32_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = i;
+    std::sort(sorted.begin(), sorted.end(),
+              [&](uint32_t a, uint32_t b) { return wordTexts[a] < wordTexts[b]; });
+    std::vector<uint32_t> rank(sorted.size());
+    d->vocabStart.reserve(sorted.size() + 1);
+    d->postStart.reserve(sorted.size() + 1);
+    uint32_t total = 0;
+    for (uint32_t r = 0; r < sorted.size(); ++r) {
+        rank[sorted[r]] = r;
+        d->vocabStart.push_back(uint32_t(d->vocab.size()));
+        d->vocab += wordTexts[sorted[r]];
+        d->postStart.push_back(total);
+        total += counts[sorted[r]];
+    }
+    d->vocabStart.push_back(uint32_t(d->vocab.size()));
+    d->postStart.push_back(total);
+    wordTexts.clear();
+    wordIds.clear();
+    std::vector<uint32_t> fill(d->postStart.begin(), d->postStart.end() - 1);
+    d->postings.resize(total);
+    for (uint32_t s = 0; s + 1 < slotWordsStart.size(); ++s)
+        for (uint32_t i = slotWordsStart[s]; i < slotWordsStart[s + 1]; ++i)
+            d->postings[fill[rank[slotWords[i]]]++] = s;
+
+    // The first letters of each name's fold key as numbers decide most comparisons of the sort
+    // without decoding the names; only equal beginnings compare the whole names.
+    std::vector<std::pair<uint64_t, uint64_t>> heads(d->slotCount());
+    for (uint32_t s = 0; s < d->slotCount(); ++s) {
+        const std::string_view name = d->nameOf(s);
+        const QString fold = catalog::nameFoldKey(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        uint64_t h[2] = {0, 0};
+        for (int i = 0; i < 8 && i < fold.size(); ++i)
+            h[i / 4] |= uint64_t(fold[i].unicode()) << (48 - 16 * (i % 4));
+        heads[s] = {h[0], h[1]};
+    }
+    d->order.resize(d->slotCount());
+    for (uint32_t s = 0; s < d->order.size(); ++s)
+        d->order[s] = s;
+    std::sort(d->order.begin(), d->order.end(), [&](uint32_t a, uint32_t b) {
+        if (heads[a] != heads[b])
+            return heads[a] < heads[b];
+        return d->before(a, b);
+    });
+    d->built = true;
+    return true;
+}
+
+void FindIndex::refresh(catalog::Database& db, const std::vector<ChangedRow>& rows)
+{
+    if (!d->built)
+        return;
+    std::set<std::pair<QByteArray, qint64>> seen;
+    bool mediaTypes = false;
+    for (const ChangedRow& row : rows) {
+        if (!seen.insert({row.table.toLower(), row.rowid}).second)
+            continue;
+        const QString table = QString::fromUtf8(row.table);
+        if (const catalog::KindDef* k = catalog::kindOfTable(table);
+            k && table.compare(QLatin1String(k->itemTable), Qt::CaseInsensitive) == 0) {
+            d->refreshItem(db, k->kind, qint32(row.rowid));
+        } else if (const int t = d->lookupOf(row.table); t >= 0) {
+            d->refreshLookup(db, t, qint32(row.rowid));
+        } else if (table.compare(QLatin1String("MediaType"), Qt::CaseInsensitive) == 0) {
+            mediaTypes = true;
+        }
+    }
+    if (mediaTypes)
+        d->readMediaTypes(db);
+}
+
+bool FindIndex::search(const FindRequest& request, FindResult& out,
+                       const std::function<bool()>& cancelled,
+                       const std::function<void(const FindResult&)>& firstPage) const
+{
+    out = FindResult();
+    const std::vector<QByteArray> words = queryWords(request.text);
+    if (words.empty() || !d->built)
+        return true;
+    const Data& x = *d;
+    const uint32_t n = x.slotCount();
+    Bits acc = x.alive;
+    if (request.kind || !request.mediaType.isEmpty()) {
+        QList<qint32> media;
+        for (auto it = x.mediaTypes.begin(); it != x.mediaTypes.end(); ++it)
+            if (catalog::compareNames(it.value(), request.mediaType) == 0)
+                media << it.key();
+        for (uint32_t s = 0; s < n; ++s)
+            if ((request.kind && x.kind[s] != uint8_t(*request.kind)) ||
+                (!request.mediaType.isEmpty() && !media.contains(x.mediaId[s])))
+                clearBit(acc, s);
+    }
+    auto forEachCandidate = [&](auto&& fn) {
+        for (size_t w = 0; w < acc.size(); ++w)
+            for (uint64_t bits = acc[w]; bits; bits &= bits - 1)
+                fn(uint32_t(w * 64 + size_t(std::countr_zero(bits))));
+    };
+
+    Bits hit(acc.size());
+    std::vector<Bits> lookupHits(x.lookups.size());
+    for (const QByteArray& word : words) {
+        if (cancelled && cancelled())
+            return false;
+        std::fill(hit.begin(), hit.end(), 0);
+        // names and memos
+        const uint32_t v = uint32_t(x.vocabStart.size()) - 1;
+        uint32_t lo = 0, hi = v;
+        while (lo < hi) {
+            const uint32_t mid = (lo + hi) / 2;
+            if (x.vocabWord(mid) < viewOf(word))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        for (uint32_t i = lo; i < v && startsWith(x.vocabWord(i), word); ++i)
+            for (uint32_t p = x.postStart[i]; p < x.postStart[i + 1]; ++p)
+                setBit(hit, x.postings[p]);
+        for (auto it = x.laterWords.lower_bound(viewOf(word));
+             it != x.laterWords.end() && startsWith(it->first, word); ++it)
+            for (uint32_t s : it->second)
+                setBit(hit, s);
+        if (cancelled && cancelled())
+            return false;
+        // lookup values: the rows whose names match, then the items that refer to them
+        bool anyLookup = false;
+        for (size_t t = 0; t < x.lookups.size(); ++t)
+            lookupHits[t].assign(size_t(x.lookups[t].maxId) / 64 + 1, 0);
+        for (auto it = std::lower_bound(x.lookupWords.begin(), x.lookupWords.end(), word,
+                                        [](const LookupWord& a, const QByteArray& w) {
+                                            return a.word < viewOf(w);
+                                        });
+             it != x.lookupWords.end() && startsWith(it->word, word); ++it) {
+            if (it->id > 0) {
+                setBit(lookupHits[it->table], uint32_t(it->id));
+                anyLookup = true;
+            }
+        }
+        const bool year = isYearWord(word);
+        const qint16 yearValue = year ? qint16(word.toInt()) : 0;
+        if (anyLookup || year) {
+            forEachCandidate([&](uint32_t s) {
+                if (testBit(hit, s))
+                    return;
+                const KindColumns& c = x.columns[x.kind[s]];
+                const qint32* r = &x.refs[size_t(s) * MaxRefs];
+                if (anyLookup)
+                    for (int i = 0; i < c.refCount; ++i)
+                        if (r[i] > 0 && testBit(lookupHits[size_t(c.refTable[i])], uint32_t(r[i]))) {
+                            setBit(hit, s);
+                            return;
+                        }
+                if (year) {
+                    const qint16* y = &x.years[size_t(s) * MaxYears];
+                    if (y[0] == yearValue || y[1] == yearValue || y[2] == yearValue)
+                        setBit(hit, s);
+                }
+            });
+        }
+        for (size_t w = 0; w < acc.size(); ++w)
+            acc[w] &= hit[w];
+    }
+    for (uint64_t bits : acc)
+        out.count += std::popcount(bits);
+    const qint64 limit = request.limit > 0 ? qint64(request.limit) : out.count;
+    const qint64 wanted = std::min(limit, out.count);
+    out.items.reserve(size_t(wanted));
+    bool firstSent = !firstPage;
+    for (uint32_t s : x.order) {
+        if (qint64(out.items.size()) >= wanted)
+            break;
+        if (!testBit(acc, s))
+            continue;
+        out.items.push_back(x.found(s));
+        if (!firstSent && (out.items.size() >= FirstPageRows || qint64(out.items.size()) == wanted)) {
+            firstPage(out);
+            firstSent = true;
+        }
+        if ((out.items.size() & 0xFF) == 0 && cancelled && cancelled())
+            return false;
+    }
+    if (!firstSent)
+        firstPage(out);
+    return true;
+}
+
+} // namespace find
