@@ -70,6 +70,7 @@ test_packages=(
   python3
   sqlite3
   x11-utils
+  xdotool
   xauth
   xvfb
 )
