@@ -10,6 +10,7 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace find {
 namespace {
@@ -59,6 +60,13 @@ std::string_view viewOf(QByteArrayView v) { return {v.data(), size_t(v.size())};
 
 } // namespace
 
+struct LookupTable;
+namespace {
+// Lookup ids up to here are marked in a bitmap; ids written far beyond the rows (by another
+// program) in a set, so that one such id does not cost a bitmap of its size.
+qint32 hitLimit(const LookupTable& table);
+} // namespace
+
 struct LookupTable {
     QString table;
     QString idField;
@@ -66,6 +74,13 @@ struct LookupTable {
     QHash<qint32, QByteArray> names; // UTF-8
     qint32 maxId = 0;
 };
+
+namespace {
+qint32 hitLimit(const LookupTable& table)
+{
+    return std::min<qint64>(table.maxId, qint64(table.names.size()) * 8 + 65536);
+}
+} // namespace
 
 struct LookupWord {
     std::string word;
@@ -528,10 +543,12 @@ bool FindIndex::search(const FindRequest& request, FindResult& out,
 
     Bits hit(acc.size());
     std::vector<Bits> lookupHits(x.lookups.size());
+    std::unordered_set<qint64> farHits; // lookup ids far beyond their table's row count
     for (const QByteArray& word : words) {
         if (cancelled && cancelled())
             return false;
         std::fill(hit.begin(), hit.end(), 0);
+        farHits.clear();
         // names and memos
         const uint32_t v = uint32_t(x.vocabStart.size()) - 1;
         uint32_t lo = 0, hi = v;
@@ -554,14 +571,17 @@ bool FindIndex::search(const FindRequest& request, FindResult& out,
         // lookup values: the rows whose names match, then the items that refer to them
         bool anyLookup = false;
         for (size_t t = 0; t < x.lookups.size(); ++t)
-            lookupHits[t].assign(size_t(x.lookups[t].maxId) / 64 + 1, 0);
+            lookupHits[t].assign(size_t(hitLimit(x.lookups[t])) / 64 + 1, 0);
         for (auto it = std::lower_bound(x.lookupWords.begin(), x.lookupWords.end(), word,
                                         [](const LookupWord& a, const QByteArray& w) {
                                             return a.word < viewOf(w);
                                         });
              it != x.lookupWords.end() && startsWith(it->word, word); ++it) {
             if (it->id > 0) {
-                setBit(lookupHits[it->table], uint32_t(it->id));
+                if (it->id <= hitLimit(x.lookups[it->table]))
+                    setBit(lookupHits[it->table], uint32_t(it->id));
+                else
+                    farHits.insert((qint64(it->table) << 32) | it->id);
                 anyLookup = true;
             }
         }
@@ -575,7 +595,9 @@ bool FindIndex::search(const FindRequest& request, FindResult& out,
                 const qint32* r = &x.refs[size_t(s) * MaxRefs];
                 if (anyLookup)
                     for (int i = 0; i < c.refCount; ++i)
-                        if (r[i] > 0 && testBit(lookupHits[size_t(c.refTable[i])], uint32_t(r[i]))) {
+                        if (r[i] > 0 && (testBit(lookupHits[size_t(c.refTable[i])], uint32_t(r[i])) ||
+                                         (!farHits.empty() &&
+                                          farHits.count((qint64(c.refTable[i]) << 32) | r[i])))) {
                             setBit(hit, s);
                             return;
                         }

@@ -9,6 +9,10 @@
 namespace find {
 namespace {
 
+// Beyond this many changed rows (an import, a repair) one read of the whole catalogue costs
+// less than finding each row's place in the index.
+constexpr size_t MaxRowsToRefresh = 2000;
+
 std::unique_ptr<FindService>& current()
 {
     static std::unique_ptr<FindService> service;
@@ -51,7 +55,13 @@ FindService::FindService(std::shared_ptr<catalog::Database> db, QObject* parent)
 {
     // Before the worker reads anything, so that no write can fall between the two.
     db->setRowObserver([this](const char* table, qint64 rowid) {
+        if (m_tooManyObserved)
+            return;
         m_observed.push_back({QByteArray(table), rowid});
+        if (m_observed.size() > MaxRowsToRefresh) {
+            m_tooManyObserved = true;
+            m_observed.clear();
+        }
     });
     m_dataVersion = db->dataVersion();
     m_worker = std::thread([this] { run(); });
@@ -78,9 +88,10 @@ void FindService::takeChanges()
         return;
     const qint64 version = db->dataVersion();
     std::lock_guard lock(m_mutex);
-    if (version != m_dataVersion) {
+    if (version != m_dataVersion || m_tooManyObserved) {
         m_dataVersion = version;
         m_rebuild = true;
+        m_tooManyObserved = false;
     }
     m_changed.insert(m_changed.end(), m_observed.begin(), m_observed.end());
     m_observed.clear();

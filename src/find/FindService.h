@@ -47,6 +47,7 @@ private:
     std::weak_ptr<catalog::Database> m_db;
     QString m_path;
     std::vector<ChangedRow> m_observed; // the windows' thread's rows, not yet handed over
+    bool m_tooManyObserved = false;     // so many that reading everything again is quicker
     qint64 m_dataVersion = 0;
 
     mutable std::mutex m_mutex;

@@ -138,6 +138,7 @@ private slots:
     void searches_data();
     void searches();
     void resultsNameKindMediaTypeAndPerson();
+    void staleSearchesDropped();
     void staysRight_data();
     void staysRight();
     void commandLine_data();
@@ -253,6 +254,27 @@ void TestFind::resultsNameKindMediaTypeAndPerson()
     index.search(two, r);
     QCOMPARE(r.count, 5);
     QCOMPARE(listed(r.items), QString("Children of Dune (Book); Dune (Book)"));
+}
+
+void TestFind::staleSearchesDropped()
+{
+    FindFixture f;
+    auto* service = find::FindService::of(app::CatalogDb);
+    serviceFind("dune"); // built
+    QSignalSpy first(service, &find::FindService::firstResults);
+    QSignalSpy done(service, &find::FindService::results);
+    // keystrokes faster than the answers come: only the last one's answer reaches the window
+    quint64 last = 0;
+    for (const char* typed : {"m", "mi", "mil", "mile", "miles"})
+        last = service->find(request(typed));
+    QTRY_COMPARE(done.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).value<quint64>(), last);
+    QCOMPARE(listed(done.at(0).at(1).value<find::FindResult>().items),
+             QString("Kind of Blue (Music)"));
+    for (const QList<QVariant>& args : first)
+        QCOMPARE(args.at(0).value<quint64>(), last);
 }
 
 void TestFind::staysRight_data()
