@@ -20,6 +20,7 @@ using catalog::ItemKind;
 constexpr int MaxRefs = 4;  // lookup fields per item, at most
 constexpr int MaxYears = 3; // year fields per item, at most
 constexpr int FirstPageRows = 100;
+constexpr uint32_t FirstPartSlots = 65536; // smaller catalogues are searched in one go
 constexpr uint32_t NoSlot = UINT32_MAX;
 
 // What a search reads of each kind beyond the kinds' table: the lookup list that names its
@@ -113,7 +114,10 @@ struct FindIndex::Data {
     std::vector<uint16_t> nameLen;
     std::string names; // UTF-8, as stored
     Bits alive;
-    uint32_t kindBegin[catalog::ItemKindCount + 1] = {};  // the built slots, by kind, in id order
+    // The build numbers its slots in the catalogue's name order, so that the first results of
+    // a search are among the first slots; items written since then get slots from builtSlots on.
+    uint32_t builtSlots = 0;
+    std::vector<uint32_t> byId[catalog::ItemKindCount]; // built slots of each kind by item id
     std::unordered_map<qint64, uint32_t> laterSlots;     // items written since the build
 
     // the words of names and memos: sorted vocabulary with postings (slots in increasing order)
@@ -163,6 +167,8 @@ struct FindIndex::Data {
     void refreshLookup(catalog::Database& db, int t, qint32 id);
     int lookupOf(const QByteArray& table) const;
     FoundItem found(uint32_t s) const;
+    bool evaluate(const std::vector<QByteArray>& words, const FindRequest& request,
+                  uint32_t limit, Bits& acc, const std::function<bool()>& cancelled) const;
 };
 
 void FindIndex::Data::prepareColumns()
@@ -250,13 +256,12 @@ uint32_t FindIndex::Data::slotOf(ItemKind k, qint32 id) const
     const auto later = laterSlots.find((qint64(k) << 32) | quint32(id));
     if (later != laterSlots.end())
         return later->second;
-    const auto first = itemId.begin() + kindBegin[int(k)];
-    const auto last = itemId.begin() + kindBegin[int(k) + 1];
-    const auto it = std::lower_bound(first, last, id);
-    if (it == last || *it != id)
+    const std::vector<uint32_t>& ids = byId[int(k)];
+    const auto it = std::lower_bound(ids.begin(), ids.end(), id,
+                                     [this](uint32_t s, qint32 v) { return itemId[s] < v; });
+    if (it == ids.end() || itemId[*it] != id)
         return NoSlot;
-    const uint32_t s = uint32_t(it - itemId.begin());
-    return testBit(alive, s) ? s : NoSlot;
+    return testBit(alive, *it) ? *it : NoSlot;
 }
 
 void FindIndex::Data::addLookupWords(int t, qint32 id, const QByteArray& name)
@@ -411,8 +416,9 @@ bool FindIndex::build(catalog::Database& db, const std::function<bool()>& cancel
     std::vector<std::string_view> wordTexts;
     std::vector<uint32_t> slotWords, slotWordsStart{0}, counts;
     std::vector<uint32_t> mine;
+    uint32_t kindBegin[catalog::ItemKindCount + 1] = {};
     for (const catalog::KindDef& k : catalog::itemKinds()) {
-        d->kindBegin[int(k.kind)] = d->slotCount();
+        kindBegin[int(k.kind)] = d->slotCount();
         auto q = db.query(d->columns[int(k.kind)].sql);
         while (q.next()) {
             if ((d->slotCount() & 0xFFF) == 0 && cancelled && cancelled()) {
@@ -438,9 +444,7 @@ bool FindIndex::build(catalog::Database& db, const std::function<bool()>& cancel
             slotWordsStart.push_back(uint32_t(slotWords.size()));
         }
     }
-    for (int k = int(catalog::itemKinds().size()); k <= catalog::ItemKindCount; ++k)
-        d->kindBegin[k] = d->slotCount();
-    d->kindBegin[catalog::ItemKindCount] = d->slotCount();
+    kindBegin[catalog::ItemKindCount] = d->slotCount();
 
     std::vector<uint32_t> sorted(wordTexts.size());
     for (uint32_t i = 0; i < sorted.size(); ++i)
@@ -462,12 +466,6 @@ bool FindIndex::build(catalog::Database& db, const std::function<bool()>& cancel
     d->postStart.push_back(total);
     wordTexts.clear();
     wordIds.clear();
-    std::vector<uint32_t> fill(d->postStart.begin(), d->postStart.end() - 1);
-    d->postings.resize(total);
-    for (uint32_t s = 0; s + 1 < slotWordsStart.size(); ++s)
-        for (uint32_t i = slotWordsStart[s]; i < slotWordsStart[s + 1]; ++i)
-            d->postings[fill[rank[slotWords[i]]]++] = s;
-
     // The first letters of each name's fold key as numbers decide most comparisons of the sort
     // without decoding the names; only equal beginnings compare the whole names.
     std::vector<std::pair<uint64_t, uint64_t>> heads(d->slotCount());
@@ -487,6 +485,41 @@ bool FindIndex::build(catalog::Database& db, const std::function<bool()>& cancel
             return heads[a] < heads[b];
         return d->before(a, b);
     });
+    heads = {};
+
+    // Renumber: the slot of an item becomes its place in the order.
+    const std::vector<uint32_t>& old = d->order;
+    const uint32_t n = d->slotCount();
+    auto permute = [&](auto& values, size_t per) {
+        std::remove_reference_t<decltype(values)> out(values.size());
+        for (uint32_t s = 0; s < n; ++s)
+            for (size_t i = 0; i < per; ++i)
+                out[size_t(s) * per + i] = values[size_t(old[s]) * per + i];
+        values.swap(out);
+    };
+    permute(d->kind, 1);
+    permute(d->itemId, 1);
+    permute(d->mediaId, 1);
+    permute(d->refs, MaxRefs);
+    permute(d->years, MaxYears);
+    permute(d->nameStart, 1);
+    permute(d->nameLen, 1);
+    std::vector<uint32_t> placeOf(n);
+    for (uint32_t s = 0; s < n; ++s)
+        placeOf[old[s]] = s;
+    for (int k = 0; k < catalog::ItemKindCount; ++k) // still in id order: read so
+        for (uint32_t o = kindBegin[k]; o < kindBegin[k + 1]; ++o)
+            d->byId[k].push_back(placeOf[o]);
+    placeOf = {};
+
+    std::vector<uint32_t> fill(d->postStart.begin(), d->postStart.end() - 1);
+    d->postings.resize(total);
+    for (uint32_t s = 0; s < n; ++s) // in slot order, so every list is in slot order
+        for (uint32_t i = slotWordsStart[old[s]]; i < slotWordsStart[old[s] + 1]; ++i)
+            d->postings[fill[rank[slotWords[i]]]++] = s;
+    for (uint32_t s = 0; s < n; ++s)
+        d->order[s] = s;
+    d->builtSlots = n;
     d->built = true;
     return true;
 }
@@ -514,25 +547,30 @@ void FindIndex::refresh(catalog::Database& db, const std::vector<ChangedRow>& ro
         d->readMediaTypes(db);
 }
 
-bool FindIndex::search(const FindRequest& request, FindResult& out,
-                       const std::function<bool()>& cancelled,
-                       const std::function<void(const FindResult&)>& firstPage) const
+// The slots that match every word, among the built slots below `limit` and all later ones.
+// false: cancelled.
+bool FindIndex::Data::evaluate(const std::vector<QByteArray>& words, const FindRequest& request,
+                               uint32_t limit, Bits& acc,
+                               const std::function<bool()>& cancelled) const
 {
-    out = FindResult();
-    const std::vector<QByteArray> words = queryWords(request.text);
-    if (words.empty() || !d->built)
-        return true;
-    const Data& x = *d;
-    const uint32_t n = x.slotCount();
-    Bits acc = x.alive;
+    const uint32_t n = slotCount();
+    const size_t blocks = alive.size();
+    // blocks below limitBlock and from laterBlock on are looked at; the others stay empty
+    const size_t limitBlock = std::min(blocks, (size_t(limit) + 63) / 64);
+    const size_t laterBlock = std::max(limitBlock, size_t(builtSlots) / 64);
+    auto looked = [&](size_t b) { return b < limitBlock || b >= laterBlock; };
+    acc.assign(blocks, 0);
+    for (size_t b = 0; b < blocks; ++b)
+        if (looked(b))
+            acc[b] = alive[b];
     if (request.kind || !request.mediaType.isEmpty()) {
         QList<qint32> media;
-        for (auto it = x.mediaTypes.begin(); it != x.mediaTypes.end(); ++it)
+        for (auto it = mediaTypes.begin(); it != mediaTypes.end(); ++it)
             if (catalog::compareNames(it.value(), request.mediaType) == 0)
                 media << it.key();
         for (uint32_t s = 0; s < n; ++s)
-            if ((request.kind && x.kind[s] != uint8_t(*request.kind)) ||
-                (!request.mediaType.isEmpty() && !media.contains(x.mediaId[s])))
+            if ((request.kind && kind[s] != uint8_t(*request.kind)) ||
+                (!request.mediaType.isEmpty() && !media.contains(mediaId[s])))
                 clearBit(acc, s);
     }
     auto forEachCandidate = [&](auto&& fn) {
@@ -540,45 +578,46 @@ bool FindIndex::search(const FindRequest& request, FindResult& out,
             for (uint64_t bits = acc[w]; bits; bits &= bits - 1)
                 fn(uint32_t(w * 64 + size_t(std::countr_zero(bits))));
     };
+    const uint32_t builtLimit = uint32_t(std::min<size_t>(limitBlock * 64, builtSlots));
 
-    Bits hit(acc.size());
-    std::vector<Bits> lookupHits(x.lookups.size());
+    Bits hit(blocks);
+    std::vector<Bits> lookupHits(lookups.size());
     std::unordered_set<qint64> farHits; // lookup ids far beyond their table's row count
     for (const QByteArray& word : words) {
         if (cancelled && cancelled())
             return false;
         std::fill(hit.begin(), hit.end(), 0);
         farHits.clear();
-        // names and memos
-        const uint32_t v = uint32_t(x.vocabStart.size()) - 1;
+        // names and memos: the built slots' lists are in slot order, so they stop at the limit
+        const uint32_t v = uint32_t(vocabStart.size()) - 1;
         uint32_t lo = 0, hi = v;
         while (lo < hi) {
             const uint32_t mid = (lo + hi) / 2;
-            if (x.vocabWord(mid) < viewOf(word))
+            if (vocabWord(mid) < viewOf(word))
                 lo = mid + 1;
             else
                 hi = mid;
         }
-        for (uint32_t i = lo; i < v && startsWith(x.vocabWord(i), word); ++i)
-            for (uint32_t p = x.postStart[i]; p < x.postStart[i + 1]; ++p)
-                setBit(hit, x.postings[p]);
-        for (auto it = x.laterWords.lower_bound(viewOf(word));
-             it != x.laterWords.end() && startsWith(it->first, word); ++it)
+        for (uint32_t i = lo; i < v && startsWith(vocabWord(i), word); ++i)
+            for (uint32_t p = postStart[i]; p < postStart[i + 1] && postings[p] < builtLimit; ++p)
+                setBit(hit, postings[p]);
+        for (auto it = laterWords.lower_bound(viewOf(word));
+             it != laterWords.end() && startsWith(it->first, word); ++it)
             for (uint32_t s : it->second)
                 setBit(hit, s);
         if (cancelled && cancelled())
             return false;
         // lookup values: the rows whose names match, then the items that refer to them
         bool anyLookup = false;
-        for (size_t t = 0; t < x.lookups.size(); ++t)
-            lookupHits[t].assign(size_t(hitLimit(x.lookups[t])) / 64 + 1, 0);
-        for (auto it = std::lower_bound(x.lookupWords.begin(), x.lookupWords.end(), word,
+        for (size_t t = 0; t < lookups.size(); ++t)
+            lookupHits[t].assign(size_t(hitLimit(lookups[t])) / 64 + 1, 0);
+        for (auto it = std::lower_bound(lookupWords.begin(), lookupWords.end(), word,
                                         [](const LookupWord& a, const QByteArray& w) {
                                             return a.word < viewOf(w);
                                         });
-             it != x.lookupWords.end() && startsWith(it->word, word); ++it) {
+             it != lookupWords.end() && startsWith(it->word, word); ++it) {
             if (it->id > 0) {
-                if (it->id <= hitLimit(x.lookups[it->table]))
+                if (it->id <= hitLimit(lookups[it->table]))
                     setBit(lookupHits[it->table], uint32_t(it->id));
                 else
                     farHits.insert((qint64(it->table) << 32) | it->id);
@@ -591,18 +630,20 @@ bool FindIndex::search(const FindRequest& request, FindResult& out,
             forEachCandidate([&](uint32_t s) {
                 if (testBit(hit, s))
                     return;
-                const KindColumns& c = x.columns[x.kind[s]];
-                const qint32* r = &x.refs[size_t(s) * MaxRefs];
+                const KindColumns& c = columns[kind[s]];
+                const qint32* r = &refs[size_t(s) * MaxRefs];
                 if (anyLookup)
-                    for (int i = 0; i < c.refCount; ++i)
-                        if (r[i] > 0 && (testBit(lookupHits[size_t(c.refTable[i])], uint32_t(r[i])) ||
+                    for (int i = 0; i < c.refCount; ++i) {
+                        const int t = c.refTable[i];
+                        if (r[i] > 0 && (testBit(lookupHits[size_t(t)], uint32_t(r[i])) ||
                                          (!farHits.empty() &&
-                                          farHits.count((qint64(c.refTable[i]) << 32) | r[i])))) {
+                                          farHits.count((qint64(t) << 32) | r[i])))) {
                             setBit(hit, s);
                             return;
                         }
+                    }
                 if (year) {
-                    const qint16* y = &x.years[size_t(s) * MaxYears];
+                    const qint16* y = &years[size_t(s) * MaxYears];
                     if (y[0] == yearValue || y[1] == yearValue || y[2] == yearValue)
                         setBit(hit, s);
                 }
@@ -611,27 +652,54 @@ bool FindIndex::search(const FindRequest& request, FindResult& out,
         for (size_t w = 0; w < acc.size(); ++w)
             acc[w] &= hit[w];
     }
+    return true;
+}
+
+bool FindIndex::search(const FindRequest& request, FindResult& out,
+                       const std::function<bool()>& cancelled,
+                       const std::function<void(const FindResult&)>& firstPage) const
+{
+    out = FindResult();
+    const std::vector<QByteArray> words = queryWords(request.text);
+    if (words.empty() || !d->built)
+        return true;
+    const Data& x = *d;
+    Bits acc;
+    // First the beginning of the order, as far as the first page needs: in a large catalogue
+    // its rows are known long before the whole list and its count.
+    const uint32_t firstPart = std::max(FirstPartSlots, x.builtSlots / 16);
+    if (firstPage && firstPart < x.builtSlots) {
+        if (!x.evaluate(words, request, firstPart, acc, cancelled))
+            return false;
+        FindResult page;
+        page.count = -1; // not counted yet
+        const size_t wanted = size_t(request.limit > 0 ? std::min(request.limit, FirstPageRows)
+                                                       : FirstPageRows);
+        for (uint32_t s : x.order) {
+            if (page.items.size() >= wanted || (s >= firstPart && s < x.builtSlots))
+                break; // beyond what was looked at
+            if (testBit(acc, s))
+                page.items.push_back(x.found(s));
+        }
+        if (page.items.size() >= wanted)
+            firstPage(page);
+    }
+    if (!x.evaluate(words, request, x.builtSlots, acc, cancelled))
+        return false;
     for (uint64_t bits : acc)
         out.count += std::popcount(bits);
-    const qint64 limit = request.limit > 0 ? qint64(request.limit) : out.count;
-    const qint64 wanted = std::min(limit, out.count);
+    const qint64 wanted = request.limit > 0 ? std::min(qint64(request.limit), out.count)
+                                            : out.count;
     out.items.reserve(size_t(wanted));
-    bool firstSent = !firstPage;
     for (uint32_t s : x.order) {
         if (qint64(out.items.size()) >= wanted)
             break;
         if (!testBit(acc, s))
             continue;
         out.items.push_back(x.found(s));
-        if (!firstSent && (out.items.size() >= FirstPageRows || qint64(out.items.size()) == wanted)) {
-            firstPage(out);
-            firstSent = true;
-        }
         if ((out.items.size() & 0xFF) == 0 && cancelled && cancelled())
             return false;
     }
-    if (!firstSent)
-        firstPage(out);
     return true;
 }
 

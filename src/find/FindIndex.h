@@ -35,7 +35,7 @@ struct FindRequest {
 
 struct FindResult {
     std::vector<FoundItem> items; // the first `limit` matches in the catalogue's name order
-    qint64 count = 0;             // every match
+    qint64 count = 0;             // every match; -1 in a first page, before they are counted
 };
 
 // A row the program's own connection wrote (Database::setRowObserver).
@@ -63,7 +63,8 @@ public:
     void refresh(catalog::Database& db, const std::vector<ChangedRow>& rows);
 
     // Every word of the text must begin a word of the item's name, memo or lookup values, or
-    // be the item's year. firstPage, when given, gets the first rows as soon as they are known.
+    // be the item's year. firstPage, when given, gets the first rows as soon as they are known
+    // (in a large catalogue, before the whole list and its count).
     // Returns false when cancelled() stopped it.
     bool search(const FindRequest& request, FindResult& out,
                 const std::function<bool()>& cancelled = {},

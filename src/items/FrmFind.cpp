@@ -197,6 +197,10 @@ void FrmFind::showResult(quint64 search, const find::FindResult& result)
     if (search != m_search)
         return;
     m_model->setItems(result.items);
+    if (result.count < 0) { // the first rows of a large catalogue; the whole list follows
+        m_lblCount->setText(tr("Counting..."));
+        return;
+    }
     m_lblCount->setText(result.count == 0 ? tr("No items") : itemCount(result.count));
     const bool more = result.count > qint64(result.items.size());
     if (more)

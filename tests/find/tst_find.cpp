@@ -8,6 +8,7 @@
 #include "WindowControls.h"
 #include "app/FrmMain.h"
 #include "app/Startup.h"
+#include "catalog/Collation.h"
 #include "catalog/Database.h"
 #include "find/FindIndex.h"
 #include "find/FindService.h"
@@ -138,6 +139,7 @@ private slots:
     void searches_data();
     void searches();
     void resultsNameKindMediaTypeAndPerson();
+    void firstPageIsTheBeginningOfTheWholeList();
     void staleSearchesDropped();
     void staysRight_data();
     void staysRight();
@@ -254,6 +256,65 @@ void TestFind::resultsNameKindMediaTypeAndPerson()
     index.search(two, r);
     QCOMPARE(r.count, 5);
     QCOMPARE(listed(r.items), QString("Children of Dune (Book); Dune (Book)"));
+}
+
+void TestFind::firstPageIsTheBeginningOfTheWholeList()
+{
+    // enough items that the first rows are looked for before the whole list
+    TestCatalog cat;
+    const QStringList words = {"moon", "garden", "river", "stone", "blue", "night", "sea"};
+    app::CatalogDb->beginTrans();
+    for (const catalog::KindDef& k : catalog::itemKinds()) {
+        const int media = cat.addMediaType(QString("Shelf of ") + k.typeName, app::typeIdOf(k.kind));
+        auto rs = app::CatalogDb->openRecordset(k.itemTable);
+        for (int i = 0; i < 24000; ++i) {
+            rs.addNew();
+            rs.setField("MediaID", media);
+            rs.setField("Name", QString("%1 %2 %3").arg(words[i % 7], words[(i / 7) % 7]).arg(i));
+            rs.update();
+        }
+    }
+    app::CatalogDb->commitTrans();
+    find::FindIndex index;
+    index.build(*app::CatalogDb);
+    QCOMPARE(index.itemCount(), 72000);
+
+    auto check = [&](const QString& text, qint64 count) {
+        find::FindResult page, whole;
+        index.search(request(text), whole, {}, [&](const find::FindResult& p) { page = p; });
+        QCOMPARE(whole.count, count);
+        QCOMPARE(page.count, -1);
+        QCOMPARE(page.items.size(), size_t(100));
+        QCOMPARE(whole.items.size(), size_t(std::min<qint64>(count, 1000)));
+        QCOMPARE(listed(page.items),
+                 listed(std::vector<find::FoundItem>(whole.items.begin(), whole.items.begin() + 100)));
+        for (size_t i = 1; i < whole.items.size(); ++i)
+            QVERIFY(catalog::compareNames(whole.items[i - 1].name, whole.items[i].name) <= 0);
+    };
+    // the same count worked out from the names as they were written
+    auto expected = [&](const QStringList& typed) {
+        qint64 n = 0;
+        for (int i = 0; i < 24000; ++i) {
+            const QStringList name = {words[i % 7], words[(i / 7) % 7], QString::number(i)};
+            bool all = true;
+            for (const QString& t : typed)
+                all = all && std::any_of(name.begin(), name.end(),
+                                         [&](const QString& w) { return w.startsWith(t); });
+            n += all;
+        }
+        return n * 3;
+    };
+    check("moon", expected({"moon"}));
+    check("moon garden", expected({"moon", "garden"}));
+    check("sea 1", expected({"sea", "1"}));
+    // an item written after the build sorts first and comes first in the first page too
+    cat.insert("Movie", {{"MediaID", 2}, {"Name", "Aardvark moon"}});
+    index.refresh(*app::CatalogDb, {{"Movie", cat.scalar("SELECT max(MovieID) FROM Movie").toLongLong()}});
+    find::FindResult page, whole;
+    index.search(request("moon"), whole, {}, [&](const find::FindResult& p) { page = p; });
+    QCOMPARE(whole.count, expected({"moon"}) + 1);
+    QCOMPARE(page.items.front().name, QString("Aardvark moon"));
+    QCOMPARE(whole.items.front().name, QString("Aardvark moon"));
 }
 
 void TestFind::staleSearchesDropped()
