@@ -9,6 +9,7 @@
 #include <bit>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -220,7 +221,7 @@ void FindIndex::Data::forEachWordOfSlot(catalog::Query& q, Fn&& fn)
     for (int column : {2, 3}) {
         const QByteArrayView text = q.utf8(column);
         if (!text.isEmpty())
-            forEachIndexWord(QString::fromUtf8(text), fn);
+            forEachIndexWordUtf8(text, fn);
     }
 }
 
@@ -412,7 +413,11 @@ bool FindIndex::build(catalog::Database& db, const std::function<bool()>& cancel
     d->readLookups(db);
 
     // The words of each slot by number first, then one counting pass into the postings.
-    std::unordered_map<std::string, uint32_t> wordIds;
+    struct WordHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view w) const { return std::hash<std::string_view>()(w); }
+    };
+    std::unordered_map<std::string, uint32_t, WordHash, std::equal_to<>> wordIds;
     std::vector<std::string_view> wordTexts;
     std::vector<uint32_t> slotWords, slotWordsStart{0}, counts;
     std::vector<uint32_t> mine;
@@ -428,9 +433,9 @@ bool FindIndex::build(catalog::Database& db, const std::function<bool()>& cancel
             d->addSlot(k.kind, q);
             mine.clear();
             d->forEachWordOfSlot(q, [&](QByteArrayView w) {
-                auto [it, added] = wordIds.try_emplace(std::string(viewOf(w)),
-                                                       uint32_t(wordTexts.size()));
-                if (added) {
+                auto it = wordIds.find(viewOf(w));
+                if (it == wordIds.end()) {
+                    it = wordIds.emplace(std::string(viewOf(w)), uint32_t(wordTexts.size())).first;
                     wordTexts.push_back(it->first);
                     counts.push_back(0);
                 }
@@ -480,11 +485,30 @@ bool FindIndex::build(catalog::Database& db, const std::function<bool()>& cancel
     d->order.resize(d->slotCount());
     for (uint32_t s = 0; s < d->order.size(); ++s)
         d->order[s] = s;
-    std::sort(d->order.begin(), d->order.end(), [&](uint32_t a, uint32_t b) {
+    auto less = [&](uint32_t a, uint32_t b) {
         if (heads[a] != heads[b])
             return heads[a] < heads[b];
         return d->before(a, b);
-    });
+    };
+    // In parts on several cores, then merged: the comparisons of whole names are the bulk of
+    // the build.
+    const size_t parts = d->order.size() < 100000 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<size_t> bounds;
+    for (size_t i = 0; i <= parts; ++i)
+        bounds.push_back(d->order.size() * i / parts);
+    {
+        std::vector<std::thread> sorters;
+        for (size_t i = 0; i < parts; ++i)
+            sorters.emplace_back([&, i] {
+                std::sort(d->order.begin() + bounds[i], d->order.begin() + bounds[i + 1], less);
+            });
+        for (std::thread& t : sorters)
+            t.join();
+    }
+    for (size_t width = 1; width < parts; width *= 2)
+        for (size_t i = 0; i + width < parts; i += 2 * width)
+            std::inplace_merge(d->order.begin() + bounds[i], d->order.begin() + bounds[i + width],
+                               d->order.begin() + bounds[std::min(parts, i + 2 * width)], less);
     heads = {};
 
     // Renumber: the slot of an item becomes its place in the order.
@@ -520,6 +544,11 @@ bool FindIndex::build(catalog::Database& db, const std::function<bool()>& cancel
     for (uint32_t s = 0; s < n; ++s)
         d->order[s] = s;
     d->builtSlots = n;
+    // what grew while it was read keeps no spare room
+    d->names.shrink_to_fit();
+    d->vocab.shrink_to_fit();
+    d->lookupWords.shrink_to_fit();
+    d->alive.shrink_to_fit();
     d->built = true;
     return true;
 }

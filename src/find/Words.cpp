@@ -86,6 +86,43 @@ void forEachIndexWord(QStringView text, const std::function<void(QByteArrayView 
     });
 }
 
+void forEachIndexWordUtf8(QByteArrayView text, const std::function<void(QByteArrayView word)>& fn)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return forEachIndexWord(QString::fromUtf8(text), fn);
+    // ASCII folds to lower case alone and has neither marks nor ideographs
+    auto isWord = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    char word[256];
+    int length = 0;
+    int starts[256];
+    int startCount = 0;
+    bool apostrophe = false;
+    auto finish = [&] {
+        for (int i = 0; i < startCount; ++i)
+            fn(QByteArrayView(word + starts[i], length - starts[i]));
+        length = startCount = 0;
+        apostrophe = false;
+    };
+    for (char c : text) {
+        if (isWord(c)) {
+            if (length == int(sizeof word)) // longer than any stored text: split
+                finish();
+            if (length == 0 || apostrophe)
+                starts[startCount++] = length;
+            apostrophe = false;
+            word[length++] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+        } else if (c == '\'' && length > 0 && !apostrophe) {
+            apostrophe = true;
+        } else {
+            finish();
+        }
+    }
+    finish();
+}
+
 std::vector<QByteArray> queryWords(QStringView text)
 {
     std::vector<QByteArray> out;

@@ -15,6 +15,9 @@ namespace find {
 // for each place a typed word may begin, the text from there to the end of its word.
 void forEachIndexWord(QStringView text, const std::function<void(QByteArrayView word)>& fn);
 
+// The same for UTF-8 text, as the catalogue stores it (plain ASCII text needs no decoding).
+void forEachIndexWordUtf8(QByteArrayView text, const std::function<void(QByteArrayView word)>& fn);
+
 // The words typed into a search, folded the same way; each must begin some index word.
 std::vector<QByteArray> queryWords(QStringView text);
 
