@@ -114,6 +114,22 @@ void TestFindKeys::typeDownEnterEsc()
     QTRY_VERIFY(!loaded("frmFind"));
     QTRY_VERIFY(list->isVisible());
 
+    if (const QString dir = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        // how other scripts look in the list, for the eye; no key presses are checked here
+        list->showChild(toolkit::Forms::get("frmFind"));
+        w = qobject_cast<items::FrmFind*>(loaded("frmFind"));
+        for (const char* text : {"春樹", "محفوظ", "e"}) {
+            w->txtFind()->setText(QString::fromUtf8(text));
+            QTRY_VERIFY(w->lstFound()->model()->rowCount() > 0);
+            QTest::qWait(500);
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0)
+                .copy(w->frameGeometry().adjusted(-1, -1, 1, 1))
+                .save(QDir(dir).filePath(QString("find-window-%1.png")
+                                             .arg(w->lstFound()->model()->rowCount())));
+        }
+    }
+
     toolkit::Forms::destroyAllQuietly();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     find::FindService::dropAll();
