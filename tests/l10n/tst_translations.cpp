@@ -154,7 +154,11 @@ void TestTranslations::everyTextIsTranslated()
     for (const TsMessage& m : messages)
         if (!m.finished)
             open << m.context + ": " + m.source;
-    QVERIFY2(open.isEmpty(), qPrintable("not translated:\n" + open.join('\n')));
+    QVERIFY2(open.isEmpty(),
+             qPrintable("not translated in " + QFileInfo(path).fileName() + ":\n" +
+                        open.join('\n') +
+                        "\nRun cmake --build build --target update_translations, then write "
+                        "each new entry's translation into translations/kestrova_*.ts."));
     // and nothing in the file that the sources no longer have
     QCOMPARE(messagesOf(path).size(), messages.size());
 }
