@@ -132,6 +132,10 @@ struct FindIndex::Data {
 
     std::vector<LookupTable> lookups;
     std::vector<LookupWord> lookupWords; // sorted
+    // the items that refer to each lookup row: the built slots by id (up to hitLimit), in slot
+    // order; and those of later slots or of ids beyond, by table and id
+    std::vector<std::vector<uint32_t>> referrerStart, referrers;
+    std::unordered_map<qint64, std::vector<uint32_t>> otherReferrers;
     KindColumns columns[catalog::ItemKindCount];
     QHash<qint32, QString> mediaTypes;
     bool built = false;
@@ -339,6 +343,10 @@ void FindIndex::Data::refreshItem(catalog::Database& db, ItemKind k, qint32 id)
         return;
     const uint32_t s = addSlot(k, q);
     laterSlots[key] = s;
+    const KindColumns& c = columns[int(k)];
+    for (int i = 0; i < c.refCount; ++i)
+        if (const qint32 ref = refs[size_t(s) * MaxRefs + size_t(i)]; ref > 0)
+            otherReferrers[(qint64(c.refTable[i]) << 32) | ref].push_back(s);
     forEachWordOfSlot(q, [&](QByteArrayView w) {
         std::vector<uint32_t>& list = laterWords[std::string(viewOf(w))];
         if (list.empty() || list.back() != s)
@@ -543,6 +551,38 @@ bool FindIndex::build(catalog::Database& db, const std::function<bool()>& cancel
             d->postings[fill[rank[slotWords[i]]]++] = s;
     for (uint32_t s = 0; s < n; ++s)
         d->order[s] = s;
+    // who refers to each lookup row, in slot order
+    d->referrerStart.assign(d->lookups.size(), {});
+    d->referrers.assign(d->lookups.size(), {});
+    for (size_t t = 0; t < d->lookups.size(); ++t)
+        d->referrerStart[t].assign(size_t(hitLimit(d->lookups[t])) + 2, 0);
+    auto forEachRef = [&](auto&& fn) {
+        for (uint32_t s = 0; s < n; ++s) {
+            const KindColumns& c = d->columns[d->kind[s]];
+            for (int i = 0; i < c.refCount; ++i)
+                if (const qint32 id = d->refs[size_t(s) * MaxRefs + size_t(i)]; id > 0)
+                    fn(s, size_t(c.refTable[i]), id);
+        }
+    };
+    forEachRef([&](uint32_t s, size_t t, qint32 id) {
+        if (size_t(id) + 1 < d->referrerStart[t].size())
+            ++d->referrerStart[t][size_t(id) + 1];
+        else
+            d->otherReferrers[(qint64(t) << 32) | id].push_back(s);
+    });
+    std::vector<std::vector<uint32_t>> next(d->lookups.size());
+    for (size_t t = 0; t < d->lookups.size(); ++t) {
+        std::vector<uint32_t>& starts = d->referrerStart[t];
+        for (size_t i = 1; i < starts.size(); ++i)
+            starts[i] += starts[i - 1];
+        d->referrers[t].resize(starts.back());
+        next[t].assign(starts.begin(), starts.end() - 1);
+    }
+    forEachRef([&](uint32_t s, size_t t, qint32 id) {
+        if (size_t(id) + 1 < d->referrerStart[t].size())
+            d->referrers[t][next[t][size_t(id)]++] = s;
+    });
+
     d->builtSlots = n;
     // what grew while it was read keeps no spare room
     d->names.shrink_to_fit();
@@ -637,7 +677,6 @@ bool FindIndex::Data::evaluate(const std::vector<QByteArray>& words, const FindR
         if (cancelled && cancelled())
             return false;
         // lookup values: the rows whose names match, then the items that refer to them
-        bool anyLookup = false;
         for (size_t t = 0; t < lookups.size(); ++t)
             lookupHits[t].assign(size_t(hitLimit(lookups[t])) / 64 + 1, 0);
         for (auto it = std::lower_bound(lookupWords.begin(), lookupWords.end(), word,
@@ -645,37 +684,35 @@ bool FindIndex::Data::evaluate(const std::vector<QByteArray>& words, const FindR
                                             return a.word < viewOf(w);
                                         });
              it != lookupWords.end() && startsWith(it->word, word); ++it) {
-            if (it->id > 0) {
-                if (it->id <= hitLimit(lookups[it->table]))
-                    setBit(lookupHits[it->table], uint32_t(it->id));
-                else
-                    farHits.insert((qint64(it->table) << 32) | it->id);
-                anyLookup = true;
+            if (it->id <= 0)
+                continue;
+            const qint64 key = (qint64(it->table) << 32) | it->id;
+            if (it->id <= hitLimit(lookups[it->table])) {
+                if (testBit(lookupHits[it->table], uint32_t(it->id)))
+                    continue; // another word of the same name
+                setBit(lookupHits[it->table], uint32_t(it->id));
+            } else if (!farHits.insert(key).second) {
+                continue;
             }
+            const std::vector<uint32_t>& starts = referrerStart[it->table];
+            if (size_t(it->id) + 1 < starts.size()) {
+                const std::vector<uint32_t>& near = referrers[it->table];
+                for (uint32_t p = starts[size_t(it->id)];
+                     p < starts[size_t(it->id) + 1] && near[p] < builtLimit; ++p)
+                    setBit(hit, near[p]);
+            }
+            if (const auto other = otherReferrers.find(key); other != otherReferrers.end())
+                for (uint32_t r : other->second)
+                    if (r < builtLimit || r >= builtSlots)
+                        setBit(hit, r);
         }
-        const bool year = isYearWord(word);
-        const qint16 yearValue = year ? qint16(word.toInt()) : 0;
-        if (anyLookup || year) {
+        // a year: the items of that year
+        if (isYearWord(word)) {
+            const qint16 year = qint16(word.toInt());
             forEachCandidate([&](uint32_t s) {
-                if (testBit(hit, s))
-                    return;
-                const KindColumns& c = columns[kind[s]];
-                const qint32* r = &refs[size_t(s) * MaxRefs];
-                if (anyLookup)
-                    for (int i = 0; i < c.refCount; ++i) {
-                        const int t = c.refTable[i];
-                        if (r[i] > 0 && (testBit(lookupHits[size_t(t)], uint32_t(r[i])) ||
-                                         (!farHits.empty() &&
-                                          farHits.count((qint64(t) << 32) | r[i])))) {
-                            setBit(hit, s);
-                            return;
-                        }
-                    }
-                if (year) {
-                    const qint16* y = &years[size_t(s) * MaxYears];
-                    if (y[0] == yearValue || y[1] == yearValue || y[2] == yearValue)
-                        setBit(hit, s);
-                }
+                const qint16* y = &years[size_t(s) * MaxYears];
+                if (y[0] == year || y[1] == year || y[2] == year)
+                    setBit(hit, s);
             });
         }
         for (size_t w = 0; w < acc.size(); ++w)
