@@ -151,14 +151,14 @@ int main(int argc, char** argv)
         {"work", "folder for the generated catalogues", "dir"},
         {"sizes", "items per kind, comma-separated", "list", "1000,10000,100000,1000000"},
         {"runs", "runs of each keystroke (the median is shown)", "n", "5"},
-        {"reference-runs", "runs of each LIKE query", "n", "1"},
+        {"reference-runs", "runs of each LIKE query (0: none)", "n", "1"},
     });
     p.process(app);
     const QString bin = QCoreApplication::applicationDirPath();
     const QString work = p.isSet("work") ? p.value("work") : bin + "/../bench-work";
     QDir().mkpath(work);
     const int runs = std::max(1, p.value("runs").toInt());
-    const int refRuns = std::max(1, p.value("reference-runs").toInt());
+    const int refRuns = std::max(0, p.value("reference-runs").toInt());
 
     struct Row {
         int n;
