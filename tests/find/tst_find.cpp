@@ -149,6 +149,7 @@ private slots:
     void windowOpensFromMainAndMediaList();
     void typeDownEnterOpensItemThroughItsList();
     void enterFromOtherMediaListSwitchesList();
+    void doubleClickOpens();
     void escClosesAndTextIsRemembered();
     void countAndMoreLine();
 };
@@ -591,6 +592,27 @@ void TestFind::enterFromOtherMediaListSwitchesList()
     QCOMPARE(list->windowTitle(), QString("Paperbacks"));
     QCOMPARE(list->lstMedia()->text(), QString("Germinal"));
     QCOMPARE(entries(list->lstMedia()).size(), 13);
+}
+
+void TestFind::doubleClickOpens()
+{
+    FindFixture f;
+    Program p;
+    p.main->findChild<QAction*>("mnuFind")->trigger();
+    items::FrmFind* w = p.findWindow();
+    w->txtFind()->setText("kind blue");
+    QTRY_COMPARE(resultList(w)->model()->rowCount(), 1);
+    QTreeView* view = resultList(w);
+    const QRect row = view->visualRect(view->model()->index(0, 0));
+    // as the window system delivers a double-click: a click, then the second press
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+    QVERIFY(w->isVisible()); // a click selects only
+    QCOMPARE(view->currentIndex().row(), 0);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row.center());
+    toolkit::Form* editor = toolkit::Forms::loaded("frmMusic");
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->findChild<QLineEdit*>("txtName")->text(), QString("Kind of Blue"));
+    QCOMPARE(app::CurrentItemId, f.id("Music:Kind of Blue"));
 }
 
 void TestFind::escClosesAndTextIsRemembered()
