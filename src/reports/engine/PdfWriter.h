@@ -16,9 +16,10 @@ class QIODevice;
 namespace reports::engine {
 
 // A PDF file of rules and text, written page by page as the pages come, so that memory does
-// not grow with the report. The glyphs of each font face are embedded once, at the end: the
-// used glyphs of a TrueType face as a subset of the face, the outlines of any other face
-// (CFF, bitmap, a face that forbids embedding) drawn as a Type 3 font. The characters each
+// not grow with the report. The glyphs of each font face are embedded once, at the end
+// (PdfFonts.cpp): the used glyphs of a TrueType or CFF face as a subset of the face made by
+// HarfBuzz, TrueType as TrueType and CFF as CFF; only a face that a PDF cannot carry (bitmaps
+// alone, a licence that forbids embedding) is drawn as Type 3 outlines. The characters each
 // glyph stands for go into its font's ToUnicode map, so that copying and searching the PDF
 // give the report's own text.
 //
@@ -49,8 +50,10 @@ public:
     // Ends the last page and writes the fonts, the page tree and the cross-reference table.
     void finish();
 
-private:
+    // One font face as the file holds it (PdfFace.h).
     struct Face;
+
+private:
     Face& faceOf(const QRawFont& font);
     template <class Text>
     void show(const QRawFont& font, const QList<quint32>& glyphs,
@@ -64,7 +67,7 @@ private:
     void put(const QByteArray& bytes);
     void putStream(const QByteArray& dictionary, const QByteArray& data);
     void writeFonts(QByteArray& resources);
-    void writeTrueType(Face& face, QByteArray& resources);
+    void writeEmbedded(Face& face, QByteArray& resources);
     void writeType3(Face& face, QByteArray& resources);
     int writeToUnicode(const Face& face, int chunk, int codeBytes);
 
