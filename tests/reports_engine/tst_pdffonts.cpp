@@ -1,7 +1,8 @@
 // The PDF writer's fonts against a corpus of faces from Debian's font packages: TrueType
 // (Liberation, DejaVu), CFF (Noto CJK), a variable face (Inter) and a colour-emoji face (Noto
 // Color Emoji). Each file goes to Poppler and Ghostscript, which must read it without
-// complaint and give its text back, and pdffonts tells how each face travels.
+// complaint, draw it and give its text back, and pdffonts tells how each face travels.
+// KESTROVA_KEEP_PDFS=1 keeps the files, in a pdffonts-* folder of the temporary directory.
 
 #include "reports/engine/PdfWriter.h"
 
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 #include <map>
 
 using namespace reports::engine;
@@ -91,12 +93,9 @@ QStringList fontLines(const QString& pdf)
     return lines;
 }
 
-QRawFont face(const QString& file, const QString& package)
+QRawFont face(const QString& file)
 {
-    if (!QFileInfo::exists(file))
-        return QRawFont();
-    Q_UNUSED(package);
-    return QRawFont(file, Size);
+    return QFileInfo::exists(file) ? QRawFont(file, Size) : QRawFont();
 }
 
 // The share of dark pixels in a page as pdftoppm draws it.
@@ -126,12 +125,13 @@ private slots:
     void damagedGlyphTableIsNotReadPast();
 
 private:
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{QDir::temp().filePath("pdffonts-XXXXXX")};
 };
 
 void PdfFontsTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    m_dir.setAutoRemove(qEnvironmentVariableIsEmpty("KESTROVA_KEEP_PDFS"));
     for (const char* tool : {"pdffonts", "pdftotext", "pdftoppm", "gs"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
             QSKIP(qPrintable(QString(tool) + " is not installed (poppler-utils, ghostscript)"));
@@ -166,7 +166,7 @@ void PdfFontsTest::faceTravelsAsItIs()
     QFETCH(QString, package);
     QFETCH(QString, text);
     QFETCH(QString, type);
-    const QRawFont raw = face(file, package);
+    const QRawFont raw = face(file);
     if (!raw.isValid())
         QSKIP(qPrintable(file + " is not installed (" + package + ")"));
     const QString pdf = m_dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
@@ -189,9 +189,25 @@ void PdfFontsTest::faceTravelsAsItIs()
     const Run gs = run("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=txtwrite",
                               "-sOutputFile=-", pdf});
     QVERIFY2(gs.ok && gs.err.isEmpty(), qPrintable(gs.err + gs.out));
-    QVERIFY2(gs.out.contains(text), qPrintable(gs.out));
-    // the glyphs are drawn, not only named
+    // Ghostscript 10.0's text output writes each half of a surrogate pair as a character of
+    // its own, whatever the ToUnicode map says; Poppler above reads them right
+    const bool beyondBmp = std::any_of(text.begin(), text.end(),
+                                       [](QChar c) { return c.isSurrogate(); });
+    if (!beyondBmp)
+        QVERIFY2(gs.out.contains(text), qPrintable(gs.out));
+    // the glyphs are drawn, not only named, and Ghostscript draws them too
     QVERIFY2(ink(pdf, m_dir.path()) > 0, qPrintable(pdf));
+    const QString png = m_dir.filePath("gs.png");
+    QVERIFY(run("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pnggray", "-r100",
+                       "-sOutputFile=" + png, pdf})
+                .ok);
+    const QImage drawn(png);
+    QVERIFY(!drawn.isNull());
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            dark += qGray(drawn.pixel(x, y)) < 128;
+    QVERIFY2(dark > 20, qPrintable(QString("%1 dark pixels").arg(dark)));
 }
 
 void PdfFontsTest::sameNamesStayTwoFaces()
@@ -199,8 +215,8 @@ void PdfFontsTest::sameNamesStayTwoFaces()
     // DejaVu Sans under Liberation Sans's names: another face, whose glyph numbers mean other
     // glyphs, so it must not share Liberation's subset
     const QRawFont liberation =
-        face("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "");
-    const QRawFont dejavu = face("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "");
+        face("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf");
+    const QRawFont dejavu = face("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     if (!liberation.isValid() || !dejavu.isValid())
         QSKIP("needs fonts-liberation2 and fonts-dejavu-core");
     QFile file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");

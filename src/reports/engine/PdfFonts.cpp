@@ -3,7 +3,9 @@
 #include "reports/engine/PdfSyntax.h"
 
 #include <QCryptographicHash>
-#include <QPainterPath>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -110,6 +112,56 @@ std::optional<Subset> subsetOf(const PdfWriter::Face& f, const char* const* keep
     return out;
 }
 
+template <class T> void putBe(QByteArray& t, qsizetype at, T v)
+{
+    qToBigEndian(v, t.data() + at);
+}
+
+template <class T> void appendBe(QByteArray& t, T v)
+{
+    char bytes[sizeof v];
+    qToBigEndian(v, bytes);
+    t.append(bytes, sizeof v);
+}
+
+// A TrueType font of one empty glyph: what the invisible text over drawn glyphs is set in.
+Tables shapelessFont(int unitsPerEm)
+{
+    QByteArray head;
+    for (quint32 v : {0x00010000u, 0x00010000u, 0u, 0x5F0F3CF5u})
+        appendBe<quint32>(head, v);
+    appendBe<quint16>(head, 0x000B);               // flags
+    appendBe<quint16>(head, quint16(unitsPerEm));
+    head += QByteArray(16, '\0');                  // created, modified
+    head += QByteArray(8, '\0');                   // the bounding box
+    for (quint16 v : {0, 8, 2, 0, 0})              // macStyle ... glyphDataFormat
+        appendBe<quint16>(head, v);
+    QByteArray hhea;
+    appendBe<quint32>(hhea, 0x00010000);
+    hhea += QByteArray(30, '\0');
+    appendBe<quint16>(hhea, 1); // numberOfHMetrics
+    putBe<quint16>(hhea, 18, 1); // caretSlopeRise
+    QByteArray maxp;
+    appendBe<quint32>(maxp, 0x00010000);
+    appendBe<quint16>(maxp, 1); // numGlyphs
+    maxp += QByteArray(26, '\0');
+    putBe<quint16>(maxp, 14, 1); // maxZones
+    QByteArray hmtx;
+    appendBe<quint16>(hmtx, quint16(unitsPerEm / 2));
+    appendBe<quint16>(hmtx, 0);
+    QByteArray post;
+    appendBe<quint32>(post, 0x00030000);
+    post += QByteArray(28, '\0');
+    return {{"glyf", QByteArray(4, '\0')}, {"head", head}, {"hhea", hhea}, {"hmtx", hmtx},
+            {"loca", QByteArray(4, '\0')}, {"maxp", maxp}, {"post", post}};
+}
+
+QByteArray tableOf(const Tables& tables, const char* tag)
+{
+    const auto at = tables.find(tag);
+    return at == tables.end() ? QByteArray() : at->second;
+}
+
 } // namespace
 
 void PdfWriter::Face::use(quint32 glyph)
@@ -117,8 +169,9 @@ void PdfWriter::Face::use(quint32 glyph)
     if (glyph >= used.size() || used[glyph])
         return;
     used[glyph] = true;
-    if (variable) {
-        // the instance's own advance, which the file's default metrics do not give
+    if (variable || kind == Drawn) {
+        // the instance's own advance, which the file's default metrics do not give, or the
+        // advance of a face whose metrics are not read
         const QList<QPointF> advance = raw.advancesForGlyphIndexes({glyph});
         if (!advance.isEmpty() && raw.pixelSize() > 0)
             width[glyph] = advance.front().x() * 1000 / raw.pixelSize();
@@ -155,7 +208,7 @@ PdfWriter::Face& PdfWriter::faceOf(const QRawFont& font)
     const QByteArray& hmtx = f.tables["hmtx"];
     const QByteArray& maxp = f.tables["maxp"];
     const QByteArray& os2 = f.tables["OS/2"];
-    // a face whose licence allows no embedding (fsType "restricted") is drawn as outlines
+    // a face whose licence allows no embedding (fsType "restricted") is drawn
     const bool restricted = os2.size() >= 10 && (be16(os2, 8) & 0x000F) == 0x0002;
     const bool outlines = f.tables.count("glyf") && f.tables.count("loca");
     const bool cff = f.tables.count("CFF ") > 0;
@@ -171,12 +224,21 @@ PdfWriter::Face& PdfWriter::faceOf(const QRawFont& font)
             for (int g = 0; g < f.glyphCount; ++g)
                 f.width[size_t(g)] =
                     be16(hmtx, 4 * std::min(g, metrics - 1)) * 1000.0 / f.unitsPerEm;
-            f.text.resize(size_t(f.glyphCount));
-            f.used.assign(size_t(f.glyphCount), false);
         }
     }
-    if (!f.embedded())
+    if (f.kind == Face::Drawn) {
+        // glyph numbers as the face has them, advances as Qt gives them
         f.tables.clear();
+        f.variable = false;
+        f.unitsPerEm = head.size() >= 54 ? std::max<int>(16, be16(head, 18)) : 1000;
+        f.glyphCount = maxp.size() >= 6 ? be16(maxp, 4) : 65536;
+        f.width.assign(size_t(f.glyphCount), 0);
+        for (const char* tag : {"head", "hhea", "OS/2"})
+            if (QByteArray t = font.fontTable(tag); !t.isEmpty())
+                f.tables[tag] = t;
+    }
+    f.text.resize(size_t(f.glyphCount));
+    f.used.assign(size_t(f.glyphCount), false);
     QByteArray name;
     for (QChar c : font.familyName() + "-" + font.styleName())
         if (c.unicode() < 0x80 && (c.isLetterOrNumber() || c == '-'))
@@ -194,14 +256,9 @@ PdfWriter::Face& PdfWriter::faceOf(const QRawFont& font)
 
 void PdfWriter::writeFonts(QByteArray& resources)
 {
-    for (const auto& face : m_faces) {
-        if (face->resources.empty())
-            continue;
-        if (face->embedded())
+    for (const auto& face : m_faces)
+        if (face->resource)
             writeEmbedded(*face, resources);
-        else
-            writeType3(*face, resources);
-    }
 }
 
 int PdfWriter::writeToUnicode(const Face& face, int chunk, int codeBytes)
@@ -246,15 +303,18 @@ void PdfWriter::writeEmbedded(Face& f, QByteArray& resources)
 {
     // The subset holds the used glyphs alone, numbered anew; the pages keep the face's own
     // numbers as their codes, and the font's encoding maps them onto the subset's glyphs.
-    const bool trueType = f.kind == Face::TrueType;
+    const bool trueType = f.kind != Face::Cff;
+    const bool drawn = f.kind == Face::Drawn;
     const char* const cffTables[] = {"CFF "};
-    const std::optional<Subset> subset = trueType
-        ? subsetOf(f, TrueTypeTables, int(std::size(TrueTypeTables)))
-        : subsetOf(f, cffTables, 1);
+    const std::optional<Subset> subset = drawn ? std::nullopt
+        : trueType ? subsetOf(f, TrueTypeTables, int(std::size(TrueTypeTables)))
+                   : subsetOf(f, cffTables, 1);
     // A face HarfBuzz refuses goes whole, under the same glyph numbers.
     Tables kept;
     std::map<quint32, quint32> renumbered;
-    if (subset && subset->tables.count(trueType ? "glyf" : "CFF ")) {
+    if (drawn) {
+        kept = shapelessFont(f.unitsPerEm);
+    } else if (subset && subset->tables.count(trueType ? "glyf" : "CFF ")) {
         kept = subset->tables;
         renumbered = subset->glyphs;
     } else if (trueType)
@@ -279,9 +339,9 @@ void PdfWriter::writeEmbedded(Face& f, QByteArray& resources)
     }
     putStream(dict, compressed(program));
 
-    const QByteArray& head = f.tables.at("head");
-    const QByteArray& hhea = f.tables.at("hhea");
-    const QByteArray os2 = f.tables.count("OS/2") ? f.tables.at("OS/2") : QByteArray();
+    const QByteArray head = tableOf(f.tables, "head");
+    const QByteArray hhea = tableOf(f.tables, "hhea");
+    const QByteArray os2 = tableOf(f.tables, "OS/2");
     const qreal em = 1000.0 / f.unitsPerEm;
     const int ascent = int(std::lround(be16s(hhea, 4) * em));
     const int descent = int(std::lround(be16s(hhea, 6) * em));
@@ -330,8 +390,16 @@ void PdfWriter::writeEmbedded(Face& f, QByteArray& resources)
     QByteArray c = "<< /Type /Font /Subtype /" + QByteArray(trueType ? "CIDFontType2" : "CIDFontType0")
         + " /BaseFont /" + f.name
         + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>";
-    if (trueType)
+    int glyphMap = 0;
+    if (drawn) {
+        // every code shows the one empty glyph
+        glyphMap = reserveObject();
+        c += " /CIDToGIDMap ";
+        number(c, glyphMap);
+        c += " 0 R";
+    } else if (trueType) {
         c += " /CIDToGIDMap /Identity";
+    }
     c += " /FontDescriptor ";
     number(c, descriptor);
     c += " 0 R /W [";
@@ -345,6 +413,14 @@ void PdfWriter::writeEmbedded(Face& f, QByteArray& resources)
     }
     c += "] >>\nendobj\n";
     put(c);
+    if (glyphMap) {
+        int last = 0;
+        for (int g = 0; g < f.glyphCount; ++g)
+            if (f.used[size_t(g)])
+                last = g;
+        beginObject(glyphMap);
+        putStream(" /Filter /FlateDecode", compressed(QByteArray(2 * (last + 1), '\0')));
+    }
 
     int encoding = 0;
     if (!identity) {
@@ -396,86 +472,92 @@ void PdfWriter::writeEmbedded(Face& f, QByteArray& resources)
     t += " 0 R >>\nendobj\n";
     put(t);
     resources += " /F";
-    number(resources, f.resources.front());
+    number(resources, f.resource);
     resources += ' ';
     number(resources, type0);
     resources += " 0 R";
 }
 
-void PdfWriter::writeType3(Face& f, QByteArray& resources)
+void PdfWriter::drawGlyphs(Face& face, const QRawFont& font, const QList<quint32>& glyphs,
+                           const QList<QPointF>& positions)
 {
-    // outlines in thousandths of the size, y upwards, as the font matrix below reads them
-    const qreal scale = f.raw.pixelSize() > 0 ? 1000 / f.raw.pixelSize() : 1;
-    for (size_t chunk = 0; chunk < f.resources.size(); ++chunk) {
-        const size_t from = chunk * 256;
-        const size_t to = std::min(f.glyphOfCode.size(), from + 256);
-        QByteArray procs;
-        for (size_t code = from; code < to; ++code) {
-            const QPainterPath path = f.raw.pathForGlyph(f.glyphOfCode[code]);
-            const QRectF box = path.boundingRect();
-            QByteArray ops;
-            number(ops, std::round(f.width[code] * 100) / 100);
-            ops += " 0 ";
-            for (qreal v : {box.left() * scale, -box.bottom() * scale, box.right() * scale,
-                            -box.top() * scale}) {
-                number(ops, std::round(v));
-                ops += ' ';
-            }
-            ops += "d1\n";
-            for (int i = 0; i < path.elementCount(); ++i) {
-                const QPainterPath::Element e = path.elementAt(i);
-                const int points = e.type == QPainterPath::CurveToElement ? 3 : 1;
-                for (int k = 0; k < points && i + k < path.elementCount(); ++k) {
-                    const QPainterPath::Element p = path.elementAt(i + k);
-                    number(ops, std::round(p.x * scale * 10) / 10);
-                    ops += ' ';
-                    number(ops, std::round(-p.y * scale * 10) / 10);
-                    ops += ' ';
-                }
-                ops += e.type == QPainterPath::MoveToElement   ? "m\n"
-                       : e.type == QPainterPath::LineToElement ? "l\n"
-                                                               : "c\n";
-                i += points - 1;
-            }
-            if (path.elementCount())
-                ops += path.fillRule() == Qt::OddEvenFill ? "f*\n" : "f\n";
-            const int proc = reserveObject();
-            beginObject(proc);
-            putStream(" /Filter /FlateDecode", compressed(ops));
-            procs += " /g";
-            number(procs, qint64(code - from));
-            procs += ' ';
-            number(procs, proc);
-            procs += " 0 R";
-        }
-        const int toUnicode = writeToUnicode(f, int(chunk), 1);
-        const int font = reserveObject();
-        beginObject(font);
-        QByteArray d = "<< /Type /Font /Subtype /Type3 /Name /" + f.name
-            + " /FontBBox [0 0 0 0] /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs <<" + procs
-            + " >> /Encoding << /Type /Encoding /Differences [0";
-        for (size_t code = from; code < to; ++code) {
-            d += " /g";
-            number(d, qint64(code - from));
-        }
-        d += "] >> /FirstChar 0 /LastChar ";
-        number(d, qint64(to - from - 1));
-        d += " /Widths [";
-        for (size_t code = from; code < to; ++code) {
-            number(d, std::round(f.width[code] * 100) / 100);
-            d += ' ';
-        }
-        d += "] /Resources << >> /ToUnicode ";
-        number(d, toUnicode);
-        d += " 0 R >>\nendobj\n";
-        put(d);
-        resources += " /F";
-        number(resources, f.resources[chunk]);
-        resources += ' ';
-        number(resources, font);
-        resources += " 0 R";
+    endText();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        const QRectF box = font.boundingRect(glyphs[i]);
+        const int image = box.isEmpty() ? 0 : glyphImage(face, font, glyphs[i]);
+        if (!image)
+            continue;
+        // the image's unit square onto the glyph's box, y downwards as on the page
+        m_content += "q ";
+        number(m_content, box.width());
+        m_content += " 0 0 ";
+        number(m_content, -box.height());
+        m_content += ' ';
+        number(m_content, positions[i].x() + box.left());
+        m_content += ' ';
+        number(m_content, positions[i].y() + box.bottom());
+        m_content += " cm /I";
+        number(m_content, image);
+        m_content += " Do Q\n";
     }
 }
 
+int PdfWriter::glyphImage(Face& face, const QRawFont& font, quint32 glyph)
+{
+    // pictures of at most 160 pixels a side, enough for print and small in the file
+    QRawFont drawn = font;
+    drawn.setPixelSize(std::min<qreal>(font.pixelSize(), 160));
+    const auto key = std::make_tuple(&face, glyph, int(drawn.pixelSize()));
+    if (const auto at = m_glyphImages.find(key); at != m_glyphImages.end())
+        return at->second;
+    int& resource = m_glyphImages[key];
+    const QRectF box = drawn.boundingRect(glyph);
+    const QSize pixels(std::max(1, int(std::ceil(box.width()))),
+                       std::max(1, int(std::ceil(box.height()))));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        QGlyphRun run;
+        run.setRawFont(drawn);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({QPointF(-box.left(), -box.top())});
+        painter.drawGlyphRun(QPointF(), run);
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray colour, alpha;
+    colour.reserve(3 * pixels.width() * pixels.height());
+    alpha.reserve(pixels.width() * pixels.height());
+    bool seen = false;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            colour += char(qRed(line[x]));
+            colour += char(qGreen(line[x]));
+            colour += char(qBlue(line[x]));
+            alpha += char(qAlpha(line[x]));
+            seen = seen || qAlpha(line[x]);
+        }
+    }
+    if (!seen)
+        return resource = 0;
+    QByteArray size = " /Width ";
+    number(size, pixels.width());
+    size += " /Height ";
+    number(size, pixels.height());
+    size += " /BitsPerComponent 8 /Filter /FlateDecode";
+    const int mask = reserveObject();
+    beginObject(mask);
+    putStream(" /Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceGray",
+              compressed(alpha));
+    const int object = reserveObject();
+    beginObject(object);
+    QByteArray dict = " /Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceRGB /SMask ";
+    number(dict, mask);
+    dict += " 0 R";
+    putStream(dict, compressed(colour));
+    m_images.push_back(object);
+    return resource = int(m_images.size());
+}
 
 } // namespace reports::engine

@@ -71,6 +71,7 @@ void PdfWriter::newPage()
         endPage();
     m_inPage = true;
     m_font = -1;
+    m_render = 0;
     m_lineWidth = -1;
     m_content.clear();
     const QRectF full = m_layout.fullRect(QPageLayout::Point);
@@ -172,35 +173,26 @@ void PdfWriter::show(const QRawFont& font, const QList<quint32>& glyphs,
         newPage();
     Face& f = faceOf(font);
     const qreal size = font.pixelSize();
+    if (f.kind == Face::Drawn)
+        drawGlyphs(f, font, glyphs, positions);
     if (!m_inText) {
         m_content += "BT\n";
         m_inText = true;
     }
+    // the text of drawn glyphs lies over their pictures, invisible
+    if (const int render = f.kind == Face::Drawn ? 3 : 0; render != m_render) {
+        endArray();
+        number(m_content, render);
+        m_content += " Tr\n";
+        m_render = render;
+    }
     for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
         const quint32 glyph = glyphs[i];
-        int code;
-        int resource;
-        if (f.embedded()) {
-            code = glyph < quint32(f.glyphCount) ? int(glyph) : 0;
-            f.use(quint32(code));
-            if (f.resources.empty())
-                f.resources.push_back(reserveResource());
-            resource = f.resources.front();
-        } else {
-            auto [at, added] = f.codes.try_emplace(glyph, int(f.glyphOfCode.size()));
-            code = at->second;
-            if (added) {
-                f.glyphOfCode.push_back(glyph);
-                const QList<QPointF> advance = f.raw.advancesForGlyphIndexes({glyph});
-                f.width.push_back(advance.isEmpty() || f.raw.pixelSize() <= 0
-                                      ? 0
-                                      : advance.front().x() * 1000 / f.raw.pixelSize());
-                f.text.emplace_back();
-                if (size_t(code / 256) >= f.resources.size())
-                    f.resources.push_back(reserveResource());
-            }
-            resource = f.resources[size_t(code / 256)];
-        }
+        const int code = glyph < quint32(f.glyphCount) ? int(glyph) : 0;
+        f.use(quint32(code));
+        if (!f.resource)
+            f.resource = reserveResource();
+        const int resource = f.resource;
         // A glyph has one text for the whole file. That of a cluster (a ligature, a letter
         // with its marks) gives way to a single character's, which the glyph shows elsewhere.
         QString& known = f.text[size_t(code)];
@@ -243,10 +235,7 @@ void PdfWriter::show(const QRawFont& font, const QList<quint32>& glyphs,
             m_content += '<';
             m_inHex = true;
         }
-        if (f.embedded())
-            hex16(m_content, uint(code));
-        else
-            hex8(m_content, uint(code % 256));
+        hex16(m_content, uint(code));
         m_penX += f.width[size_t(code)] * size / 1000;
     }
 }
@@ -263,7 +252,19 @@ void PdfWriter::finish()
     QByteArray fonts;
     writeFonts(fonts);
     beginObject(ResourcesObject);
-    put("<< /ProcSet [/PDF /Text] /Font <<" + fonts + " >> >>\nendobj\n");
+    QByteArray images;
+    for (size_t i = 0; i < m_images.size(); ++i) {
+        images += " /I";
+        number(images, qint64(i + 1));
+        images += ' ';
+        number(images, m_images[i]);
+        images += " 0 R";
+    }
+    if (images.isEmpty())
+        put("<< /ProcSet [/PDF /Text] /Font <<" + fonts + " >> >>\nendobj\n");
+    else
+        put("<< /ProcSet [/PDF /Text /ImageC] /Font <<" + fonts + " >> /XObject <<" + images
+            + " >> >>\nendobj\n");
 
     beginObject(PagesObject);
     QByteArray pages = "<< /Type /Pages /Count ";

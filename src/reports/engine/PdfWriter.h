@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 #include <QStringView>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -18,10 +20,11 @@ namespace reports::engine {
 // A PDF file of rules and text, written page by page as the pages come, so that memory does
 // not grow with the report. The glyphs of each font face are embedded once, at the end
 // (PdfFonts.cpp): the used glyphs of a TrueType or CFF face as a subset of the face made by
-// HarfBuzz, TrueType as TrueType and CFF as CFF; only a face that a PDF cannot carry (bitmaps
-// alone, a licence that forbids embedding) is drawn as Type 3 outlines. The characters each
-// glyph stands for go into its font's ToUnicode map, so that copying and searching the PDF
-// give the report's own text.
+// HarfBuzz, TrueType as TrueType and CFF as CFF. A face that a PDF cannot carry (colour
+// bitmaps, a licence that forbids embedding) is drawn as pictures of its glyphs, with its text
+// laid over them invisibly in a font without shapes. The characters each glyph stands for go
+// into its font's ToUnicode map, so that copying and searching the PDF give the report's own
+// text.
 //
 // Lengths are in device units of 1/Resolution inch, from the top left corner of the
 // printable area, y downwards, as a QPainter on Qt's own PDF writer would see them.
@@ -68,8 +71,12 @@ private:
     void putStream(const QByteArray& dictionary, const QByteArray& data);
     void writeFonts(QByteArray& resources);
     void writeEmbedded(Face& face, QByteArray& resources);
-    void writeType3(Face& face, QByteArray& resources);
     int writeToUnicode(const Face& face, int chunk, int codeBytes);
+    // The glyphs of a face without outlines that a PDF can carry, as pictures.
+    void drawGlyphs(Face& face, const QRawFont& font, const QList<quint32>& glyphs,
+                    const QList<QPointF>& positions);
+    // The image of one glyph at the font's size (0: it draws nothing), written once.
+    int glyphImage(Face& face, const QRawFont& font, quint32 glyph);
 
     QIODevice& m_out;
     QPageLayout m_layout;
@@ -87,6 +94,9 @@ private:
     bool m_inText = false;
     bool m_inArray = false;
     bool m_inHex = false;
+    std::map<std::tuple<const Face*, quint32, int>, int> m_glyphImages; // → resource number
+    std::vector<int> m_images; // object number of each image resource: /I1, /I2...
+    int m_render = 0; // the text rendering mode set on the page: 0 fill, 3 invisible
     int m_font = -1; // the resource number of the font set on the page
     qreal m_size = 0;
     qreal m_lineWidth = -1;
