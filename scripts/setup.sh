@@ -60,7 +60,7 @@ package_packages=(
 # What the tests drive beside the program: a display, a print server, the sqlite3 shell and
 # the PDF readers and Python, which read back what the program writes, the AppStream
 # validator, and the fonts beyond the program's own that the PDF writer must embed (a
-# variable face, a colour-emoji face).
+# variable face, a colour-emoji face, a name-keyed CFF face).
 test_packages=(
   appstream
   cups
@@ -69,6 +69,7 @@ test_packages=(
   cups-filters
   fonts-inter-variable
   fonts-noto-color-emoji
+  fonts-urw-base35
   ghostscript
   libxcb1-dev
   openbox

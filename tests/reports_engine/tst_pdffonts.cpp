@@ -1,7 +1,7 @@
 // The PDF writer's fonts against a corpus of faces from Debian's font packages: TrueType
-// (Liberation, DejaVu), CFF (Noto CJK), a variable face (Inter) and a colour-emoji face (Noto
-// Color Emoji). Each file goes to Poppler and Ghostscript, which must read it without
-// complaint, draw it and give its text back, and pdffonts tells how each face travels.
+// (Liberation, DejaVu), CFF (Noto CJK, Nimbus), a variable face (Inter) and a colour-emoji
+// face (Noto Color Emoji). Each file goes to Poppler and Ghostscript, which must read it
+// without complaint, draw it and give its text back, and pdffonts tells how each face travels.
 // KESTROVA_KEEP_PDFS=1 keeps the files, in a pdffonts-* folder of the temporary directory.
 
 #include "reports/engine/PdfWriter.h"
@@ -152,6 +152,10 @@ void PdfFontsTest::faceTravelsAsItIs_data()
     QTest::newRow("Noto Sans CJK") << "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
                                    << "fonts-noto-cjk" << QString::fromUtf8("東京物語 村上春樹")
                                    << "CID Type 0C";
+    // a name-keyed CFF face, which ghostscript brings along
+    QTest::newRow("Nimbus Sans") << "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf"
+                                 << "fonts-urw-base35" << QString::fromUtf8("Nimbus «Sans» €")
+                                 << "CID Type 0C";
     QTest::newRow("Inter, variable")
         << "/usr/share/fonts/truetype/inter-vf/Inter-roman.var.ttf" << "fonts-inter-variable"
         << QString::fromUtf8("Variable Inter") << "CID TrueType";
