@@ -27,9 +27,12 @@ namespace {
 // The tables a subset is made from: the outlines, their metrics and hints, and the variation
 // tables that place a variable face's instance. Layout, names and the character map stay
 // behind: the pages name glyphs by number and the ToUnicode maps carry the text.
-const char* const SourceTables[] = {"head", "hhea", "hmtx", "maxp", "OS/2", "post", "cvt ",
-                                    "fpgm", "prep", "glyf", "loca", "CFF ", "fvar", "gvar",
-                                    "avar", "HVAR", "MVAR", "cvar"};
+// The small ones are read when the face is first met; the outlines (a CJK face's CFF table
+// has megabytes) only while its subset is made, one face at a time.
+const char* const MetricTables[] = {"head", "hhea", "hmtx", "maxp", "OS/2", "post", "fvar",
+                                    "avar"};
+const char* const OutlineTables[] = {"cvt ", "fpgm", "prep", "glyf", "loca", "CFF ",
+                                     "gvar", "HVAR", "MVAR", "cvar"};
 // What an embedded TrueType font keeps of the subset: what PDF readers use of it.
 const char* const TrueTypeTables[] = {"cvt ", "fpgm", "glyf", "head", "hhea",
                                       "hmtx", "loca", "maxp", "prep"};
@@ -57,9 +60,10 @@ struct Subset {
 // glyf, so a damaged face loses the glyphs that point outside it, never reads past it. A
 // variable face is cut to the instance the report was laid out with: its weight, the other
 // axes at their defaults.
-std::optional<Subset> subsetOf(const PdfWriter::Face& f, const char* const* keep, int keepCount)
+std::optional<Subset> subsetOf(const PdfWriter::Face& f, const Tables& source,
+                               const char* const* keep, int keepCount)
 {
-    const QByteArray file = fontFile(f.tables, f.kind == PdfWriter::Face::Cff
+    const QByteArray file = fontFile(source, f.kind == PdfWriter::Face::Cff
                                                    ? quint32(0x4F54544F) // 'OTTO'
                                                    : quint32(0x00010000));
     Hb<hb_blob_t> blob(hb_blob_create(file.constData(), uint(file.size()),
@@ -200,7 +204,7 @@ PdfWriter::Face& PdfWriter::faceOf(const QRawFont& font)
     Face& f = *face;
     f.raw = font;
     f.identity = identity;
-    for (const char* tag : SourceTables)
+    for (const char* tag : MetricTables)
         if (QByteArray t = font.fontTable(tag); !t.isEmpty())
             f.tables[tag] = t;
     const QByteArray& head = f.tables["head"];
@@ -210,8 +214,8 @@ PdfWriter::Face& PdfWriter::faceOf(const QRawFont& font)
     const QByteArray& os2 = f.tables["OS/2"];
     // a face whose licence allows no embedding (fsType "restricted") is drawn
     const bool restricted = os2.size() >= 10 && (be16(os2, 8) & 0x000F) == 0x0002;
-    const bool outlines = f.tables.count("glyf") && f.tables.count("loca");
-    const bool cff = f.tables.count("CFF ") > 0;
+    const bool outlines = !font.fontTable("glyf").isEmpty() && !font.fontTable("loca").isEmpty();
+    const bool cff = !outlines && !font.fontTable("CFF ").isEmpty();
     if (head.size() >= 54 && hhea.size() >= 36 && maxp.size() >= 6 && (outlines || cff)
         && !restricted) {
         f.unitsPerEm = std::max<int>(16, be16(head, 18));
@@ -306,9 +310,16 @@ void PdfWriter::writeEmbedded(Face& f, QByteArray& resources)
     const bool trueType = f.kind != Face::Cff;
     const bool drawn = f.kind == Face::Drawn;
     const char* const cffTables[] = {"CFF "};
+    Tables source;
+    if (!drawn) {
+        source = f.tables;
+        for (const char* tag : OutlineTables)
+            if (QByteArray t = f.raw.fontTable(tag); !t.isEmpty())
+                source[tag] = t;
+    }
     const std::optional<Subset> subset = drawn ? std::nullopt
-        : trueType ? subsetOf(f, TrueTypeTables, int(std::size(TrueTypeTables)))
-                   : subsetOf(f, cffTables, 1);
+        : trueType ? subsetOf(f, source, TrueTypeTables, int(std::size(TrueTypeTables)))
+                   : subsetOf(f, source, cffTables, 1);
     // A face HarfBuzz refuses goes whole, under the same glyph numbers.
     Tables kept;
     std::map<quint32, quint32> renumbered;
@@ -319,11 +330,11 @@ void PdfWriter::writeEmbedded(Face& f, QByteArray& resources)
         renumbered = subset->glyphs;
     } else if (trueType)
         for (const char* tag : TrueTypeTables) {
-            if (f.tables.count(tag))
-                kept[tag] = f.tables.at(tag);
+            if (source.count(tag))
+                kept[tag] = source.at(tag);
         }
     else
-        kept["CFF "] = f.tables.at("CFF ");
+        kept["CFF "] = source.at("CFF ");
     const QByteArray program = trueType ? fontFile(kept, 0x00010000) : kept.at("CFF ");
     const std::optional<std::vector<quint16>> cids =
         trueType ? std::nullopt : cidsOf(program);
