@@ -26,9 +26,9 @@ namespace {
 
 // The tables a subset is made from: the outlines, their metrics and hints, and the variation
 // tables that place a variable face's instance. Layout, names and the character map stay
-// behind: the pages name glyphs by number and the ToUnicode maps carry the text.
-// The small ones are read when the face is first met; the outlines (a CJK face's CFF table
-// has megabytes) only while its subset is made, one face at a time.
+// behind: the pages name glyphs by number and the ToUnicode maps carry the text. The small
+// tables are read when the face is first met, the outlines (a CJK face's CFF table has
+// megabytes) only while its subset is made, one face at a time.
 const char* const MetricTables[] = {"head", "hhea", "hmtx", "maxp", "OS/2", "post", "fvar",
                                     "avar"};
 const char* const OutlineTables[] = {"cvt ", "fpgm", "prep", "glyf", "loca", "CFF ",
@@ -207,11 +207,11 @@ PdfWriter::Face& PdfWriter::faceOf(const QRawFont& font)
     for (const char* tag : MetricTables)
         if (QByteArray t = font.fontTable(tag); !t.isEmpty())
             f.tables[tag] = t;
-    const QByteArray& head = f.tables["head"];
-    const QByteArray& hhea = f.tables["hhea"];
-    const QByteArray& hmtx = f.tables["hmtx"];
-    const QByteArray& maxp = f.tables["maxp"];
-    const QByteArray& os2 = f.tables["OS/2"];
+    const QByteArray head = tableOf(f.tables, "head");
+    const QByteArray hhea = tableOf(f.tables, "hhea");
+    const QByteArray hmtx = tableOf(f.tables, "hmtx");
+    const QByteArray maxp = tableOf(f.tables, "maxp");
+    const QByteArray os2 = tableOf(f.tables, "OS/2");
     // a face whose licence allows no embedding (fsType "restricted") is drawn
     const bool restricted = os2.size() >= 10 && (be16(os2, 8) & 0x000F) == 0x0002;
     const bool outlines = !font.fontTable("glyf").isEmpty() && !font.fontTable("loca").isEmpty();
@@ -232,14 +232,10 @@ PdfWriter::Face& PdfWriter::faceOf(const QRawFont& font)
     }
     if (f.kind == Face::Drawn) {
         // glyph numbers as the face has them, advances as Qt gives them
-        f.tables.clear();
         f.variable = false;
         f.unitsPerEm = head.size() >= 54 ? std::max<int>(16, be16(head, 18)) : 1000;
         f.glyphCount = maxp.size() >= 6 ? be16(maxp, 4) : 65536;
         f.width.assign(size_t(f.glyphCount), 0);
-        for (const char* tag : {"head", "hhea", "OS/2"})
-            if (QByteArray t = font.fontTable(tag); !t.isEmpty())
-                f.tables[tag] = t;
     }
     f.text.resize(size_t(f.glyphCount));
     f.used.assign(size_t(f.glyphCount), false);
@@ -265,30 +261,23 @@ void PdfWriter::writeFonts(QByteArray& resources)
             writeEmbedded(*face, resources);
 }
 
-int PdfWriter::writeToUnicode(const Face& face, int chunk, int codeBytes)
+int PdfWriter::writeToUnicode(const Face& face)
 {
-    const size_t from = size_t(chunk) * 256;
-    const size_t to = codeBytes == 2 ? face.text.size() : std::min(face.text.size(), from + 256);
     std::vector<std::pair<uint, const QString*>> entries;
-    for (size_t c = codeBytes == 2 ? 0 : from; c < to; ++c)
+    for (size_t c = 0; c < face.text.size(); ++c)
         if (!face.text[c].isEmpty())
-            entries.emplace_back(uint(codeBytes == 2 ? c : c - from), &face.text[c]);
+            entries.emplace_back(uint(c), &face.text[c]);
     QByteArray map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-                     "1 begincodespacerange\n";
-    map += codeBytes == 2 ? "<0000> <FFFF>\n" : "<00> <FF>\n";
-    map += "endcodespacerange\n";
+                     "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
     for (size_t i = 0; i < entries.size(); i += 100) {
         const size_t n = std::min<size_t>(100, entries.size() - i);
         number(map, qint64(n));
         map += " beginbfchar\n";
         for (size_t k = i; k < i + n; ++k) {
             map += '<';
-            if (codeBytes == 2)
-                hex16(map, entries[k].first);
-            else
-                hex8(map, entries[k].first);
+            hex16(map, entries[k].first);
             map += "> <";
             for (QChar u : *entries[k].second)
                 hex16(map, u.unicode());
@@ -328,13 +317,13 @@ void PdfWriter::writeEmbedded(Face& f, QByteArray& resources)
     } else if (subset && subset->tables.count(trueType ? "glyf" : "CFF ")) {
         kept = subset->tables;
         renumbered = subset->glyphs;
-    } else if (trueType)
-        for (const char* tag : TrueTypeTables) {
+    } else if (trueType) {
+        for (const char* tag : TrueTypeTables)
             if (source.count(tag))
                 kept[tag] = source.at(tag);
-        }
-    else
+    } else {
         kept["CFF "] = source.at("CFF ");
+    }
     const QByteArray program = trueType ? fontFile(kept, 0x00010000) : kept.at("CFF ");
     const std::optional<std::vector<quint16>> cids =
         trueType ? std::nullopt : cidsOf(program);
@@ -466,7 +455,7 @@ void PdfWriter::writeEmbedded(Face& f, QByteArray& resources)
                   compressed(map));
     }
 
-    const int toUnicode = writeToUnicode(f, 0, 2);
+    const int toUnicode = writeToUnicode(f);
     const int type0 = reserveObject();
     beginObject(type0);
     QByteArray t = "<< /Type /Font /Subtype /Type0 /BaseFont /" + f.name + " /Encoding ";

@@ -55,12 +55,6 @@ inline void hex16(QByteArray& out, uint v)
     out.append(digits, 4);
 }
 
-inline void hex8(QByteArray& out, uint v)
-{
-    const char digits[2] = {Hex[(v >> 4) & 15], Hex[v & 15]};
-    out.append(digits, 2);
-}
-
 // A text string of the file's dictionaries: UTF-16 with its byte order mark, so that any
 // title survives.
 inline QByteArray textString(const QString& text)

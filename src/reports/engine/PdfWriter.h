@@ -71,7 +71,7 @@ private:
     void putStream(const QByteArray& dictionary, const QByteArray& data);
     void writeFonts(QByteArray& resources);
     void writeEmbedded(Face& face, QByteArray& resources);
-    int writeToUnicode(const Face& face, int chunk, int codeBytes);
+    int writeToUnicode(const Face& face);
     // The glyphs of a face without outlines that a PDF can carry, as pictures.
     void drawGlyphs(Face& face, const QRawFont& font, const QList<quint32>& glyphs,
                     const QList<QPointF>& positions);
