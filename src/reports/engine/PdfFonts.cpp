@@ -186,6 +186,12 @@ PdfWriter::Face& PdfWriter::faceOf(const QRawFont& font)
 {
     if (m_lastFace && font == m_lastFont)
         return *m_lastFace;
+    for (const auto& [known, face] : m_knownFonts)
+        if (known == font) {
+            m_lastFont = font;
+            m_lastFace = face;
+            return *face;
+        }
     // One face for every size of it. Two faces are the same only when their tables are: a
     // family and style name can stand for different fonts (two files, two faces of a
     // collection, two instances of a variable face).
@@ -196,6 +202,7 @@ PdfWriter::Face& PdfWriter::faceOf(const QRawFont& font)
     const QByteArray identity = hash.result();
     for (const auto& f : m_faces)
         if (f->identity == identity) {
+            m_knownFonts.emplace_back(font, f.get());
             m_lastFont = font;
             m_lastFace = f.get();
             return *f;
@@ -249,6 +256,7 @@ PdfWriter::Face& PdfWriter::faceOf(const QRawFont& font)
         tag[i] = char('A' + n % 26);
     f.name = tag + '+' + (name.isEmpty() ? QByteArray("Font") : name);
     m_faces.push_back(std::move(face));
+    m_knownFonts.emplace_back(font, &f);
     m_lastFont = font;
     m_lastFace = &f;
     return f;

@@ -87,6 +87,9 @@ private:
     std::vector<int> m_pages;      // object number of each page
     std::vector<std::unique_ptr<Face>> m_faces;
     int m_resources = 0; // font resources named so far: /F1, /F2...
+    // every font met so far (each size is a font of its own) and its face, so that the
+    // tables that tell faces apart are read once per font
+    std::vector<std::pair<QRawFont, Face*>> m_knownFonts;
     Face* m_lastFace = nullptr;
     QRawFont m_lastFont;
     QByteArray m_content; // the page being drawn
