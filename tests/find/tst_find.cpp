@@ -366,6 +366,8 @@ void TestFind::staysRight_data()
         << "other program" << "velvet" << "Blue Velvet (Movie)" << "";
     QTest::addRow("added by another program")
         << "other program" << "eraserhead" << "" << "Eraserhead (Movie)";
+    QTest::addRow("author renamed in the sqlite3 shell")
+        << "sqlite3" << "محفوظ" << "الثلاثية (Book)" << "";
     QTest::addRow("stored at the end of a transaction")
         << "transaction" << "arrakis" << "" << "Arrakis (Book)";
 }
@@ -432,6 +434,11 @@ void TestFind::staysRight()
             rs.update();
         }
         other->close();
+    } else if (change == "sqlite3") {
+        stockShell(f.cat.path(), QString("UPDATE Author SET Author = 'Naguib Mahfouz' WHERE "
+                                         "AuthorID = %1")
+                                     .arg(f.id("Author:نجيب محفوظ")));
+        QCOMPARE(serviceListed("naguib"), QString("الثلاثية (Book)"));
     } else if (change == "transaction") {
         db.beginTrans();
         rename(db, "Book", "BookID", f.id("Book:Dune Messiah"), "Name", "Arrakis");
