@@ -62,13 +62,6 @@ std::string_view viewOf(QByteArrayView v) { return {v.data(), size_t(v.size())};
 
 } // namespace
 
-struct LookupTable;
-namespace {
-// Lookup ids up to here are marked in a bitmap; ids written far beyond the rows (by another
-// program) in a set, so that one such id does not cost a bitmap of its size.
-qint32 hitLimit(const LookupTable& table);
-} // namespace
-
 struct LookupTable {
     QString table;
     QString idField;
@@ -78,6 +71,8 @@ struct LookupTable {
 };
 
 namespace {
+// Lookup ids up to here are kept in arrays by id; ids written far beyond the rows (by another
+// program) in hashes, so that one such id does not cost an array of its size.
 qint32 hitLimit(const LookupTable& table)
 {
     return std::min<qint64>(table.maxId, qint64(table.names.size()) * 8 + 65536);
