@@ -244,34 +244,49 @@ void FrmFind::openItem(const find::FoundItem& item)
     auto* opener = parentForm();
     // The window goes without showing its opener: the media list takes its place.
     destroyQuietly();
+    const QString gone = tr("\"%1\" is no longer in %2: it was deleted or moved meanwhile.")
+                             .arg(item.name, item.mediaType);
     app::Untrapped([&] {
-        auto* list = qobject_cast<FrmMediaList*>(toolkit::Forms::loaded("frmMediaList"));
-        if (!(list && opener == list && app::CurrentMediaId == item.mediaId)) {
-            if (list && opener == list)
-                list->closeList(); // as its Done button: another media type opens anew
-            auto rs = app::CatalogDb->openRecordset("MediaType");
-            rs.setIndex("Primary");
-            rs.seek("=", item.mediaId);
-            if (rs.noMatch()) { // deleted meanwhile: back to where the user was
-                if (opener)
-                    opener->showForm();
-                return;
-            }
-            app::CurrentMediaId = item.mediaId;
-            app::CurrentMediaName = rs.field("MediaType").toString();
-            app::CurrentTypeId = rs.field("TypeID").toInt();
-            rs.close();
-            auto* main = toolkit::Forms::get("FrmMain");
-            list = qobject_cast<FrmMediaList*>(toolkit::Forms::get("frmMediaList"));
-            main->showChild(list);
-        } else {
-            list->showForm();
+        // the item as it is now: another program may have deleted it or moved it meanwhile
+        const catalog::KindDef& kind = catalog::kindDef(item.kind);
+        auto now = app::CatalogDb->openRecordset(kind.itemTable);
+        now.setIndex(kind.idField);
+        now.seek("=", item.itemId);
+        if (now.noMatch()) {
+            if (opener)
+                opener->showForm();
+            toolkit::prompts().msgBox(gone, toolkit::MsgExclamation);
+            return;
         }
+        const qint32 mediaId = now.field("MediaID").toInt();
+        now.close();
+        auto* list = qobject_cast<FrmMediaList*>(toolkit::Forms::loaded("frmMediaList"));
+        if (list && opener == list && app::CurrentMediaId == mediaId) {
+            list->showForm();
+            if (list->chooseItem(item.itemId))
+                return;
+            // written after the list was read (by another program): the list is read anew
+        }
+        auto rs = app::CatalogDb->openRecordset("MediaType");
+        rs.setIndex("Primary");
+        rs.seek("=", mediaId);
+        if (rs.noMatch()) { // deleted meanwhile: back to where the user was
+            if (opener)
+                opener->showForm();
+            toolkit::prompts().msgBox(gone, toolkit::MsgExclamation);
+            return;
+        }
+        if (list && opener == list)
+            list->closeList(); // as its Done button: the media type opens anew from the main window
+        app::CurrentMediaId = mediaId;
+        app::CurrentMediaName = rs.field("MediaType").toString();
+        app::CurrentTypeId = rs.field("TypeID").toInt();
+        rs.close();
+        auto* main = toolkit::Forms::get("FrmMain");
+        list = qobject_cast<FrmMediaList*>(toolkit::Forms::get("frmMediaList"));
+        main->showChild(list);
         if (!list->chooseItem(item.itemId))
-            toolkit::prompts().msgBox(
-                tr("\"%1\" is no longer in %2: it was deleted or moved meanwhile.")
-                    .arg(item.name, app::CurrentMediaName),
-                toolkit::MsgExclamation);
+            toolkit::prompts().msgBox(gone, toolkit::MsgExclamation);
     });
 }
 

@@ -150,6 +150,8 @@ private slots:
     void typeDownEnterOpensItemThroughItsList();
     void enterFromOtherMediaListSwitchesList();
     void doubleClickOpens();
+    void openWhatChangedMeanwhile_data();
+    void openWhatChangedMeanwhile();
     void escClosesAndTextIsRemembered();
     void countAndMoreLine();
 };
@@ -620,6 +622,74 @@ void TestFind::doubleClickOpens()
     QVERIFY(editor && editor->isVisible());
     QCOMPARE(editor->findChild<QLineEdit*>("txtName")->text(), QString("Kind of Blue"));
     QCOMPARE(app::CurrentItemId, f.id("Music:Kind of Blue"));
+}
+
+void TestFind::openWhatChangedMeanwhile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("editor"); // the name in the editor, or empty: none opens
+    QTest::addColumn<QStringList>("messages");
+    QTest::addRow("added after the list was read")
+        << "add" << "eraserhead" << "Eraserhead" << QStringList{};
+    QTest::addRow("moved to another media type")
+        << "move" << "velvet" << "Blue Velvet" << QStringList{};
+    QTest::addRow("deleted after it was found")
+        << "delete" << "velvet" << ""
+        << QStringList{"\"Blue Velvet\" is no longer in Videos: it was deleted or moved "
+                       "meanwhile."};
+}
+
+void TestFind::openWhatChangedMeanwhile()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, text);
+    QFETCH(QString, editor);
+    QFETCH(QStringList, messages);
+    FindFixture f;
+    Program p;
+    items::FrmMediaList* list = p.open("Videos");
+    auto other = catalog::Database::open(f.cat.path()); // another program
+    if (change == "add") {
+        auto rs = other->openRecordset("Movie");
+        rs.addNew();
+        rs.setField("MediaID", f.videos);
+        rs.setField("Name", "Eraserhead");
+        rs.update();
+    }
+    press(list->lstMedia(), Qt::Key_F, Qt::ControlModifier);
+    items::FrmFind* w = p.findWindow();
+    w->txtFind()->setText(text);
+    QTRY_COMPARE(resultList(w)->model()->rowCount(), 1);
+    if (change == "delete" || change == "move") {
+        const int laserdiscs = change == "move" ? f.cat.addMediaType("Laserdiscs", app::MovieTypeId)
+                                                : 0;
+        auto rs = other->openRecordset("Movie");
+        rs.setIndex("MovieID");
+        rs.seek("=", f.id("Movie:Blue Velvet"));
+        if (change == "delete") {
+            rs.remove();
+        } else {
+            rs.edit();
+            rs.setField("MediaID", laserdiscs);
+            rs.update();
+        }
+    }
+    other->close();
+    press(w->txtFind(), Qt::Key_Return);
+    QCOMPARE(p.prompts.messages(), messages);
+    toolkit::Form* movie = toolkit::Forms::loaded("frmMovie");
+    if (editor.isEmpty()) {
+        QVERIFY(!movie || !movie->isVisible());
+        QTRY_VERIFY(list->isVisible()); // back where the user was
+    } else {
+        QVERIFY(movie && movie->isVisible());
+        QCOMPARE(movie->findChild<QLineEdit*>("txtName")->text(), editor);
+        button(movie, "cmdCancel")->click();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->lstMedia()->text(), editor);
+        QCOMPARE(list->windowTitle(), QString(change == "move" ? "Laserdiscs" : "Videos"));
+    }
 }
 
 void TestFind::escClosesAndTextIsRemembered()
