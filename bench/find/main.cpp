@@ -162,7 +162,7 @@ int main(int argc, char** argv)
 
     struct Row {
         int n;
-        double buildS, bytes, first, firstMax, whole, wholeMax, likeFirst, likeWhole;
+        double buildS, catchUpS, bytes, first, firstMax, whole, wholeMax, likeFirst, likeWhole;
     };
     std::vector<Row> summary;
     QStringList detail;
@@ -179,6 +179,10 @@ int main(int argc, char** argv)
             index->build(*db);
             const double buildS = ms(clock) / 1000;
             const double bytes = double(heapInUse() - heapBefore);
+            // what another program's write costs: every row compared with the index
+            clock.restart();
+            index->catchUp(*db);
+            const double catchUpS = ms(clock) / 1000;
             std::vector<double> firsts, wholes, likeFirsts, likeWholes;
             for (const char* typed : Typed) {
                 const QString all = QString::fromUtf8(typed);
@@ -219,7 +223,7 @@ int main(int argc, char** argv)
                     likeWholes.push_back(median(lw));
                 }
             }
-            summary.push_back({n, buildS, bytes, median(firsts),
+            summary.push_back({n, buildS, catchUpS, bytes, median(firsts),
                                *std::max_element(firsts.begin(), firsts.end()), median(wholes),
                                *std::max_element(wholes.begin(), wholes.end()),
                                median(likeFirsts), median(likeWholes)});
@@ -237,13 +241,14 @@ int main(int argc, char** argv)
     for (const char* t : Typed)
         std::printf(" \"%s\"", t);
     std::printf(" (%d runs each; LIKE %d).\n\n", runs, refRuns);
-    std::printf("| items per kind | index build (s) | index memory (MB) | per 100,000 items (MB) "
+    std::printf("| items per kind | index build (s) | catch-up after another program (s) "
+                "| index memory (MB) | per 100,000 items (MB) "
                 "| first results (ms) | slowest first (ms) | whole list (ms) | slowest whole (ms) "
                 "| LIKE first row (ms) | LIKE whole (ms) | LIKE / index, whole |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const Row& r : summary)
-        std::printf("| %d | %.2f | %.1f | %.2f | %.2f | %.2f | %.2f | %.2f | %.1f | %.1f | %.0fx |\n",
-                    r.n, r.buildS, r.bytes / 1e6, r.bytes / 1e6 / (3.0 * r.n / 100000.0), r.first,
+        std::printf("| %d | %.2f | %.2f | %.1f | %.2f | %.2f | %.2f | %.2f | %.2f | %.1f | %.1f | %.0fx |\n",
+                    r.n, r.buildS, r.catchUpS, r.bytes / 1e6, r.bytes / 1e6 / (3.0 * r.n / 100000.0), r.first,
                     r.firstMax, r.whole, r.wholeMax, r.likeFirst, r.likeWhole,
                     r.likeWhole / std::max(0.001, r.whole));
     std::printf("\n| items per kind | typed | found | first (ms) | whole (ms) | LIKE found "

@@ -5,6 +5,8 @@
 #include "catalog/Schema.h"
 #include "find/Words.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <bit>
 #include <set>
@@ -22,6 +24,9 @@ constexpr int MaxRefs = 4;  // lookup fields per item, at most
 constexpr int MaxYears = 3; // year fields per item, at most
 constexpr int FirstPageRows = 100;
 constexpr uint32_t FirstPartSlots = 65536; // smaller catalogues are searched in one go
+// Beyond this many rows changed by another program, reading everything again costs less than
+// finding each row's place in the index.
+constexpr size_t MaxRowsToCatchUp = 2000;
 constexpr uint32_t NoSlot = UINT32_MAX;
 
 // What a search reads of each kind beyond the kinds' table: the lookup list that names its
@@ -106,6 +111,7 @@ struct FindIndex::Data {
     std::vector<qint32> itemId, mediaId;
     std::vector<qint32> refs;   // MaxRefs per slot, 0: none
     std::vector<qint16> years;  // MaxYears per slot, 0: none
+    std::vector<uint32_t> memoHash; // tells a changed memo without keeping its text
     std::vector<uint32_t> nameStart;
     std::vector<uint16_t> nameLen;
     std::string names; // UTF-8, as stored
@@ -156,6 +162,8 @@ struct FindIndex::Data {
     }
     void prepareColumns();
     uint32_t addSlot(ItemKind k, catalog::Query& q);
+    static qint16 yearOf(const KindColumns& c, catalog::Query& q, int y);
+    bool sameAs(uint32_t s, catalog::Query& q) const; // the row as the slot has it
     template <typename Fn>
     void forEachWordOfSlot(catalog::Query& q, Fn&& fn);
     uint32_t slotOf(ItemKind k, qint32 id) const;
@@ -224,6 +232,34 @@ void FindIndex::Data::forEachWordOfSlot(catalog::Query& q, Fn&& fn)
     }
 }
 
+qint16 FindIndex::Data::yearOf(const KindColumns& c, catalog::Query& q, int y)
+{
+    if (y >= c.yearCount)
+        return 0;
+    const int column = 4 + c.refCount + y;
+    // the purchase date's year comes as text, the others as numbers
+    const qint64 year = y + 1 == c.yearCount ? q.utf8(column).toByteArray().toInt()
+                                             : q.integer(column);
+    return year > 0 && year < 32768 ? qint16(year) : qint16(0);
+}
+
+bool FindIndex::Data::sameAs(uint32_t s, catalog::Query& q) const
+{
+    const KindColumns& c = columns[kind[s]];
+    if (mediaId[s] != q.integer(1) || memoHash[s] != uint32_t(qHash(q.utf8(3))))
+        return false;
+    const QByteArrayView name = q.utf8(2);
+    if (nameOf(s) != std::string_view(name.data(), size_t(name.size())))
+        return false;
+    for (int r = 0; r < c.refCount; ++r)
+        if (refs[size_t(s) * MaxRefs + size_t(r)] != q.integer(4 + r))
+            return false;
+    for (int y = 0; y < MaxYears; ++y)
+        if (years[size_t(s) * MaxYears + size_t(y)] != yearOf(c, q, y))
+            return false;
+    return true;
+}
+
 uint32_t FindIndex::Data::addSlot(ItemKind k, catalog::Query& q)
 {
     const KindColumns& c = columns[int(k)];
@@ -237,14 +273,9 @@ uint32_t FindIndex::Data::addSlot(ItemKind k, catalog::Query& q)
     names.append(name.data(), nameLen.back());
     for (int r = 0; r < MaxRefs; ++r)
         refs.push_back(r < c.refCount ? qint32(q.integer(4 + r)) : 0);
-    for (int y = 0; y < MaxYears; ++y) {
-        qint64 year = 0;
-        if (y < c.yearCount) {
-            const int column = 4 + c.refCount + y;
-            year = y + 1 == c.yearCount ? q.utf8(column).toByteArray().toInt() : q.integer(column);
-        }
-        years.push_back(year > 0 && year < 32768 ? qint16(year) : qint16(0));
-    }
+    for (int y = 0; y < MaxYears; ++y)
+        years.push_back(yearOf(c, q, y));
+    memoHash.push_back(uint32_t(qHash(q.utf8(3))));
     if (alive.size() * 64 <= s)
         alive.push_back(0);
     setBit(alive, s);
@@ -529,6 +560,7 @@ bool FindIndex::build(catalog::Database& db, const std::function<bool()>& cancel
     permute(d->mediaId, 1);
     permute(d->refs, MaxRefs);
     permute(d->years, MaxYears);
+    permute(d->memoHash, 1);
     permute(d->nameStart, 1);
     permute(d->nameLen, 1);
     std::vector<uint32_t> placeOf(n);
@@ -609,6 +641,69 @@ void FindIndex::refresh(catalog::Database& db, const std::vector<ChangedRow>& ro
     }
     if (mediaTypes)
         d->readMediaTypes(db);
+}
+
+bool FindIndex::catchUp(catalog::Database& db, const std::function<bool()>& cancelled)
+{
+    if (!d->built)
+        return false;
+    std::vector<ChangedRow> changed;
+    auto tooMany = [&] { return changed.size() > MaxRowsToCatchUp; };
+    for (const catalog::KindDef& k : catalog::itemKinds()) {
+        // the live slots of the kind by id, beside the rows by id
+        std::vector<uint32_t> live;
+        for (uint32_t s : d->byId[int(k.kind)])
+            if (testBit(d->alive, s))
+                live.push_back(s);
+        for (const auto& [key, s] : d->laterSlots)
+            if ((key >> 32) == qint64(k.kind) && testBit(d->alive, s))
+                live.push_back(s);
+        std::sort(live.begin(), live.end(),
+                  [this](uint32_t a, uint32_t b) { return d->itemId[a] < d->itemId[b]; });
+        const QByteArray table(k.itemTable);
+        size_t i = 0;
+        auto q = db.query(d->columns[int(k.kind)].sql);
+        for (qint64 row = 0; q.next(); ++row) {
+            if ((row & 0xFFF) == 0 && cancelled && cancelled())
+                return false;
+            const qint32 id = qint32(q.integer(0));
+            for (; i < live.size() && d->itemId[live[i]] < id; ++i)
+                changed.push_back({table, d->itemId[live[i]]}); // deleted
+            if (i < live.size() && d->itemId[live[i]] == id) {
+                if (!d->sameAs(live[i], q))
+                    changed.push_back({table, id});
+                ++i;
+            } else {
+                changed.push_back({table, id}); // added
+            }
+            if (tooMany())
+                return false;
+        }
+        for (; i < live.size(); ++i)
+            changed.push_back({table, d->itemId[live[i]]});
+        if (tooMany())
+            return false;
+    }
+    for (const LookupTable& l : d->lookups) {
+        QSet<qint32> seen;
+        auto q = db.query(QString("SELECT %1, %2 FROM %3")
+                              .arg(quoted(l.idField), quoted(l.nameField), quoted(l.table)));
+        while (q.next()) {
+            const qint32 id = qint32(q.integer(0));
+            seen.insert(id);
+            const auto it = l.names.constFind(id);
+            if (it == l.names.constEnd() || *it != q.utf8(1))
+                changed.push_back({l.table.toUtf8(), id});
+        }
+        for (auto it = l.names.constBegin(); it != l.names.constEnd(); ++it)
+            if (!seen.contains(it.key()))
+                changed.push_back({l.table.toUtf8(), it.key()});
+        if (tooMany())
+            return false;
+    }
+    changed.push_back({"MediaType", 0}); // few: read again
+    refresh(db, changed);
+    return true;
 }
 
 // The slots that match every word, among the built slots below `limit` and all later ones.

@@ -61,6 +61,10 @@ public:
     bool build(catalog::Database& db, const std::function<bool()>& cancelled = {});
     // Re-reads these rows: items added, changed or deleted, lookup names and media types.
     void refresh(catalog::Database& db, const std::vector<ChangedRow>& rows);
+    // After another program's writes, whose rows are not known: compares every row with the
+    // index and re-reads those that differ. false: not built, cancelled, or so many changed
+    // that a new build is quicker (the index is then as before).
+    bool catchUp(catalog::Database& db, const std::function<bool()>& cancelled = {});
 
     // Every word of the text must begin a word of the item's name, memo or lookup values, or
     // be the item's year. firstPage, when given, gets the first rows as soon as they are known

@@ -158,13 +158,15 @@ void FindService::run()
         try {
             if (!db)
                 db = catalog::Database::open(m_path);
-            if (rebuild) {
+            if (rebuild && !index->catchUp(*db, stopped)) {
+                if (stopped())
+                    break;
                 post([this, number] { emit reading(number); });
                 if (!index->build(*db, stopped))
                     break;
-            } else if (!changed.empty()) {
-                index->refresh(*db, changed);
             }
+            if (!changed.empty())
+                index->refresh(*db, changed);
             if (stale())
                 continue;
             FindResult result;

@@ -368,6 +368,10 @@ void TestFind::staysRight_data()
         << "other program" << "velvet" << "Blue Velvet (Movie)" << "";
     QTest::addRow("added by another program")
         << "other program" << "eraserhead" << "" << "Eraserhead (Movie)";
+    QTest::addRow("deleted by another program")
+        << "other program" << "dvd" << "Dune (Movie)" << "";
+    QTest::addRow("memo changed by another program")
+        << "other program" << "signed" << "Dune Messiah (Book)" << "Hellstrom's Hive (Book)";
     QTest::addRow("author renamed in the sqlite3 shell")
         << "sqlite3" << "محفوظ" << "الثلاثية (Book)" << "";
     QTest::addRow("stored at the end of a transaction")
@@ -383,6 +387,8 @@ void TestFind::staysRight()
     FindFixture f;
     ScriptedPrompts prompts;
     QCOMPARE(serviceListed(text), before); // builds the index
+    // none of the changes makes it read the whole catalogue again
+    QSignalSpy reading(find::FindService::of(app::CatalogDb), &find::FindService::reading);
 
     catalog::Database& db = *app::CatalogDb;
     if (change == "add") {
@@ -426,9 +432,17 @@ void TestFind::staysRight()
     } else if (change == "other program") {
         // another connection to the file: what another program's writes look like to SQLite
         auto other = catalog::Database::open(f.cat.path());
-        if (text == "velvet")
+        if (text == "velvet") {
             rename(*other, "Movie", "MovieID", f.id("Movie:Blue Velvet"), "Name", "Wild at Heart");
-        else {
+        } else if (text == "dvd") {
+            auto rs = other->openRecordset("Movie");
+            rs.setIndex("MovieID");
+            rs.seek("=", f.id("Movie:Dune"));
+            rs.remove();
+        } else if (text == "signed") {
+            rename(*other, "Book", "BookID", f.id("Book:Dune Messiah"), "Memo", "");
+            rename(*other, "Book", "BookID", f.id("Book:Hellstrom's Hive"), "Memo", "Signed");
+        } else {
             auto rs = other->openRecordset("Movie");
             rs.addNew();
             rs.setField("MediaID", f.videos);
@@ -449,6 +463,7 @@ void TestFind::staysRight()
         db.commitTrans();
     }
     QCOMPARE(serviceListed(text), after);
+    QCOMPARE(reading.size(), 0);
 }
 
 void TestFind::commandLine_data()
