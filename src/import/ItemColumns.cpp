@@ -9,16 +9,20 @@ using catalog::TableDef;
 
 // The names the windows and reports give each lookup field of the item tables, beside the
 // lookup table's own name and its name field; the kind table says which table it refers to.
+// The first heading is the word the windows use for the field.
 struct LookupHeadings {
+    catalog::ItemKind kind;
     const char* field;
     QStringList headings;
 };
 const LookupHeadings LookupColumns[] = {
-    {"PublisherID", {"Publisher", "PublisherName"}},
-    {"ProducerID", {"Producer"}},
-    {"GroupID", {"Artist", "Group", "GroupName"}},
-    {"ReleaseID",
-     {"ReleaseCompany", "Release company", "RecordLabel", "Record label", "CompanyName"}},
+    {catalog::ItemKind::Book, "PublisherID", {"Publisher", "PublisherName"}},
+    {catalog::ItemKind::Music, "ProducerID", {"Producer"}},
+    {catalog::ItemKind::Music, "GroupID", {"Artist", "Group", "GroupName"}},
+    {catalog::ItemKind::Music, "ReleaseID",
+     {"Record Label", "RecordLabel", "ReleaseCompany", "Release company", "CompanyName"}},
+    {catalog::ItemKind::Movie, "ReleaseID",
+     {"Release Company", "ReleaseCompany", "RecordLabel", "Record label", "CompanyName"}},
 };
 
 // Headings of the program's reports and of the editors' labels, beside the field names. Where
@@ -30,6 +34,7 @@ struct FieldHeadings {
 };
 const FieldHeadings OtherHeadings[] = {
     {"Name", {"Title"}},
+    {"Memo", {"Notes"}},
     {"CopyrightDate", {"Copyright year", "Year"}},
     {"PublishDate", {"Year published"}},
     {"ReleaseDate", {"Year released", "Release year", "Year"}},
@@ -86,8 +91,9 @@ ItemKind buildKind(const catalog::KindDef& def)
             target.lookup = catalog::findTable(lookupTable);
             target.lookupName = textField(*target.lookup);
             target.lookupPerKind = target.lookup->field("TypeID") != nullptr;
+            target.multiline = false;
             for (const auto& l : LookupColumns)
-                if (f.name == l.field)
+                if (f.name == l.field && l.kind == def.kind)
                     addHeadings(target, l.headings);
             addHeadings(target, {target.lookup->name, target.lookupName->name});
         } else {
@@ -97,12 +103,14 @@ ItemKind buildKind(const catalog::KindDef& def)
                     addHeadings(target, h.headings);
             if (f.type == FieldType::Int16 || f.type == FieldType::Int32)
                 target.maxDigits = digitsOf(f);
+            target.multiline = f.name == "Memo";
+            target.albumTime = f.type == FieldType::Text && f.name == "PlayingTime";
         }
         k.targets.push_back(target);
     }
     // the media type of each row, as the detail reports write it: the command's own choice wins
     Target media;
-    media.kind = Target::Ignored;
+    media.kind = Target::MediaType;
     addHeadings(media, {"Media type", "MediaType"});
     k.targets.push_back(media);
     return k;

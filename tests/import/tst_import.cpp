@@ -254,9 +254,11 @@ void ImportTest::badRowInTheMiddle()
     QCOMPARE(r.code, 1);
     const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], QString("books.csv:%1: PurchasePrice: \"12.5x\" is not an amount: digits "
-                               "with at most four decimals, such as 12.5")
-                           .arg(line));
+    // the file's heading and the row's title name the place
+    QCOMPARE(lines[0], QString("books.csv:%1: Purchase price: \"12.5x\" is not an amount: digits "
+                               "with at most four decimals, such as 12.5 (in \"%2\")")
+                           .arg(line)
+                           .arg(bookRow(500).title));
     QVERIFY2(lines[1].contains("nothing was stored"), qPrintable(lines[1]));
     QVERIFY(r.out.isEmpty());
     // the line is the file's own: count its lines up to the bad value
@@ -329,7 +331,8 @@ void ImportTest::refusals()
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
 
-    const Run r = importer({"--media-type", "Paperbacks", "f.csv"}, c.dir());
+    // --strict refuses what an import without it shortens or leaves out with a note
+    const Run r = importer({"--media-type", "Paperbacks", "--strict", "f.csv"}, c.dir());
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith(expected), qPrintable(r.err));
     QCOMPARE(fileHash(c.path()), before);
@@ -402,11 +405,10 @@ void ImportTest::mediaTypeOfAnotherKind()
     QCOMPARE(r.err.trimmed(), QString("kestrova-import: The media type \"CDs\" holds Music items, "
                                       "not Book items; leave out --kind or name another media "
                                       "type."));
-    for (const QStringList& files : {QStringList{"f.csv"}, QStringList{"books.xml", "f.csv"}}) {
-        r = importer(QStringList{"--media-type", "Novels"} + files, c.dir());
-        QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.contains("does not exist; give --kind"), qPrintable(r.err));
-    }
+    r = importer({"--media-type", "Novels", "f.csv"}, c.dir());
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains("does not exist and f.csv does not say what it holds; give --kind"),
+             qPrintable(r.err));
     r = importer({"--media-type", "CDs", "books.xml"}, c.dir());
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith("books.xml:4: collection: a collection of Book items cannot go "
@@ -435,8 +437,10 @@ void ImportTest::tellicoBooks()
         "JOIN Author a USING (AuthorID) LEFT JOIN Publisher p USING (PublisherID) "
         "JOIN Category k USING (CategoryID) ORDER BY b.BookID");
     QVERIFY(q.next());
+    // the second author is kept in the memo
     const QVariantList dune = {"Frank Herbert", "Chilton Books", "Science Fiction", 1965, 1990,
-                               604, 1, "2021-07-14", 125000, "The first of six & the best"};
+                               604, 1, "2021-07-14", 125000,
+                               "The first of six & the best\nAuthor (others): Brian Herbert"};
     for (int i = 0; i < dune.size(); ++i)
         QCOMPARE(q.value(i).toString(), dune[i].toString());
     QVERIFY(q.next());

@@ -1,0 +1,304 @@
+#include "import/TellicoSource.h"
+
+#include "import/ItemColumns.h"
+#include "import/Layouts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <zip.h>
+
+namespace import {
+namespace {
+
+// tellico.xml inside the archive, read as it inflates, refused past its limit.
+class ZipMember : public QIODevice {
+public:
+    ZipMember(zip_t* archive, zip_file_t* file, qint64 limit)
+        : m_archive(archive), m_file(file), m_limit(limit) {}
+    ~ZipMember() override
+    {
+        zip_fclose(m_file);
+        zip_close(m_archive);
+    }
+    bool isSequential() const override { return true; }
+    bool overLimit() const { return m_over; }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        if (m_read >= m_limit) {
+            m_over = true;
+            return -1;
+        }
+        const zip_int64_t got = zip_fread(m_file, data, zip_uint64_t(std::min(size, m_limit - m_read)));
+        if (got < 0)
+            return -1;
+        m_read += got;
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    zip_t* m_archive;
+    zip_file_t* m_file;
+    qint64 m_limit;
+    qint64 m_read = 0;
+    bool m_over = false;
+};
+
+std::unique_ptr<QIODevice> openZipMember(const QString& path)
+{
+    int err = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!archive) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, err);
+        const QString reason = QString("not a readable zip archive (%1)")
+                                   .arg(QString::fromUtf8(zip_error_strerror(&e)));
+        zip_error_fini(&e);
+        throw Problem{{}, 0, "file", reason};
+    }
+    auto fail = [&](const QString& reason) {
+        zip_close(archive);
+        return Problem{{}, 0, "file", reason};
+    };
+    const zip_int64_t index = zip_name_locate(archive, "tellico.xml", 0);
+    if (index < 0)
+        throw fail("the archive holds no tellico.xml");
+    zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(index), 0);
+    if (!file)
+        throw fail(QString("tellico.xml cannot be read: %1")
+                       .arg(QString::fromUtf8(zip_strerror(archive))));
+    const qint64 limit = std::min(TellicoInflateCap,
+                                  std::max<qint64>(QFileInfo(path).size(), 1 << 20)
+                                      * TellicoInflateFactor);
+    auto device = std::make_unique<ZipMember>(archive, file, limit);
+    device->open(QIODevice::ReadOnly);
+    return device;
+}
+
+struct CollectionName {
+    int type;
+    const char* name;
+};
+// Tellico's collection types without a kind here, by the names Tellico gives them.
+constexpr CollectionName OtherCollections[] = {
+    {1, "custom collection"}, {5, "bibliography"},  {6, "comic books"},  {7, "wines"},
+    {8, "coins"},             {9, "stamps"},        {10, "trading cards"}, {11, "video games"},
+    {12, "file catalog"},     {13, "board games"},
+};
+
+} // namespace
+
+bool looksLikeZip(const QByteArray& head) { return head.startsWith("PK\x03\x04"); }
+
+bool looksLikeTellicoXml(const QByteArray& head)
+{
+    QXmlStreamReader xml(head);
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            return xml.name() == QLatin1String("tellico");
+        if (token == QXmlStreamReader::Invalid)
+            return xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                   && head.contains("<tellico");
+    }
+    return false;
+}
+
+TellicoSource::TellicoSource(const QString& path)
+{
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly))
+        throw Problem{{}, 0, "file", QString("cannot be read (%1)").arg(probe.errorString())};
+    const bool zipped = looksLikeZip(probe.peek(4));
+    probe.close();
+    if (zipped) {
+        m_device = openZipMember(path);
+    } else {
+        auto file = std::make_unique<QFile>(path);
+        file->open(QIODevice::ReadOnly);
+        m_device = std::move(file);
+    }
+    m_xml.setDevice(m_device.get());
+    m_xml.setNamespaceProcessing(false);
+    // up to the first collection: the document's declarations and its first element
+    while (!m_xml.atEnd()) {
+        const auto token = m_xml.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            const auto entities = m_xml.entityDeclarations();
+            for (const auto& e : entities)
+                if (!e.systemId().isEmpty() || !e.publicId().isEmpty())
+                    throw Problem{{}, int(m_xml.lineNumber()), "XML",
+                                  QString("the document declares the entity \"%1\" as the "
+                                          "outside resource %2; a Tellico file names no "
+                                          "other file, and the import reads none")
+                                      .arg(e.name().toString(), e.systemId().toString())};
+            if (!entities.isEmpty())
+                throw Problem{{}, int(m_xml.lineNumber()), "XML",
+                              QString("the document declares entities (\"%1\"); a Tellico "
+                                      "file declares none, and the import expands none")
+                                  .arg(entities.front().name().toString())};
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (m_xml.name() != QLatin1String("tellico"))
+                throw Problem{{}, int(m_xml.lineNumber()), "XML",
+                              "not a Tellico document (its first element is not <tellico>)"};
+            break;
+        }
+    }
+    while (m_xml.readNextStartElement()) {
+        if (m_xml.name() != QLatin1String("collection")) {
+            m_xml.skipCurrentElement();
+            continue;
+        }
+        m_collectionLine = int(m_xml.lineNumber());
+        const QString typeText = m_xml.attributes().value("type").toString();
+        const int type = typeText.toInt();
+        const catalog::ItemKind kinds[] = {catalog::ItemKind::Book, catalog::ItemKind::Movie,
+                                           catalog::ItemKind::Music};
+        if (type >= 2 && type <= 4) {
+            m_layout = &tellicoLayout(kinds[type - 2]);
+            for (const LayoutColumn& c : m_layout->columns)
+                m_headings << QString::fromLatin1(c.heading);
+            return;
+        }
+        QString name = QString("type %1").arg(typeText);
+        for (const CollectionName& c : OtherCollections)
+            if (c.type == type)
+                name = QString("%1 (type %2)").arg(QLatin1String(c.name)).arg(type);
+        throw Problem{{}, m_collectionLine, "collection",
+                      QString("the file holds a Tellico collection of %1, which has no kind of "
+                              "item here; only books, videos and music can be imported")
+                          .arg(name)};
+    }
+    xmlError({});
+}
+
+TellicoSource::~TellicoSource() = default;
+
+void TellicoSource::xmlError(const QString& where)
+{
+    if (auto* zip = dynamic_cast<ZipMember*>(m_device.get()); zip && zip->overLimit())
+        throw Problem{{}, int(m_xml.lineNumber()), "file",
+                      QString("tellico.xml inflates to more than %1 times the archive's size "
+                              "(at most %2 MB); the archive is not a collection file")
+                          .arg(TellicoInflateFactor)
+                          .arg(TellicoInflateCap >> 20)};
+    if (!m_xml.hasError())
+        throw Problem{{}, int(m_xml.lineNumber()), "XML", "the document holds no collection"};
+    throw Problem{{}, int(m_xml.lineNumber()), "XML", m_xml.errorString() + where};
+}
+
+// The text of an element; of a list (authors/author), its values joined by "; ".
+QString TellicoSource::valueText()
+{
+    QStringList values;
+    QString text;
+    int depth = 1;
+    while (!m_xml.atEnd() && depth > 0) {
+        const auto token = m_xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth == 2 && !text.trimmed().isEmpty())
+                values << text.trimmed();
+            if (depth == 2)
+                text.clear();
+        } else if (token == QXmlStreamReader::Characters) {
+            if (text.size() + m_xml.text().size() > TellicoTextCap)
+                throw Problem{{}, int(m_xml.lineNumber()), "XML",
+                              QString("a value is longer than %1 characters, more than any "
+                                      "field keeps")
+                                  .arg(TellicoTextCap)};
+            text += m_xml.text();
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            if (depth == 1) {
+                if (!text.trimmed().isEmpty())
+                    values << text.trimmed();
+                text.clear();
+            }
+        }
+    }
+    if (!text.trimmed().isEmpty())
+        values << text.trimmed();
+    return values.join("; ");
+}
+
+// tracks/track: columns title, artist, length; older files write "title::artist::length".
+std::vector<SourceTrack> TellicoSource::readTracks()
+{
+    std::vector<SourceTrack> tracks;
+    while (m_xml.readNextStartElement()) {
+        if (m_xml.name() != QLatin1String("track")) {
+            m_xml.skipCurrentElement();
+            continue;
+        }
+        QStringList columns;
+        QString text;
+        while (!m_xml.atEnd()) {
+            const auto token = m_xml.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                columns << m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (token == QXmlStreamReader::Characters)
+                text += m_xml.text();
+            else if (token == QXmlStreamReader::EndElement)
+                break;
+        }
+        if (columns.isEmpty())
+            columns = text.split("::");
+        tracks.push_back({columns.value(0).trimmed(), columns.value(2).trimmed()});
+    }
+    return tracks;
+}
+
+std::optional<SourceRecord> TellicoSource::next()
+{
+    while (!m_done && m_xml.readNextStartElement()) {
+        if (m_xml.name() != QLatin1String("entry")) {
+            m_xml.skipCurrentElement(); // fields, images, borrowers, filters
+            continue;
+        }
+        SourceRecord r;
+        r.line = int(m_xml.lineNumber());
+        r.cells.resize(m_headings.size());
+        const QString id = m_xml.attributes().value("id").toString();
+        while (m_xml.readNextStartElement()) {
+            const QString name = m_xml.name().toString();
+            if (name == "tracks") {
+                r.hasTrackList = true;
+                r.tracks = readTracks();
+                continue;
+            }
+            const qsizetype at = m_headings.indexOf(name);
+            if (at < 0) { // fields without a place in the catalogue (isbn, rating, cast, ...)
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            r.cells[at] = valueText();
+        }
+        if (m_xml.hasError()) {
+            const QString title = r.cells.value(0);
+            xmlError(title.isEmpty() ? QString(" (in the entry %1)").arg(id)
+                                     : QString(" (in the entry %1, \"%2\")").arg(id, title));
+        }
+        return r;
+    }
+    if (m_done)
+        return std::nullopt;
+    m_done = true;
+    if (m_xml.hasError())
+        xmlError({});
+    // a second collection would need a second kind of media type
+    while (m_xml.readNextStartElement()) {
+        if (m_xml.name() == QLatin1String("collection"))
+            throw Problem{{}, int(m_xml.lineNumber()), "collection",
+                          "a second collection in one file; Tellico writes one, and the import "
+                          "reads one per file"};
+        m_xml.skipCurrentElement();
+    }
+    if (m_xml.hasError())
+        xmlError({});
+    return std::nullopt;
+}
+
+} // namespace import
