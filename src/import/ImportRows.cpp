@@ -65,7 +65,8 @@ bool Import::rowValues(const QString& file, const ColumnPlan& plan, const Source
                     problem(file, record.line, QString("column %1").arg(i + 1),
                             QString("%1 stands in a column without a heading")
                                 .arg(quotedText(cell)));
-                ++m_result.leftOut[c.heading];
+                const bool asked = m_options.ignore.contains(c.heading.trimmed(), Qt::CaseInsensitive);
+                ++(asked ? m_result.ignored : m_result.leftOut)[c.heading];
             }
             continue;
         }
@@ -149,13 +150,13 @@ bool Import::rowValues(const QString& file, const ColumnPlan& plan, const Source
         f.lineBreaks = t.multiline;
         toolkit::StoredValue v = toolkit::storedValueFromText(*t.field, text, f);
         if (v.refusal == toolkit::TextRefusal::TooLong && !m_options.strict) {
-            out.memoNotes << QString("%1: %2").arg(heading, text);
-            note(m_result.shortened, m_result.shortenedCount, file, record.line, out.title,
-                 heading, text);
             v.value = shortened(text, t.field->size);
             v.refusal = toolkit::TextRefusal::None;
             if (t.field->name == QLatin1String(kind.def->nameField))
                 out.title = v.value.toString();
+            out.memoNotes << QString("%1: %2").arg(heading, text);
+            note(m_result.shortened, m_result.shortenedCount, file, record.line, out.title,
+                 heading, text);
         }
         if (!v.ok()) {
             problem(file, record.line, heading, v.reason + where);
@@ -326,6 +327,7 @@ void Import::store(const ItemKind& kind, const MediaType& media, const RowValues
     const int item = int(items.lastModified());
     ++m_result.imported;
     ++m_result.perMediaType[media.name];
+    m_result.mediaTypeKinds[media.name] = kind.name;
     const int rows = tracks.empty() ? emptyTracks : int(tracks.size());
     if (rows == 0)
         return;
@@ -388,16 +390,24 @@ void Import::importTrack(const QString& file, const ColumnPlan& plan, const Sour
         note(m_result.shortened, m_result.shortenedCount, file, record.line, album, "Track", name);
         name = shortened(name, nameSize);
     }
-    int albumId = 0;
-    auto albums = m_db->query(QString("SELECT %1, MediaID FROM %2 WHERE Name = ?1")
-                                  .arg(kind.idField->name, kind.table->name));
-    albums.bind(1, album);
-    const MediaType* media = m_options.mediaType.isEmpty()
-                                 ? nullptr
-                                 : &m_mediaTypes[catalog::nameSortKey(m_options.mediaType)];
-    while (albums.next())
-        if (!albumId || (media && albums.value(1).toInt() == media->id))
-            albumId = albums.value(0).toInt();
+    // Albums of one title in several media types: the report writes one group of tracks per
+    // album, in the order of their ids, so a track number that does not grow starts the next.
+    AlbumTracks& found = m_albumTracks[file + QChar(0) + catalog::nameSortKey(album)];
+    if (found.ids.empty()) {
+        auto albums = m_db->query(QString("SELECT %1, MediaID FROM %2 WHERE Name = ?1 ORDER BY %1")
+                                      .arg(kind.idField->name, kind.table->name));
+        albums.bind(1, album);
+        const MediaType* media = m_options.mediaType.isEmpty()
+                                     ? nullptr
+                                     : &m_mediaTypes[catalog::nameSortKey(m_options.mediaType)];
+        while (albums.next())
+            if (!media || albums.value(1).toInt() == media->id)
+                found.ids.push_back(albums.value(0).toInt());
+    } else if (n.value.toInt() <= found.lastNumber && found.at + 1 < found.ids.size()) {
+        ++found.at;
+    }
+    found.lastNumber = n.value.toInt();
+    const int albumId = found.ids.empty() ? 0 : found.ids[found.at];
     if (!albumId) {
         problem(file, record.line, "Album",
                 QString("no album %1 in the catalogue; import the albums (the Music Detail "
@@ -414,7 +424,8 @@ void Import::importTrack(const QString& file, const ColumnPlan& plan, const Sour
                 .arg(albumId)
                 .arg(n.value.toInt()),
             RecordsetType::Dynaset);
-        if (row.eof()) {
+        const bool added = row.eof();
+        if (added) {
             row.addNew();
             row.setField(kind.idField->name, albumId);
             row.setField("TrackNumber", n.value.toInt());
@@ -424,7 +435,7 @@ void Import::importTrack(const QString& file, const ColumnPlan& plan, const Sour
         row.setField("TrackName", name.isEmpty() ? QVariant() : name);
         row.setField("Time", normalized.isEmpty() ? QVariant() : normalized);
         row.update();
-        ++m_result.tracks;
+        ++(added ? m_result.tracks : m_result.tracksFilled);
     } catch (const EngineError& e) {
         problem(file, record.line, "row", e.text());
     }

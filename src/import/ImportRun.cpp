@@ -23,7 +23,7 @@ QString shortened(const QString& text, int size)
         return text;
     QString cut = text.left(size - 1);
     const qsizetype space = cut.lastIndexOf(' ');
-    if (space > size / 2)
+    if (!text[size - 1].isSpace() && space > size / 2)
         cut.truncate(space);
     while (!cut.isEmpty() && (cut.back().isSpace() || cut.back().isPunct()))
         cut.chop(1);
@@ -45,9 +45,10 @@ std::unique_ptr<RowSource> openSource(const QString& file)
     return std::make_unique<CsvSource>(file);
 }
 
-void Import::problem(const QString& file, int line, const QString& field, const QString& reason)
+void Import::problem(const QString& file, int line, const QString& field, const QString& reason,
+                     bool always)
 {
-    if (m_result.problems.size() < size_t(MaxProblems))
+    if (m_result.problems.size() < size_t(MaxProblems) || always)
         m_result.problems.push_back(Problem{file, line, field, reason});
     ++m_result.problemCount;
 }
@@ -235,6 +236,8 @@ void Import::importFile(const QString& file)
             m_result.kind = kind.name;
         if (layout && m_result.layout.isEmpty())
             m_result.layout = QLatin1String(layout->name);
+        if (layout)
+            m_result.layouts << QString("%1: %2").arg(file, QLatin1String(layout->name));
         ColumnPlan plan = makePlan(headings, source->headingLine(), layout, kind, m_options,
                                    [&](int line, const QString& heading, const QString& reason) {
                                        problem(file, line, heading, reason);
@@ -263,7 +266,7 @@ void Import::importFile(const QString& file)
                 m_progress(m_result.rowsRead);
         }
     } catch (const Problem& p) {
-        problem(file, p.line, p.field, p.reason);
+        problem(file, p.line, p.field, p.reason, true);
     }
 }
 

@@ -50,7 +50,9 @@ public:
     void run(const QStringList& files);
 
 private:
-    void problem(const QString& file, int line, const QString& field, const QString& reason);
+    // always: listed also beyond MaxProblems (what stopped a file's reading)
+    void problem(const QString& file, int line, const QString& field, const QString& reason,
+                 bool always = false);
     void note(std::vector<Note>& list, qint64& count, const QString& file, int line,
               const QString& title, const QString& heading, const QString& text);
     void readCatalog();
@@ -79,6 +81,12 @@ private:
     std::map<QString, MediaType> m_mediaTypes; // by nameSortKey
     QHash<QString, std::pair<QString, int>> m_titles; // media id + title key -> file, line (0: there)
     std::map<QString, Recordset> m_adders;    // by table
+    struct AlbumTracks {
+        std::vector<int> ids; // the albums of one title
+        size_t at = 0;
+        int lastNumber = 0;
+    };
+    std::map<QString, AlbumTracks> m_albumTracks;
 };
 
 } // namespace import::detail

@@ -56,23 +56,28 @@ void printSummary(const import::ImportOptions& options, const import::ImportResu
     const char* verb = r.stored ? "imported" : "would be imported";
     if (!r.stored)
         out << "Dry run: everything was checked and nothing stored.\n";
-    if (!r.layout.isEmpty())
-        out << QString("Read as the %1 layout.\n").arg(r.layout);
+    for (const QString& l : r.layouts)
+        out << QString("Read as a known layout: %1\n").arg(l);
     std::map<QString, qint64> media = r.perMediaType;
     if (media.empty() && !r.mediaType.isEmpty())
         media[r.mediaType] = 0;
     bool first = true;
     for (const auto& [name, n] : media) {
         out << QString("Media type \"%1\" (%2)%3 of %4:\n")
-                   .arg(name, r.kind, r.createdMediaTypes.contains(name) ? ", new," : "",
+                   .arg(name, r.mediaTypeKinds.count(name) ? r.mediaTypeKinds.at(name) : r.kind,
+                        r.createdMediaTypes.contains(name) ? ", new," : "",
                         options.dataFile);
         out << QString("  %1: %2 %3, %4 skipped as already there\n")
-                   .arg(r.kind, count(n, "item", "items"), verb)
+                   .arg(r.mediaTypeKinds.count(name) ? r.mediaTypeKinds.at(name) : r.kind,
+                        count(n, "item", "items"), verb)
                    .arg(first ? r.skipped : 0);
         first = false;
     }
     if (r.tracks > 0)
         out << QString("  Tracks: %1\n").arg(count(r.tracks, "track", "tracks"));
+    if (r.tracksFilled > 0)
+        out << QString("  Tracks: %1 of the albums' empty track rows filled in\n")
+                   .arg(r.tracksFilled);
     for (const auto& [list, n] : r.created)
         out << QString("  %1: %2 %3\n").arg(list).arg(n).arg(r.stored ? "new" : "would be new");
     if (r.created.empty())
@@ -97,6 +102,12 @@ void printSummary(const import::ImportOptions& options, const import::ImportResu
         out << "Columns left out (no field here; --map HEADING=FIELD reads one):\n";
         for (const auto& [heading, n] : r.leftOut)
             out << QString("  \"%1\": %2\n").arg(heading.trimmed(), count(n, "value", "values"));
+    }
+    if (!r.ignored.empty()) {
+        QStringList names;
+        for (const auto& [heading, n] : r.ignored)
+            names << QString("\"%1\" (%2)").arg(heading.trimmed(), count(n, "value", "values"));
+        out << "Columns left out by --ignore: " << names.join(", ") << "\n";
     }
     if (r.createdCatalog && r.stored)
         out << QString("The catalogue %1 was created.\n").arg(options.dataFile);

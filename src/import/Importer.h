@@ -44,15 +44,19 @@ struct ImportResult {
     qint64 rowsRead = 0;
     qint64 imported = 0;
     qint64 skipped = 0;
-    qint64 tracks = 0;
+    qint64 tracks = 0;       // track rows added
+    qint64 tracksFilled = 0; // empty track rows given a name and time
     std::map<QString, qint64> created; // the windows' word for a lookup list -> new names
-    std::map<QString, qint64> perMediaType; // items by media type
+    std::map<QString, qint64> perMediaType;   // items by media type
+    std::map<QString, QString> mediaTypeKinds; // their kinds
     std::vector<Note> shortened;     // the first MaxListed values shortened with "…"
     qint64 shortenedCount = 0;
     std::vector<Note> extraNames;    // the first MaxListed cells of several names
     qint64 extraNameCount = 0;
     std::map<QString, qint64> leftOut; // file heading -> values in it that landed nowhere
-    QString layout;                    // the layout recognised, empty for none
+    std::map<QString, qint64> ignored; // the same for the columns left out by --ignore
+    QString layout;      // the layout recognised in the first file, empty for none
+    QStringList layouts; // "FILE: layout" for every file of a known layout
     bool stored = false;               // committed into the catalogue
     bool cancelled = false;
     bool createdCatalog = false;

@@ -325,6 +325,8 @@ QString plainValue(ValueForm form, const QString& text)
     case F::Year: {
         static const QRegularExpression year("^\\[?(\\d{3,4})\\]?(?:[-/T ].*)?$");
         const auto m = year.match(s);
+        if (m.hasMatch() && m.captured(1) == "0101")
+            return {}; // calibre's date for none
         return m.hasMatch() ? m.captured(1) : s;
     }
     case F::DateWithTime: {

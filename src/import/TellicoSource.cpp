@@ -5,45 +5,67 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 #include <zip.h>
 
 namespace import {
 namespace {
 
-// tellico.xml inside the archive, read as it inflates, refused past its limit.
-class ZipMember : public QIODevice {
+// The XML as it is read, from the file or as tellico.xml inflates from the archive: refused
+// past the inflation limit, and past a run of TellicoTextCap bytes without a markup character,
+// which would be one value (or one tag) longer than any field keeps and which the XML reader
+// would otherwise hold whole.
+class BoundedInput : public QIODevice {
 public:
-    ZipMember(zip_t* archive, zip_file_t* file, qint64 limit)
-        : m_archive(archive), m_file(file), m_limit(limit) {}
-    ~ZipMember() override
+    explicit BoundedInput(std::unique_ptr<QFile> file) : m_file(std::move(file)) {}
+    BoundedInput(zip_t* archive, zip_file_t* member, qint64 limit)
+        : m_archive(archive), m_member(member), m_limit(limit) {}
+    ~BoundedInput() override
     {
-        zip_fclose(m_file);
-        zip_close(m_archive);
+        if (m_member)
+            zip_fclose(m_member);
+        if (m_archive)
+            zip_close(m_archive);
     }
     bool isSequential() const override { return true; }
-    bool overLimit() const { return m_over; }
+    enum Refusal { None, Inflated, LongValue };
+    Refusal refusal() const { return m_refusal; }
 
 protected:
     qint64 readData(char* data, qint64 size) override
     {
+        if (m_refusal != None)
+            return -1;
         if (m_read >= m_limit) {
-            m_over = true;
+            m_refusal = Inflated;
             return -1;
         }
-        const zip_int64_t got = zip_fread(m_file, data, zip_uint64_t(std::min(size, m_limit - m_read)));
-        if (got < 0)
-            return -1;
+        size = std::min(size, m_limit - m_read);
+        const qint64 got = m_file ? m_file->read(data, size)
+                                  : qint64(zip_fread(m_member, data, zip_uint64_t(size)));
+        if (got <= 0)
+            return got;
         m_read += got;
+        for (qint64 i = 0; i < got; ++i) {
+            if (data[i] == '<' || data[i] == '>')
+                m_run = 0;
+            else if (++m_run > TellicoTextCap) {
+                m_refusal = LongValue;
+                return -1;
+            }
+        }
         return got;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    zip_t* m_archive;
-    zip_file_t* m_file;
-    qint64 m_limit;
+    std::unique_ptr<QFile> m_file;
+    zip_t* m_archive = nullptr;
+    zip_file_t* m_member = nullptr;
+    qint64 m_limit = std::numeric_limits<qint64>::max();
     qint64 m_read = 0;
-    bool m_over = false;
+    qint64 m_run = 0;
+    Refusal m_refusal = None;
 };
 
 std::unique_ptr<QIODevice> openZipMember(const QString& path)
@@ -72,7 +94,7 @@ std::unique_ptr<QIODevice> openZipMember(const QString& path)
     const qint64 limit = std::min(TellicoInflateCap,
                                   std::max<qint64>(QFileInfo(path).size(), 1 << 20)
                                       * TellicoInflateFactor);
-    auto device = std::make_unique<ZipMember>(archive, file, limit);
+    auto device = std::make_unique<BoundedInput>(archive, file, limit);
     device->open(QIODevice::ReadOnly);
     return device;
 }
@@ -118,7 +140,8 @@ TellicoSource::TellicoSource(const QString& path)
     } else {
         auto file = std::make_unique<QFile>(path);
         file->open(QIODevice::ReadOnly);
-        m_device = std::move(file);
+        m_device = std::make_unique<BoundedInput>(std::move(file));
+        m_device->open(QIODevice::ReadOnly);
     }
     m_xml.setDevice(m_device.get());
     m_xml.setNamespaceProcessing(false);
@@ -178,12 +201,17 @@ TellicoSource::~TellicoSource() = default;
 
 void TellicoSource::xmlError(const QString& where)
 {
-    if (auto* zip = dynamic_cast<ZipMember*>(m_device.get()); zip && zip->overLimit())
+    const auto refusal = static_cast<BoundedInput*>(m_device.get())->refusal();
+    if (refusal == BoundedInput::Inflated)
         throw Problem{{}, int(m_xml.lineNumber()), "file",
                       QString("tellico.xml inflates to more than %1 times the archive's size "
                               "(at most %2 MB); the archive is not a collection file")
                           .arg(TellicoInflateFactor)
                           .arg(TellicoInflateCap >> 20)};
+    if (refusal == BoundedInput::LongValue)
+        throw Problem{{}, int(m_xml.lineNumber()), "XML",
+                      QString("a value is longer than %1 bytes, more than any field keeps")
+                          .arg(TellicoTextCap)};
     if (!m_xml.hasError())
         throw Problem{{}, int(m_xml.lineNumber()), "XML", "the document holds no collection"};
     throw Problem{{}, int(m_xml.lineNumber()), "XML", m_xml.errorString() + where};

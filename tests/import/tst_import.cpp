@@ -1,6 +1,7 @@
 // kestrova-import as people run it: the command on real files, the catalogue read back through
 // the catalogue layer and the stock sqlite3 shell.
 
+#include "ImportHarness.h"
 #include "TestCatalog.h"
 #include "catalog/Collation.h"
 #include "catalog/Database.h"
@@ -18,71 +19,12 @@
 
 namespace {
 
-struct Run {
-    int code = -1;
-    QString out, err;
-};
-
-QString bin(const QString& name)
-{
-    return QDir(qEnvironmentVariable("KESTROVA_BIN_DIR")).filePath(name);
-}
-
-Run runTool(const QString& program, const QStringList& args, const QString& dir)
-{
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.start(bin(program), args);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-Run importer(const QStringList& args, const QString& dir)
-{
-    return runTool("kestrova-import", args, dir);
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), data.size());
-}
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
-QString csvQuoted(const QString& s) { return '"' + QString(s).replace('"', "\"\"") + '"'; }
-
 QByteArray fixture(const QString& name)
 {
     QFile f(QStringLiteral(KESTROVA_IMPORT_FIXTURES "/") + name);
     if (!f.open(QIODevice::ReadOnly))
         qFatal("fixture %s missing", qPrintable(name));
     return f.readAll();
-}
-
-// A Tellico .tc file: a zip holding tellico.xml.
-void writeTellicoZip(const QString& path, const QByteArray& xml)
-{
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    QVERIFY(z);
-    zip_source_t* src = zip_source_buffer(z, xml.constData(), zip_uint64_t(xml.size()), 0);
-    QVERIFY(src);
-    QVERIFY(zip_file_add(z, "tellico.xml", src, ZIP_FL_OVERWRITE) >= 0);
-    QCOMPARE(zip_close(z), 0);
 }
 
 // The 1,000 books: titles with quotes and commas, memos with line breaks, accented names whose
@@ -177,7 +119,7 @@ void ImportTest::thousandBooks()
     const int herbert = c.insert("Author", {{"Author", "Frank Herbert"}});
     // a music category of the same name must not serve the books
     c.insert("Category", {{"Category", "Jazz"}, {"TypeID", app::MusicTypeId}});
-    writeFile(c.dir() + "/books.csv", booksCsv(1000));
+    QVERIFY(writeFile(c.dir() + "/books.csv", booksCsv(1000)));
     app::CatalogDb->close();
 
     const Run r = importer({"--media-type", "Paperbacks", "--kind", "Book", "books.csv"}, c.dir());
@@ -246,7 +188,7 @@ void ImportTest::badRowInTheMiddle()
     int line = 0;
     const QByteArray csv = booksCsv(1000, 500, "12.5x", &line);
     QVERIFY(line > 500); // the memos' line breaks come before it
-    writeFile(c.dir() + "/books.csv", csv);
+    QVERIFY(writeFile(c.dir() + "/books.csv", csv));
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
 
@@ -327,7 +269,7 @@ void ImportTest::refusals()
     TestCatalog c;
     const int media = c.addMediaType("Paperbacks", app::BookTypeId);
     c.insert("Book", {{"MediaID", media}, {"Name", "Existing book"}});
-    writeFile(c.dir() + "/f.csv", csv);
+    QVERIFY(writeFile(c.dir() + "/f.csv", csv));
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
 
@@ -344,7 +286,7 @@ void ImportTest::manyProblemsAreCounted()
     QByteArray csv = "Name,Length\n";
     for (int i = 0; i < 30; ++i)
         csv += "Book " + QByteArray::number(i) + ",long\n";
-    writeFile(c.dir() + "/f.csv", csv);
+    QVERIFY(writeFile(c.dir() + "/f.csv", csv));
     const Run r = importer({"--media-type", "P", "--kind", "book", "f.csv"}, c.dir());
     QCOMPARE(r.code, 1);
     const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
@@ -361,7 +303,7 @@ void ImportTest::skipExistingAndDryRun()
     TestCatalog c;
     const int media = c.addMediaType("Paperbacks", app::BookTypeId);
     c.insert("Book", {{"MediaID", media}, {"Name", "Dune"}});
-    writeFile(c.dir() + "/f.csv", "Title,Author\ndune,Frank Herbert\nEmma,Jane Austen\n");
+    QVERIFY(writeFile(c.dir() + "/f.csv", "Title,Author\ndune,Frank Herbert\nEmma,Jane Austen\n"));
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
 
@@ -395,8 +337,8 @@ void ImportTest::mediaTypeOfAnotherKind()
 {
     TestCatalog c;
     c.addMediaType("CDs", app::MusicTypeId);
-    writeFile(c.dir() + "/f.csv", "Name\nA\n");
-    writeFile(c.dir() + "/books.xml", fixture("books.xml"));
+    QVERIFY(writeFile(c.dir() + "/f.csv", "Name\nA\n"));
+    QVERIFY(writeFile(c.dir() + "/books.xml", fixture("books.xml")));
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
 
@@ -422,7 +364,7 @@ void ImportTest::tellicoBooks()
 {
     TestCatalog c;
     c.insert("Author", {{"Author", "Frank Herbert"}});
-    writeFile(c.dir() + "/books.xml", fixture("books.xml"));
+    QVERIFY(writeFile(c.dir() + "/books.xml", fixture("books.xml")));
     app::CatalogDb->close();
 
     const Run r = importer({"--media-type", "Tellico", "--kind", "Book", "books.xml"}, c.dir());
@@ -455,7 +397,7 @@ void ImportTest::tellicoBooks()
 void ImportTest::tellicoAlbumWithTracks()
 {
     TestCatalog c;
-    writeTellicoZip(c.dir() + "/music.tc", fixture("album.xml"));
+    QVERIFY(writeTellicoZip(c.dir() + "/music.tc", fixture("album.xml")));
     app::CatalogDb->close();
 
     // the media type is new: its kind comes from the collection
@@ -506,7 +448,7 @@ void ImportTest::tellicoAlbumWithTracks()
     QVERIFY(!old.next());
 
     // a damaged archive is named and refused
-    writeFile(c.dir() + "/bad.tc", QByteArray("PK\x03\x04garbage", 11));
+    QVERIFY(writeFile(c.dir() + "/bad.tc", QByteArray("PK\x03\x04garbage", 11)));
     app::CatalogDb->close();
     const Run bad = importer({"--media-type", "CDs", "bad.tc"}, c.dir());
     QCOMPARE(bad.code, 1);
@@ -516,7 +458,7 @@ void ImportTest::tellicoAlbumWithTracks()
 void ImportTest::tellicoMovie()
 {
     TestCatalog c;
-    writeFile(c.dir() + "/movies.xml", fixture("movies.xml"));
+    QVERIFY(writeFile(c.dir() + "/movies.xml", fixture("movies.xml")));
     app::CatalogDb->close();
     const Run r = importer({"--media-type", "DVDs", "--kind", "movie", "movies.xml"}, c.dir());
     QCOMPARE(r.code, 0);
@@ -609,7 +551,7 @@ void ImportTest::detailReportsRoundTrip()
 void ImportTest::busyCatalogueIsLeftAlone()
 {
     TestCatalog c;
-    writeFile(c.dir() + "/f.csv", "Name\nA\n");
+    QVERIFY(writeFile(c.dir() + "/f.csv", "Name\nA\n"));
     app::CatalogDb->beginTrans();
     c.insert("Author", {{"Author", "held"}});
 
@@ -625,7 +567,7 @@ void ImportTest::busyCatalogueIsLeftAlone()
 void ImportTest::lockedByRepair()
 {
     TestCatalog c;
-    writeFile(c.dir() + "/f.csv", "Name\nA\n");
+    QVERIFY(writeFile(c.dir() + "/f.csv", "Name\nA\n"));
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
     // a repair holds the catalogue's write lock through SQLite, from its snapshot until its
