@@ -12,7 +12,7 @@ namespace import {
 namespace {
 
 // The XML as it is read, from the file or as tellico.xml inflates from the archive: refused
-// past the inflation limit, and past a run of TellicoTextCap bytes without a markup character,
+// past the inflation limit, and past a run of TellicoRunCap bytes without a markup character,
 // which would be one value (or one tag) longer than any field keeps and which the XML reader
 // would otherwise hold whole.
 class BoundedInput : public QIODevice {
@@ -49,7 +49,7 @@ protected:
         for (qint64 i = 0; i < got; ++i) {
             if (data[i] == '<' || data[i] == '>')
                 m_run = 0;
-            else if (++m_run > TellicoTextCap) {
+            else if (++m_run > TellicoRunCap) {
                 m_refusal = LongValue;
                 return -1;
             }
@@ -210,8 +210,8 @@ void TellicoSource::xmlError(const QString& where)
                           .arg(TellicoInflateCap >> 20)};
     if (refusal == BoundedInput::LongValue)
         throw Problem{{}, int(m_xml.lineNumber()), "XML",
-                      QString("a value is longer than %1 bytes, more than any field keeps")
-                          .arg(TellicoTextCap)};
+                      QString("a value is longer than %1 MB, more than any field keeps")
+                          .arg(TellicoRunCap >> 20)};
     if (!m_xml.hasError())
         throw Problem{{}, int(m_xml.lineNumber()), "XML", "the document holds no collection"};
     throw Problem{{}, int(m_xml.lineNumber()), "XML", m_xml.errorString() + where};

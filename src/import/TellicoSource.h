@@ -17,6 +17,8 @@ struct ItemKind;
 inline constexpr qint64 TellicoInflateFactor = 50;
 inline constexpr qint64 TellicoInflateCap = qint64(512) << 20;
 inline constexpr qsizetype TellicoTextCap = qsizetype(1) << 20;
+// An image kept in the XML may be longer than a value; no run of text is longer than this.
+inline constexpr qsizetype TellicoRunCap = qsizetype(8) << 20;
 
 // True when the data starts as a zip archive does.
 bool looksLikeZip(const QByteArray& head);

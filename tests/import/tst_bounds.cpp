@@ -126,11 +126,11 @@ void BoundsTest::inflatingArchive()
     const Peak p = runMeasured("kestrova-import", {"--media-type", "P", "bomb.tc"}, c.dir());
     QCOMPARE(p.code, 1);
     // the value is refused before the archive's limit is reached
-    QVERIFY2(p.err.contains(body == "A" ? QString("bomb.tc:4: XML: a value is longer than "
-                                                  "1048576 bytes")
+    QVERIFY2(p.err.contains(body == "A" ? QString("bomb.tc:4: XML: a value is longer than 8 MB")
                                         : QString(": file: tellico.xml inflates to more than 50 "
                                                   "times the archive's size (at most 512 MB)")),
              qPrintable(p.err.right(2000)));
+    qInfo("peak memory of kestrova-import: %ld KB", p.kilobytes);
     QVERIFY2(p.kilobytes < PeakLimitKb, qPrintable(QString("%1 KB").arg(p.kilobytes)));
     QCOMPARE(fileHash(c.path()), before);
 }
@@ -155,6 +155,7 @@ void BoundsTest::hugeCsvValue()
     QCOMPARE(p.code, 1);
     QVERIFY2(p.err.startsWith("huge.csv:2: CSV: a value is longer than 1048576 characters"),
              qPrintable(p.err));
+    qInfo("peak memory of kestrova-import: %ld KB", p.kilobytes);
     QVERIFY2(p.kilobytes < PeakLimitKb, qPrintable(QString("%1 KB").arg(p.kilobytes)));
     QCOMPARE(fileHash(c.path()), before);
 }

@@ -207,6 +207,9 @@ private slots:
     void controlCharacters_data();
     void controlCharacters();
     void wholeCatalogueRoundTrip();
+    void tellicoForms();
+    void tellicoRefusals_data();
+    void tellicoRefusals();
 };
 
 void LayoutsTest::services_data()
@@ -519,6 +522,78 @@ void LayoutsTest::wholeCatalogueRoundTrip()
     const QString original = stockShell(c.dir() + "/Media.mdb", counts);
     QVERIFY(original.contains("CDs:"));
     QCOMPARE(stockShell(copy + "/Media.mdb", counts), original);
+}
+
+// Videos and albums as Tellico writes them (its DTD, version 11): lists of values as one child
+// per value, the year of a video as a list, images beside the entries, an album's tracks as
+// columns.
+void LayoutsTest::tellicoForms()
+{
+    TestCatalog c;
+    const QByteArray image = QByteArray(3000, 'Q').toBase64();
+    const QByteArray videos =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tellico PUBLIC '-//Robby "
+        "Stephenson/DTD Tellico V11.0//EN' 'http://periapsis.org/tellico/dtd/v11/tellico.dtd'>\n"
+        "<tellico xmlns=\"http://periapsis.org/tellico/\" syntaxVersion=\"11\">\n"
+        " <collection title=\"My Videos\" type=\"3\">\n"
+        "  <fields><field name=\"_default\"/></fields>\n"
+        "  <entry id=\"1\">\n   <title>Cléo de 5 à 7</title>\n"
+        "   <directors><director>Agnès Varda</director></directors>\n"
+        "   <years><year>1962</year></years>\n"
+        "   <genres><genre>Drama</genre><genre>Comedy</genre></genres>\n"
+        "   <cover>cleo.png</cover>\n   <running-time>90</running-time>\n"
+        "   <cast><cast><column>Corinne Marchand</column><column>Cléo</column></cast></cast>\n"
+        "  </entry>\n"
+        "  <entry id=\"2\">\n   <title>Playtime</title>\n   <year>1967</year>\n"
+        "   <directors><director>Jacques Tati</director></directors>\n  </entry>\n"
+        "  <images>\n   <image format=\"PNG\" id=\"cleo.png\" width=\"10\" height=\"10\">" +
+        image + "</image>\n  </images>\n </collection>\n</tellico>\n";
+    QVERIFY(writeTellicoZip(c.dir() + "/videos.tc", videos));
+    app::CatalogDb->close();
+    const Run r = importer({"--media-type", "DVDs", "videos.tc"}, c.dir());
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY2(r.out.contains("Movie: 2 items imported"), qPrintable(r.out));
+    app::OpenCatalog();
+    QCOMPARE(c.scalar("SELECT group_concat(m.Name || '|' || m.ReleaseDate || '|' || d.Director "
+                      "|| '|' || ifnull(k.Category, '') || '|' || ifnull(m.Memo, ''), ';') FROM "
+                      "(SELECT * FROM Movie ORDER BY MovieID) m JOIN Director d USING "
+                      "(DirectorID) LEFT JOIN Category k USING (CategoryID)")
+                 .toString(),
+             QString("Cléo de 5 à 7|1962|Agnès Varda|Drama|Category (others): Comedy;"
+                     "Playtime|1967|Jacques Tati||"));
+}
+
+void LayoutsTest::tellicoRefusals_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("expected");
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<tellico syntaxVersion=\"11\">\n";
+    QTest::addRow("bibliography")
+        << head + "<collection type=\"5\"><entry id=\"1\"/></collection></tellico>\n"
+        << "t.xml:3: collection: the file holds a Tellico collection of bibliography (type 5), "
+           "which has no kind of item here; only books, videos and music can be imported";
+    QTest::addRow("coins")
+        << head + "<collection type=\"8\"/></tellico>\n"
+        << "t.xml:3: collection: the file holds a Tellico collection of coins (type 8)";
+    QTest::addRow("broken entry")
+        << head + "<collection type=\"2\">\n<entry id=\"7\"><title>Dune</title>\n<pages>4</page>"
+                  "</entry></collection></tellico>\n"
+        << "t.xml:5: XML: Opening and ending tag mismatch. (in the entry 7, \"Dune\")";
+}
+
+void LayoutsTest::tellicoRefusals()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, expected);
+    TestCatalog c;
+    QVERIFY(writeFile(c.dir() + "/t.xml", xml));
+    app::CatalogDb->close();
+    const QByteArray before = fileHash(c.path());
+    const Run r = importer({"--media-type", "New", "t.xml"}, c.dir());
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.startsWith(expected), qPrintable(r.err));
+    QVERIFY(!r.err.contains("--kind"));
+    QCOMPARE(fileHash(c.path()), before);
 }
 
 QTEST_GUILESS_MAIN(LayoutsTest)
