@@ -85,8 +85,8 @@ package)
   why="$why, and the icon converter and dpkg's tools to make the package"
   ;;
 bench)
-  packages+=(sqlite3)
-  why="$why, and the sqlite3 shell the benchmarks compare with"
+  packages+=(sqlite3 time zip)
+  why="$why, and the sqlite3 shell the benchmarks compare with (GNU time and zip for the import's)"
   ;;
 esac
 

@@ -277,12 +277,10 @@ void Import::importRow(const QString& file, const ColumnPlan& plan, const Source
                                 .arg(media->id),
                             RecordsetType::Dynaset)
             .forEachRow({kind.def->nameField}, [&](const QVariant* v) {
-                m_titles.insert(QString::number(media->id) + '/'
-                                    + catalog::nameSortKey(v[0].toString()),
-                                {QString(), 0});
+                m_titles.insert(titleKey(media->id, v[0].toString()), {0, 0});
             });
     }
-    const QString key = QString::number(media->id) + '/' + catalog::nameSortKey(values.title);
+    const quint64 key = titleKey(media->id, values.title);
     const QString titleHeading = plan.columns[size_t(plan.titleColumn)].heading.trimmed();
     if (const auto it = m_titles.constFind(key); it != m_titles.constEnd()) {
         if (m_options.skipExisting) {
@@ -295,11 +293,13 @@ void Import::importRow(const QString& file, const ColumnPlan& plan, const Source
                               "such items out)")
                           .arg(quotedText(values.title), media->name)
                     : QString("%1 stands twice in the import; the first is at %2:%3")
-                          .arg(quotedText(values.title), it->first)
+                          .arg(quotedText(values.title), m_files.value(it->first))
                           .arg(it->second));
         return;
     }
-    m_titles.insert(key, {file, record.line});
+    if (m_files.isEmpty() || m_files.back() != file)
+        m_files << file;
+    m_titles.insert(key, {int(m_files.size() - 1), record.line});
     // Once anything is refused nothing will be stored: the rest is only checked.
     if (m_result.problemCount > 0)
         return;

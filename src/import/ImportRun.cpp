@@ -4,9 +4,11 @@
 #include "import/CsvSource.h"
 #include "import/TellicoSource.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cstring>
 
 namespace import::detail {
 
@@ -15,6 +17,15 @@ using catalog::FieldType;
 using catalog::RecordsetType;
 
 QString quotedText(const QString& s) { return '"' + s + '"'; }
+
+quint64 titleKey(int mediaId, const QString& title)
+{
+    const QByteArray key = QByteArray::number(mediaId) + '/' + catalog::nameSortKey(title).toUtf8();
+    const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Blake2b_160);
+    quint64 k = 0;
+    std::memcpy(&k, digest.constData(), sizeof k);
+    return k;
+}
 
 // The text cut at a word boundary with "…" so that it fits size characters.
 QString shortened(const QString& text, int size)

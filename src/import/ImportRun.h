@@ -19,6 +19,8 @@ using catalog::FieldDef;
 using catalog::Recordset;
 
 QString quotedText(const QString& s);
+// The key of a title in a media type.
+quint64 titleKey(int mediaId, const QString& title);
 // The text cut at a word boundary with "…" so that it fits size characters.
 QString shortened(const QString& text, int size);
 // The source of a file, by its first bytes; throws Problem.
@@ -79,7 +81,11 @@ private:
     std::unique_ptr<LookupResolver> m_lookups;
     QHash<QString, int> m_typeIds;            // kind name (lower case) -> TypeID
     std::map<QString, MediaType> m_mediaTypes; // by nameSortKey
-    QHash<QString, std::pair<QString, int>> m_titles; // media id + title key -> file, line (0: there)
+    // The titles of each media type so far, by a 64-bit hash of media id and name key (a
+    // collision among a collection's titles is far less likely than a disk error): the index
+    // of the file in m_files and the line, 0 for a title already in the catalogue.
+    QHash<quint64, std::pair<int, int>> m_titles;
+    QStringList m_files;
     std::map<QString, Recordset> m_adders;    // by table
     struct AlbumTracks {
         std::vector<int> ids; // the albums of one title

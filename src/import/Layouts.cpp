@@ -323,6 +323,8 @@ QString plainValue(ValueForm form, const QString& text)
             return s.mid(2, s.size() - 3);
         return s;
     case F::Year: {
+        if (s.size() == 4 && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); }))
+            return s;
         static const QRegularExpression year("^\\[?(\\d{3,4})\\]?(?:[-/T ].*)?$");
         const auto m = year.match(s);
         if (m.hasMatch() && m.captured(1) == "0101")
@@ -330,6 +332,8 @@ QString plainValue(ValueForm form, const QString& text)
         return m.hasMatch() ? m.captured(1) : s;
     }
     case F::DateWithTime: {
+        if (s.size() == 10 && s[4] == '-' && s[7] == '-')
+            return s;
         static const QRegularExpression day("^\\[?(\\d{4}[-/]\\d{1,2}[-/]\\d{1,2})\\]?(?:[T ].*)?$");
         const auto m = day.match(s);
         return m.hasMatch() ? m.captured(1) : s;

@@ -220,17 +220,23 @@ void TellicoSource::xmlError(const QString& where)
 // The text of an element; of a list (authors/author), its values joined by "; ".
 QString TellicoSource::valueText()
 {
-    QStringList values;
+    QString joined;
     QString text;
+    auto keep = [&] {
+        const QStringView value = QStringView(text).trimmed();
+        if (!value.isEmpty()) {
+            if (!joined.isEmpty())
+                joined += QLatin1String("; ");
+            joined += value;
+        }
+        text.clear();
+    };
     int depth = 1;
     while (!m_xml.atEnd() && depth > 0) {
         const auto token = m_xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            ++depth;
-            if (depth == 2 && !text.trimmed().isEmpty())
-                values << text.trimmed();
-            if (depth == 2)
-                text.clear();
+            if (++depth == 2)
+                keep();
         } else if (token == QXmlStreamReader::Characters) {
             if (text.size() + m_xml.text().size() > TellicoTextCap)
                 throw Problem{{}, int(m_xml.lineNumber()), "XML",
@@ -239,17 +245,12 @@ QString TellicoSource::valueText()
                                   .arg(TellicoTextCap)};
             text += m_xml.text();
         } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-            if (depth == 1) {
-                if (!text.trimmed().isEmpty())
-                    values << text.trimmed();
-                text.clear();
-            }
+            if (--depth == 1)
+                keep();
         }
     }
-    if (!text.trimmed().isEmpty())
-        values << text.trimmed();
-    return values.join("; ");
+    keep();
+    return joined;
 }
 
 // tracks/track: columns title, artist, length; older files write "title::artist::length".
@@ -291,13 +292,16 @@ std::optional<SourceRecord> TellicoSource::next()
         r.cells.resize(m_headings.size());
         const QString id = m_xml.attributes().value("id").toString();
         while (m_xml.readNextStartElement()) {
-            const QString name = m_xml.name().toString();
-            if (name == "tracks") {
+            const QStringView name = m_xml.name();
+            if (name == QLatin1String("tracks")) {
                 r.hasTrackList = true;
                 r.tracks = readTracks();
                 continue;
             }
-            const qsizetype at = m_headings.indexOf(name);
+            qsizetype at = -1;
+            for (qsizetype i = 0; i < m_headings.size() && at < 0; ++i)
+                if (m_headings[i] == name)
+                    at = i;
             if (at < 0) { // fields without a place in the catalogue (isbn, rating, cast, ...)
                 m_xml.skipCurrentElement();
                 continue;
