@@ -78,6 +78,11 @@ struct ImportError {
 ImportResult importFiles(const ImportOptions& options, const QStringList& files,
                          const std::function<void(qint64 rowsRead)>& progress = {});
 
+// The summary of an import that stored (or on a dry run would store) its rows, as the command
+// prints it and the import window shows it; and the problems of one that did not, a line each.
+QString summaryText(const ImportOptions& options, const ImportResult& result);
+QString problemsText(const ImportResult& result);
+
 // How a file's columns will be read: the layout recognised, the kind, and for each heading the
 // field it fills (the windows' word), empty for a column left out.
 struct FilePlan {
