@@ -54,9 +54,9 @@ package_packages=(
   file
   librsvg2-bin
 )
-# What the tests drive beside the program: a display, a print server, the sqlite3 shell and
-# the PDF readers and Python, which read back what the program writes, and the AppStream
-# validator.
+# What the tests drive beside the program: a display and its key presses, a print server, the
+# sqlite3 shell and the PDF readers and Python, which read back what the program writes, and the
+# AppStream validator.
 test_packages=(
   appstream
   cups
@@ -71,6 +71,7 @@ test_packages=(
   sqlite3
   x11-utils
   xauth
+  xdotool
   xvfb
 )
 packages=("${program_packages[@]}")

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +25,40 @@ const QString LeftOut = "(left out)";
 constexpr int PreviewRows = 10;
 
 } // namespace
+
+// The list of fields a column can be given, as the editor of the grid's Field cells.
+class FrmImport::FieldChoice : public QStyledItemDelegate {
+public:
+    explicit FieldChoice(FrmImport* window) : QStyledItemDelegate(window), m_window(window) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
+    {
+        auto* box = new QComboBox(parent);
+        box->setObjectName("cboField");
+        box->setAccessibleName(
+            QString("Field of the column %1").arg(m_window->m_plan.headings.value(index.row())));
+        box->addItem(LeftOut);
+        box->addItems(m_window->m_fieldNames);
+        const QString own = m_window->m_plan.fields.value(index.row());
+        if (!own.isEmpty() && box->findText(own) < 0)
+            box->addItem(own); // a track report's own columns
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* box = static_cast<QComboBox*>(editor);
+        box->setCurrentText(index.data().toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+    }
+
+private:
+    FrmImport* m_window;
+};
 
 void FrmImport::showModal(QWidget* mainWindow)
 {
@@ -58,7 +93,12 @@ FrmImport::FrmImport(const QString& dataFile, QWidget* parent)
     m_grdColumns->setHorizontalHeaderLabels({"Column", "Field", "First value"});
     m_grdColumns->horizontalHeader()->setStretchLastSection(true);
     m_grdColumns->verticalHeader()->hide();
-    m_grdColumns->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // the field of a column is chosen in place: F2, a letter or a double click opens its list
+    m_grdColumns->setEditTriggers(QAbstractItemView::DoubleClicked
+                                  | QAbstractItemView::EditKeyPressed
+                                  | QAbstractItemView::AnyKeyPressed);
+    m_grdColumns->setItemDelegateForColumn(1, new FieldChoice(this));
+    m_grdColumns->setTabKeyNavigation(false);
     auto* lblColumns = new QLabel("C&olumns:", this);
     lblColumns->setBuddy(m_grdColumns);
 
@@ -145,6 +185,7 @@ FrmImport::FrmImport(const QString& dataFile, QWidget* parent)
             readFile();
     });
     connect(m_cboMediaType, &QComboBox::currentTextChanged, this, &FrmImport::fieldChanged);
+    connect(m_grdColumns, &QTableWidget::itemChanged, this, &FrmImport::fieldChanged);
     connect(m_cmdCheck, &QPushButton::clicked, this, [this] { run(true); });
     connect(m_cmdImport, &QPushButton::clicked, this, [this] { run(false); });
     connect(m_cmdClose, &QPushButton::clicked, this, &FrmImport::reject);
@@ -155,6 +196,7 @@ void FrmImport::reject()
 {
     if (m_running) {
         m_cancel = true;
+        setWindowTitle("Import (cancelling)");
         return;
     }
     QDialog::reject();
@@ -201,21 +243,19 @@ void FrmImport::readFile()
         m_cboKind->setEnabled(m_plan.layout.isEmpty());
     }
     m_grdColumns->setRowCount(int(m_plan.headings.size()));
-    for (int i = 0; i < m_plan.headings.size(); ++i) {
-        m_grdColumns->setItem(i, 0, new QTableWidgetItem(m_plan.headings[i]));
-        auto* field = new QComboBox(m_grdColumns);
-        field->setObjectName(QString("cboField%1").arg(i + 1));
-        field->setAccessibleName(QString("Field of the column %1").arg(m_plan.headings[i]));
-        field->addItem(LeftOut);
-        field->addItems(m_fieldNames);
-        const QString chosen = m_plan.fields.value(i);
-        if (!chosen.isEmpty() && !m_fieldNames.contains(chosen))
-            field->addItem(chosen); // a track report's own columns
-        field->setCurrentText(chosen.isEmpty() ? LeftOut : chosen);
-        connect(field, &QComboBox::currentTextChanged, this, &FrmImport::fieldChanged);
-        m_grdColumns->setCellWidget(i, 1, field);
-        const QString first = m_plan.rows.empty() ? QString() : m_plan.rows.front().value(i);
-        m_grdColumns->setItem(i, 2, new QTableWidgetItem(first));
+    {
+        const QSignalBlocker quiet(m_grdColumns);
+        for (int i = 0; i < m_plan.headings.size(); ++i) {
+            auto* heading = new QTableWidgetItem(m_plan.headings[i]);
+            heading->setFlags(heading->flags() & ~Qt::ItemIsEditable);
+            m_grdColumns->setItem(i, 0, heading);
+            const QString chosen = m_plan.fields.value(i);
+            m_grdColumns->setItem(i, 1, new QTableWidgetItem(chosen.isEmpty() ? LeftOut : chosen));
+            const QString first = m_plan.rows.empty() ? QString() : m_plan.rows.front().value(i);
+            auto* value = new QTableWidgetItem(first);
+            value->setFlags(value->flags() & ~Qt::ItemIsEditable);
+            m_grdColumns->setItem(i, 2, value);
+        }
     }
     m_grdColumns->resizeColumnsToContents();
     m_grdPreview->setColumnCount(int(m_plan.headings.size()));
@@ -254,10 +294,10 @@ void FrmImport::fillMediaTypes(const QString& kind, const QString& suggestion)
 void FrmImport::fieldChanged()
 {
     for (int i = 0; i < m_grdColumns->rowCount(); ++i) {
-        auto* field = static_cast<QComboBox*>(m_grdColumns->cellWidget(i, 1));
+        const QTableWidgetItem* field = m_grdColumns->item(i, 1);
         if (!field)
             continue;
-        const QString chosen = field->currentText();
+        const QString chosen = field->text();
         m_grdPreview->setHorizontalHeaderItem(
             i, new QTableWidgetItem(chosen == LeftOut ? QString("%1 (left out)").arg(m_plan.headings[i])
                                                       : chosen));
@@ -275,14 +315,14 @@ import::ImportOptions FrmImport::options() const
     if (m_cboMediaType->findText(o.mediaType, Qt::MatchFixedString) < 0)
         o.kind = m_plan.kind;
     for (int i = 0; i < m_grdColumns->rowCount(); ++i) {
-        const auto* field = static_cast<QComboBox*>(m_grdColumns->cellWidget(i, 1));
+        const QTableWidgetItem* field = m_grdColumns->item(i, 1);
         const QString heading = m_plan.headings.value(i);
         if (!field || heading.trimmed().isEmpty())
             continue;
-        if (field->currentText() == LeftOut)
+        if (field->text() == LeftOut)
             o.ignore << heading.trimmed();
-        else if (field->currentText() != m_plan.fields.value(i))
-            o.map[heading] = field->currentText();
+        else if (field->text() != m_plan.fields.value(i))
+            o.map[heading] = field->text();
     }
     return o;
 }
@@ -296,12 +336,16 @@ void FrmImport::setRunning(bool running)
     m_cboKind->setEnabled(!running && m_plan.layout.isEmpty() && !m_plan.headings.isEmpty());
     m_cmdImport->setEnabled(false);
     m_cmdClose->setText(running ? "Cancel" : "Close");
+    // the title says what runs, for the screen reader and the window list
+    setWindowTitle(!running ? QString("Import") : m_cancel ? QString("Import (cancelling)")
+                   : m_dryRun ? QString("Import (checking)") : QString("Import (importing)"));
 }
 
 void FrmImport::run(bool dryRun)
 {
     import::ImportOptions o = options();
     o.dryRun = dryRun;
+    m_dryRun = dryRun;
     m_cancel = false;
     o.cancelled = [this] { return m_cancel; };
     m_prgImport->setMaximum(dryRun || m_rowsChecked == 0 ? 0 : int(m_rowsChecked));

@@ -35,6 +35,7 @@ protected:
     void reject() override;
 
 private:
+    class FieldChoice;
     void cmdBrowse_Click();
     void readFile();
     void fieldChanged();
@@ -49,6 +50,7 @@ private:
     qint64 m_rowsChecked = 0;
     bool m_running = false;
     bool m_cancel = false;
+    bool m_dryRun = false;
 
     QLineEdit* m_txtFile;
     QPushButton* m_cmdBrowse;
