@@ -405,6 +405,11 @@ void ImportTest::tellicoAlbumWithTracks()
     QCOMPARE(r.code, 0);
     QVERIFY2(r.out.contains("Music: 3 items imported") && r.out.contains("8 tracks"),
              qPrintable(r.out));
+    // the lists in the windows' words, never their tables' names
+    QVERIFY2(r.out.contains("  Artist: 1 new\n") && r.out.contains("  Record Label: 1 new\n"),
+             qPrintable(r.out));
+    for (const char* table : {"Group", "ReleaseCompany", "MusicTracks"})
+        QVERIFY2(!r.out.contains(QLatin1String(table)), qPrintable(r.out));
     app::OpenCatalog();
     QCOMPARE(c.count("Group"), 1);
     auto q = app::CatalogDb->query(

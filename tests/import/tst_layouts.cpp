@@ -207,6 +207,7 @@ private slots:
     void controlCharacters_data();
     void controlCharacters();
     void wholeCatalogueRoundTrip();
+    void windowWords();
     void tellicoForms();
     void tellicoRefusals_data();
     void tellicoRefusals();
@@ -522,6 +523,28 @@ void LayoutsTest::wholeCatalogueRoundTrip()
     const QString original = stockShell(c.dir() + "/Media.mdb", counts);
     QVERIFY(original.contains("CDs:"));
     QCOMPARE(stockShell(copy + "/Media.mdb", counts), original);
+}
+
+// The summary and the problems name the lookup lists as the windows do.
+void LayoutsTest::windowWords()
+{
+    TestCatalog c;
+    const QByteArray artist(51, 'a');
+    QVERIFY(writeFile(c.dir() + "/f.csv", "Title,Artist,Record label,Producer\nA," + artist +
+                                              ",Label,Someone\n"));
+    app::CatalogDb->close();
+    Run r = importer({"--media-type", "CDs", "--kind", "Music", "--strict", "f.csv"}, c.dir());
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.startsWith("f.csv:2: Artist: the name has 51 characters; a name in the list "
+                              "Artist takes at most 50 (in \"A\")"),
+             qPrintable(r.err));
+    r = importer({"--media-type", "CDs", "--kind", "Music", "f.csv"}, c.dir());
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    for (const char* line : {"  Artist: 1 new\n", "  Record Label: 1 new\n", "  Producer: 1 new\n",
+                             "1 value shortened"})
+        QVERIFY2(r.out.contains(QLatin1String(line)), qPrintable(r.out));
+    for (const char* table : {"Group", "ReleaseCompany", "Publisher"})
+        QVERIFY2(!r.out.contains(QLatin1String(table)), qPrintable(r.out));
 }
 
 // Videos and albums as Tellico writes them (its DTD, version 11): lists of values as one child
