@@ -1,8 +1,8 @@
 #include "import/ImportRun.h"
 
 #include "catalog/Collation.h"
-#include "items/TrackTime.h"
-#include "toolkit/FieldText.h"
+#include "values/TrackTime.h"
+#include "values/FieldText.h"
 
 namespace import::detail {
 namespace {
