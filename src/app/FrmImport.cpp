@@ -319,8 +319,10 @@ import::ImportOptions FrmImport::options() const
         const QString heading = m_plan.headings.value(i);
         if (!field || heading.trimmed().isEmpty())
             continue;
-        if (field->text() == LeftOut)
-            o.ignore << heading.trimmed();
+        if (field->text() == LeftOut && !m_plan.fields.value(i).isEmpty())
+            o.ignore << heading.trimmed(); // left out by choice
+        else if (field->text() == LeftOut)
+            continue;
         else if (field->text() != m_plan.fields.value(i))
             o.map[heading] = field->text();
     }
@@ -377,7 +379,7 @@ void FrmImport::run(bool dryRun)
                        .arg(dryRun ? "would be" : "was")
                  + import::problemsText(r);
         else
-            text = import::summaryText(o, r);
+            text = import::summaryText(o, r, true);
     } catch (const import::ImportError& e) {
         text = e.text;
     }

@@ -17,7 +17,7 @@ QString noteText(const Note& n)
 
 } // namespace
 
-QString summaryText(const ImportOptions& options, const ImportResult& r)
+QString summaryText(const ImportOptions& options, const ImportResult& r, bool forWindow)
 {
     QString text;
     QTextStream out(&text);
@@ -67,7 +67,8 @@ QString summaryText(const ImportOptions& options, const ImportResult& r)
             out << QString("    ... and %1 more\n").arg(r.extraNameCount - qint64(r.extraNames.size()));
     }
     if (!r.leftOut.empty()) {
-        out << "Columns left out (no field here; --map HEADING=FIELD reads one):\n";
+        out << (forWindow ? "Columns left out (no field here; choose one in Columns to read it):\n"
+                          : "Columns left out (no field here; --map HEADING=FIELD reads one):\n");
         for (const auto& [heading, n] : r.leftOut)
             out << QString("  \"%1\": %2\n").arg(heading.trimmed(), count(n, "value", "values"));
     }
@@ -75,7 +76,8 @@ QString summaryText(const ImportOptions& options, const ImportResult& r)
         QStringList names;
         for (const auto& [heading, n] : r.ignored)
             names << QString("\"%1\" (%2)").arg(heading.trimmed(), count(n, "value", "values"));
-        out << "Columns left out by --ignore: " << names.join(", ") << "\n";
+        out << (forWindow ? "Columns left out as chosen: " : "Columns left out by --ignore: ")
+            << names.join(", ") << "\n";
     }
     if (r.createdCatalog && r.stored)
         out << QString("The catalogue %1 was created.\n").arg(options.dataFile);

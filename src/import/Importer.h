@@ -80,7 +80,9 @@ ImportResult importFiles(const ImportOptions& options, const QStringList& files,
 
 // The summary of an import that stored (or on a dry run would store) its rows, as the command
 // prints it and the import window shows it; and the problems of one that did not, a line each.
-QString summaryText(const ImportOptions& options, const ImportResult& result);
+// forWindow: the choices are named as the window offers them, not as options.
+QString summaryText(const ImportOptions& options, const ImportResult& result,
+                    bool forWindow = false);
 QString problemsText(const ImportResult& result);
 
 // How a file's columns will be read: the layout recognised, the kind, and for each heading the

@@ -25,16 +25,16 @@ const LookupHeadings LookupColumns[] = {
      {"Release Company", "ReleaseCompany", "RecordLabel", "Record label", "CompanyName"}},
 };
 
-// Headings of the program's reports and of the editors' labels, beside the field names. Where
-// two fields share a heading ("Year"), the first of them that the item table has takes it, as
-// the reports use it.
+// Headings of the program's reports and of the editors' labels, beside the field names; the
+// first is the field's word in messages. Where two fields share a heading ("Year"), the first
+// of them that the item table has takes it, as the reports use it.
 struct FieldHeadings {
     const char* field;
     QStringList headings;
 };
 const FieldHeadings OtherHeadings[] = {
     {"Name", {"Title"}},
-    {"Memo", {"Notes"}},
+    {"Memo", {"Memo", "Notes"}},
     {"CopyrightDate", {"Copyright year", "Year"}},
     {"PublishDate", {"Year published"}},
     {"ReleaseDate", {"Year released", "Release year", "Year"}},
@@ -42,7 +42,7 @@ const FieldHeadings OtherHeadings[] = {
     {"PlayingTime", {"Playing time"}},
     {"PurchaseDate", {"Date purchased", "Purchased"}},
     {"PurchasePrice", {"Purchase price", "Price"}},
-    {"B/W", {"BW"}},
+    {"B/W", {"B/W", "BW"}},
 };
 
 // The digit boxes take four digits; the track count three.
@@ -97,10 +97,11 @@ ItemKind buildKind(const catalog::KindDef& def)
                     addHeadings(target, l.headings);
             addHeadings(target, {target.lookup->name, target.lookupName->name});
         } else {
-            addHeadings(target, {f.name});
+            // the reports' heading first: it is the word messages and the window use
             for (const auto& h : OtherHeadings)
                 if (f.name == h.field)
                     addHeadings(target, h.headings);
+            addHeadings(target, {f.name});
             if (f.type == FieldType::Int16 || f.type == FieldType::Int32)
                 target.maxDigits = digitsOf(f);
             target.multiline = f.name == "Memo";

@@ -242,14 +242,14 @@ void ImportTest::refusals_data()
     QTest::addRow("unknown heading")
         << QByteArray("Name,Colour\nA,red\n")
         << "f.csv:1: \"Colour\": no Book field has this heading; the headings understood are: "
-           "Name, Title, CopyrightDate, Copyright year, Year";
+           "Title, Name, Copyright year, Year, CopyrightDate";
     QTest::addRow("a field of another kind")
         << QByteArray("Name,Director\nA,B\n") << "f.csv:1: \"Director\": no Book field";
     QTest::addRow("a value under no heading")
         << QByteArray("Name,,\nA,,\nB,,x\n")
         << "f.csv:3: column 3: \"x\" stands in a column without a heading";
     QTest::addRow("two columns for one field")
-        << QByteArray("Name,Title\nA,B\n") << "f.csv:1: \"Title\": a second column for Name";
+        << QByteArray("Name,Title\nA,B\n") << "f.csv:1: \"Title\": a second column for Title";
     QTest::addRow("no title column")
         << QByteArray("Author\nA\n") << "f.csv:1: Name: no column holds the title";
     QTest::addRow("unclosed quote")
