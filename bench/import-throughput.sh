@@ -124,14 +124,23 @@ echo "| what | seconds | rows/s | peak memory |"
 echo "|---|---|---|---|"
 row() { # what, seconds, peak kilobytes or empty
   awk -v w="$1" -v t="$2" -v n="$books" -v m="${3:-}" 'BEGIN {
-    printf "| %s | %.2f | %.0f | %s |\n", w, t, n / t, m == "" ? "" : sprintf("%.1f MB", m / 1024) }'
+    peak = m == "" ? "" : sprintf("%.1f MB", m / 1024)
+    printf "| %s | %.2f | %.0f | %s |\n", w, t, n / t, peak }'
 }
 row "sqlite3 shell, the same rows as SQL" "$raw"
 row "kestrova-import books.csv" "$imp" "$imp_peak"
 row "kestrova-import books.tc (Tellico)" "$tc" "$tc_peak"
 echo
-awk -v a="$imp" -v b="$raw" 'BEGIN { printf "CSV import / sqlite3 shell: %.2f (target: within 2)\n", a / b }'
-awk -v a="$tc" -v b="$imp" 'BEGIN { printf "Tellico import / CSV import: %.2f (target: within 1.5)\n", a / b }'
-awk -v m="$imp_peak" 'BEGIN { printf "CSV import peak: %.1f MB (target: below 40 MB)\n", m / 1024 }'
-awk -v m="$tc_peak" 'BEGIN { printf "Tellico import peak: %.1f MB (target: below 60 MB)\n", m / 1024 }'
+ratio() { # label, value, reference, target text
+  awk -v l="$1" -v a="$2" -v b="$3" -v t="$4" \
+    'BEGIN { printf "%s: %.2f (target: %s)\n", l, a / b, t }'
+}
+ratio "CSV import / sqlite3 shell" "$imp" "$raw" "within 2"
+ratio "Tellico import / CSV import" "$tc" "$imp" "within 1.5"
+peak() { # label, kilobytes, target in MB
+  awk -v l="$1" -v m="$2" -v t="$3" \
+    'BEGIN { printf "%s peak: %.1f MB (target: below %d MB)\n", l, m / 1024, t }'
+}
+peak "CSV import" "$imp_peak" 40
+peak "Tellico import" "$tc_peak" 60
 echo "the three catalogues hold the same rows: $same"

@@ -298,9 +298,9 @@ void FrmImport::fieldChanged()
         if (!field)
             continue;
         const QString chosen = field->text();
-        m_grdPreview->setHorizontalHeaderItem(
-            i, new QTableWidgetItem(chosen == LeftOut ? QString("%1 (left out)").arg(m_plan.headings[i])
-                                                      : chosen));
+        const QString caption =
+            chosen == LeftOut ? QString("%1 (left out)").arg(m_plan.headings[i]) : chosen;
+        m_grdPreview->setHorizontalHeaderItem(i, new QTableWidgetItem(caption));
     }
     m_cmdImport->setEnabled(false);
     m_rowsChecked = 0;

@@ -115,8 +115,9 @@ std::optional<SourceRecord> CsvSource::record()
 {
     // blank lines between records carry nothing
     while (!atEnd() && (m_buffer[m_pos] == '\n' || m_buffer[m_pos] == '\r')) {
-        if (m_buffer[m_pos] == '\n' || (m_buffer[m_pos] == '\r'
-                                        && (m_pos + 1 >= m_buffer.size() || m_buffer[m_pos + 1] != '\n')))
+        const bool crlf = m_buffer[m_pos] == '\r' && m_pos + 1 < m_buffer.size()
+                          && m_buffer[m_pos + 1] == '\n';
+        if (!crlf)
             ++m_line;
         ++m_pos;
     }

@@ -51,7 +51,8 @@ bool Import::rowValues(const QString& file, const ColumnPlan& plan, const Source
     }
     out.title = plainValue(plan.columns[size_t(plan.titleColumn)].form,
                            record.cells[plan.titleColumn]).trimmed();
-    const QString where = out.title.isEmpty() ? QString() : QString(" (in %1)").arg(quotedText(out.title));
+    const QString where =
+        out.title.isEmpty() ? QString() : QString(" (in %1)").arg(quotedText(out.title));
     const qint64 before = m_result.problemCount;
     // the texts by target: a layout may give one field several columns (the first that holds
     // a value counts; memos are joined)
@@ -65,7 +66,8 @@ bool Import::rowValues(const QString& file, const ColumnPlan& plan, const Source
                     problem(file, record.line, QString("column %1").arg(i + 1),
                             QString("%1 stands in a column without a heading")
                                 .arg(quotedText(cell)));
-                const bool asked = m_options.ignore.contains(c.heading.trimmed(), Qt::CaseInsensitive);
+                const bool asked =
+                    m_options.ignore.contains(c.heading.trimmed(), Qt::CaseInsensitive);
                 ++(asked ? m_result.ignored : m_result.leftOut)[c.heading];
             }
             continue;

@@ -125,8 +125,10 @@ const ItemKind* Import::kindOf(const QString& file, const RowSource& source, con
         problem(file, source.headingLine(), source.ownLayout() ? "collection" : "file",
                 QString("a %1 of %2 items cannot go into the media type \"%3\", which holds %4 "
                         "items")
-                    .arg(source.ownLayout() ? "collection" : "file of the " + QLatin1String(layout->name) + " layout", fileKind->name,
-                         m_result.mediaType, own->name));
+                    .arg(source.ownLayout()
+                             ? QString("collection")
+                             : QString("file of the %1 layout").arg(QLatin1String(layout->name)),
+                         fileKind->name, m_result.mediaType, own->name));
         return nullptr;
     }
     if (fileKind && wanted && wanted != fileKind) {

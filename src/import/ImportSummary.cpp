@@ -12,7 +12,10 @@ QString count(qint64 n, const char* one, const char* many)
 
 QString noteText(const Note& n)
 {
-    return QString("    %1:%2: %3 of \"%4\": %5").arg(n.file).arg(n.line).arg(n.heading.trimmed(), n.title, n.text);
+    return QString("    %1:%2: %3 of \"%4\": %5")
+        .arg(n.file)
+        .arg(n.line)
+        .arg(n.heading.trimmed(), n.title, n.text);
 }
 
 } // namespace
@@ -56,7 +59,8 @@ QString summaryText(const ImportOptions& options, const ImportResult& r, bool fo
         for (const auto& n : r.shortened)
             out << noteText(n) << "\n";
         if (r.shortenedCount > qint64(r.shortened.size()))
-            out << QString("    ... and %1 more\n").arg(r.shortenedCount - qint64(r.shortened.size()));
+            out << QString("    ... and %1 more\n")
+                       .arg(r.shortenedCount - qint64(r.shortened.size()));
     }
     if (r.extraNameCount > 0) {
         out << QString("%1 several names; the first was taken, the others kept in the Memo:\n")
@@ -64,7 +68,8 @@ QString summaryText(const ImportOptions& options, const ImportResult& r, bool fo
         for (const auto& n : r.extraNames)
             out << noteText(n) << "\n";
         if (r.extraNameCount > qint64(r.extraNames.size()))
-            out << QString("    ... and %1 more\n").arg(r.extraNameCount - qint64(r.extraNames.size()));
+            out << QString("    ... and %1 more\n")
+                       .arg(r.extraNameCount - qint64(r.extraNames.size()));
     }
     if (!r.leftOut.empty()) {
         out << (forWindow ? "Columns left out (no field here; choose one in Columns to read it):\n"

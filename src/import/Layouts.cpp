@@ -334,7 +334,8 @@ QString plainValue(ValueForm form, const QString& text)
     case F::DateWithTime: {
         if (s.size() == 10 && s[4] == '-' && s[7] == '-')
             return s;
-        static const QRegularExpression day("^\\[?(\\d{4}[-/]\\d{1,2}[-/]\\d{1,2})\\]?(?:[T ].*)?$");
+        static const QRegularExpression day(
+            "^\\[?(\\d{4}[-/]\\d{1,2}[-/]\\d{1,2})\\]?(?:[T ].*)?$");
         const auto m = day.match(s);
         return m.hasMatch() ? m.captured(1) : s;
     }

@@ -471,9 +471,9 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
                                && std::all_of(digits.begin(), digits.end(), [](QChar c) {
                                       return c >= '0' && c <= '9';
                                   });
-        const QString wanted = form.maxDigits > 0
-                                   ? QString("a whole number of up to %1 digits").arg(form.maxDigits)
-                                   : QString("a whole number");
+        const QString wanted =
+            form.maxDigits > 0 ? QString("a whole number of up to %1 digits").arg(form.maxDigits)
+                               : QString("a whole number");
         if (!allDigits)
             return refused(TextRefusal::NotAWholeNumber,
                            QString("%1 is not %2").arg(quoted(text), wanted));
@@ -531,7 +531,8 @@ QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::Field
     case TextRefusal::OutOfRange:
     case TextRefusal::TooLong:
         // the engine checks the field's range and length on Update, with its own text
-        return field.type == FieldType::Text ? QVariant(text) : QVariant(text.trimmed().toLongLong());
+        return field.type == FieldType::Text ? QVariant(text)
+                                             : QVariant(text.trimmed().toLongLong());
     case TextRefusal::NotADate:
         throw catalog::EngineError(catalog::ErrWrongType,
                                    QString("\"%1\" is not a date for the field %2 of %3; type "

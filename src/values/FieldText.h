@@ -42,7 +42,7 @@ QString fieldDisplayText(const QVariant& value);
 
 // How a text is read for a field beyond what the field's type says.
 struct TextForm {
-    QString dateOrder;       // "dMy", "Mdy" or "yMd" for dates of three numbers; empty: the locale's
+    QString dateOrder;       // "dMy", "Mdy", "yMd" for three numbers; empty: the locale's order
     int maxDigits = 0;       // digits a whole number may have; 0: the field type's range alone
     bool lineBreaks = false; // the field keeps several lines (a memo)
     bool fileForms = false;  // also the forms files write: a point before decimals, Yes/No words

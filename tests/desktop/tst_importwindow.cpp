@@ -64,8 +64,9 @@ void ImportWindowTest::initTestCase()
 void ImportWindowTest::init()
 {
     QVERIFY(m_dir.isValid());
-    for (const QString& f : QDir(qEnvironmentVariable("KESTROVA_DATA_DIR")).entryList({"*.rpt", "*.hlp"}))
-        QFile::copy(QDir(qEnvironmentVariable("KESTROVA_DATA_DIR")).filePath(f), m_dir.filePath(f));
+    const QDir data(qEnvironmentVariable("KESTROVA_DATA_DIR"));
+    for (const QString& f : data.entryList({"*.rpt", "*.hlp"}))
+        QFile::copy(data.filePath(f), m_dir.filePath(f));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", m_x.display());
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -90,9 +91,10 @@ QString ImportWindowTest::window(const QString& title, int ms)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < ms) {
-        const QString ids = m_x.run("xdotool", {"search", "--onlyvisible", "--name",
-                                                "^" + QString(title).replace("(", "\\(").replace(")", "\\)") + "$"})
-                                .trimmed();
+        const QString pattern =
+            "^" + QString(title).replace("(", "\\(").replace(")", "\\)") + "$";
+        const QString ids =
+            m_x.run("xdotool", {"search", "--onlyvisible", "--name", pattern}).trimmed();
         if (!ids.isEmpty()) {
             const QString id = ids.split('\n').last();
             m_x.run("xdotool", {"windowactivate", "--sync", id});

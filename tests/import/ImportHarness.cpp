@@ -89,7 +89,8 @@ Peak runMeasured(const QString& program, const QStringList& args, const QString&
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.constData(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, path.constData(), &actions, nullptr, argv.data(), environ);
     QDir::setCurrent(before);
     posix_spawn_file_actions_destroy(&actions);
     Peak peak;

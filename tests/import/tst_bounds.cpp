@@ -120,6 +120,7 @@ void BoundsTest::inflatingArchive()
     QVERIFY(writeBomb(c.dir() + "/bomb.tc", g));
     const qint64 archive = QFile(c.dir() + "/bomb.tc").size();
     QVERIFY2(archive < 1 << 20, qPrintable(QString::number(archive)));
+    qInfo("the archive has %lld bytes and inflates to %d MB", archive, megabytes);
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
 

@@ -309,7 +309,8 @@ void LayoutsTest::separatorsAndEncodings_data()
     QTest::addColumn<QByteArray>("data");
     const QString text = "Title;Author;Memo\r\n\"Ça, et là\";Émile Zola;\"one; two\"\r\n";
     QTest::addRow("semicolons") << text.toUtf8();
-    QTest::addRow("tabs") << QString(text).replace(';', '\t').replace("one\t two", "one; two").toUtf8();
+    QTest::addRow("tabs")
+        << QString(text).replace(';', '\t').replace("one\t two", "one; two").toUtf8();
     QTest::addRow("UTF-8 with a byte order mark") << "\xEF\xBB\xBF" + text.toUtf8();
     QStringEncoder le(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     QTest::addRow("UTF-16 little-endian") << QByteArray(le.encode(text));
@@ -451,12 +452,13 @@ void LayoutsTest::controlCharacters_data()
 {
     QTest::addColumn<QByteArray>("row");
     QTest::addColumn<QString>("expected"); // empty: imported
-    QTest::addRow("NUL in a title") << QByteArray("\"A\0B\",x\n", 9)
-                                    << "f.csv:2: Title: the text holds the control character U+0000";
+    QTest::addRow("NUL in a title")
+        << QByteArray("\"A\0B\",x\n", 9)
+        << "f.csv:2: Title: the text holds the control character U+0000";
     QTest::addRow("ESC in a memo") << QByteArray("A,\"x\x1b[31m\"\n")
                                    << "f.csv:2: Memo: the text holds the control character U+001b";
-    QTest::addRow("BEL in a title") << QByteArray("\"A\aB\",\n")
-                                    << "f.csv:2: Title: the text holds the control character U+0007";
+    QTest::addRow("BEL in a title")
+        << QByteArray("\"A\aB\",\n") << "f.csv:2: Title: the text holds the control character U+0007";
     QTest::addRow("line break in a title")
         << QByteArray("\"A\nB\",\n") << "f.csv:2: Title: the text holds a line break";
     QTest::addRow("tab in a title, line breaks in a memo")
