@@ -255,6 +255,13 @@ void Import::importFile(const QString& file)
                                    [&](int line, const QString& heading, const QString& reason) {
                                        problem(file, line, heading, reason);
                                    });
+        const bool ownMediaTypes =
+            std::any_of(plan.columns.begin(), plan.columns.end(), [](const Column& c) {
+                return c.target && c.target->kind == Target::MediaType;
+            });
+        if (!ownMediaTypes && !plan.tracks && m_options.mediaType.trimmed().isEmpty())
+            problem(file, source->headingLine(), "Media type",
+                    "the file has no \"Media type\" column; give --media-type NAME");
         if (m_result.problemCount > 0)
             return;
         if (!layout && plan.dateOrder.isEmpty()) {

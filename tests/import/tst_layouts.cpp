@@ -364,6 +364,11 @@ void LayoutsTest::columnsMappedIgnoredAndStrict()
              QString("Dune=Frank Herbert=fine;Emma=Jane Austen="));
     app::CatalogDb->close();
 
+    r = importer({"--kind", "Book", "f.csv"}, c.dir());
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err.section('\n', 0, 0), QString("f.csv:1: Media type: the file has no \"Media "
+                                                "type\" column; give --media-type NAME"));
+
     r = importer({"--media-type", "P", "--map", "Colour=Shade", "f.csv"}, c.dir());
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith("f.csv:1: \"Colour\": --map names \"Shade\", which no Book field "
