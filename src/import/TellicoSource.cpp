@@ -293,9 +293,10 @@ std::optional<SourceRecord> TellicoSource::next()
         const QString id = m_xml.attributes().value("id").toString();
         while (m_xml.readNextStartElement()) {
             const QStringView name = m_xml.name();
-            if (name == QLatin1String("tracks")) {
+            if (name == QLatin1String("tracks")) { // a second list (another disc) follows on
                 r.hasTrackList = true;
-                r.tracks = readTracks();
+                std::vector<SourceTrack> more = readTracks();
+                r.tracks.insert(r.tracks.end(), more.begin(), more.end());
                 continue;
             }
             qsizetype at = -1;
