@@ -591,6 +591,31 @@ void LayoutsTest::tellicoForms()
                  .toString(),
              QString("Cléo de 5 à 7|1962|Agnès Varda|Drama|Category (others): Comedy;"
                      "Playtime|1967|Jacques Tati||"));
+
+    // an album of two discs, each with its list of tracks, and two artists
+    const QByteArray music =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tellico syntaxVersion=\"11\">\n"
+        " <collection title=\"My Music\" type=\"4\">\n  <entry id=\"3\">\n"
+        "   <title>The Köln Concert &amp; More</title>\n"
+        "   <artists><artist>Keith Jarrett</artist><artist>Jan Garbarek</artist></artists>\n"
+        "   <year>1975</year>\n"
+        "   <tracks><track><column>Part I</column><column>KJ</column><column>26:01</column>"
+        "</track><track><column>Part IIa</column><column>KJ</column><column>14:54</column>"
+        "</track></tracks>\n"
+        "   <tracks><track><column>Encore</column><column>KJ</column><column>6:58</column>"
+        "</track></tracks>\n  </entry>\n </collection>\n</tellico>\n";
+    QVERIFY(writeTellicoZip(c.dir() + "/music.tc", music));
+    app::CatalogDb->close();
+    const Run m = importer({"--media-type", "LPs", "music.tc"}, c.dir());
+    QVERIFY2(m.code == 0, qPrintable(m.err));
+    app::OpenCatalog();
+    QCOMPARE(c.scalar("SELECT m.Tracks || '|' || m.PlayingTime || '|' || g.GroupName || '|' || "
+                      "m.Memo || '|' || (SELECT group_concat(TrackName || '=' || Time, ',') FROM "
+                      "(SELECT * FROM MusicTracks t WHERE t.MusicID = m.MusicID ORDER BY "
+                      "TrackNumber)) FROM Music m JOIN [Group] g USING (GroupID)")
+                 .toString(),
+             QString("3| 0:47:53|Keith Jarrett|Artist (others): Jan Garbarek|"
+                     "Part I=26:01,Part IIa=14:54,Encore=06:58"));
 }
 
 void LayoutsTest::tellicoRefusals_data()
