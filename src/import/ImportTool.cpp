@@ -8,30 +8,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
-#include <cstdio>
 
 namespace {
 
-const char Help[] =
-    "Usage: kestrova-import [--data FILE] [--media-type NAME] [--kind Book|Music|Movie]\n"
-    "                       [--map HEADING=FIELD]... [--ignore HEADING]... [--strict]\n"
-    "                       [--date-order DMY|MDY|YMD] [--skip-existing] [--dry-run] FILE...\n"
+const char Description[] =
     "Brings the items of CSV files (a heading row; comma, semicolon or tab; UTF-8 or UTF-16),\n"
     "of the exports of Goodreads, LibraryThing, calibre, Discogs, IMDb and Letterboxd, and of\n"
-    "Tellico collection files (.tc or their XML) into a catalogue, all of them or none.\n"
-    "\n"
-    "  --data FILE          the catalogue (default Media.mdb; created when missing)\n"
-    "  --media-type NAME    the media type of rows without a \"Media type\" column\n"
-    "  --kind KIND          Book, Music or Movie: creates the media type when missing (known\n"
-    "                       layouts and Tellico files bring their own kind)\n"
-    "  --map HEADING=FIELD  reads the column HEADING into FIELD (Title, Author, Memo, ...)\n"
-    "  --ignore HEADING     leaves the column HEADING out\n"
-    "  --strict             unknown columns and values too long are problems\n"
-    "  --date-order ORDER   how dates such as 03/05/2024 are read: DMY, MDY or YMD\n"
-    "  --skip-existing      leave out items whose title the media type has already\n"
-    "  --dry-run            check everything, store nothing\n"
-    "\n"
-    "Problems are listed on standard error as FILE:LINE: column: reason; any problem leaves\n"
+    "Tellico collection files (.tc or their XML) into a catalogue, all of them or none.";
+// What the options' own texts do not say; the help prints it after them.
+const char Epilogue[] =
+    "\nProblems are listed on standard error as FILE:LINE: column: reason; any problem leaves\n"
     "the catalogue unchanged and the exit status is 1. See kestrova-import(1).\n";
 
 int usageError(const QString& message)
@@ -51,23 +37,44 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption data("data", "catalogue", "FILE", "Media.mdb");
-    const QCommandLineOption mediaType("media-type", "media type", "NAME");
-    const QCommandLineOption kind("kind", "kind", "KIND");
-    const QCommandLineOption skipExisting("skip-existing", "skip existing titles");
-    const QCommandLineOption dryRun("dry-run", "store nothing");
-    const QCommandLineOption map("map", "map a column", "HEADING=FIELD");
-    const QCommandLineOption ignore("ignore", "leave a column out", "HEADING");
-    const QCommandLineOption strict("strict", "refuse unknown columns and long values");
-    const QCommandLineOption dateOrder("date-order", "date order", "ORDER");
-    const QCommandLineOption help({"h", "help"}, "help");
+    parser.setApplicationDescription(Description);
+    const QCommandLineOption data("data", "The catalogue (default Media.mdb; created when missing).",
+                                  "FILE", "Media.mdb");
+    const QCommandLineOption mediaType(
+        "media-type", "The media type of the rows without a \"Media type\" column of their own.",
+        "NAME");
+    const QCommandLineOption kind("kind",
+                                  "Book, Music or Movie: creates the media type when missing "
+                                  "(known layouts and Tellico files bring their own); an "
+                                  "existing one must be of this kind.",
+                                  "KIND");
+    const QCommandLineOption skipExisting(
+        "skip-existing", "Leave out items whose title the media type has already.");
+    const QCommandLineOption dryRun("dry-run", "Check everything, store nothing.");
+    const QCommandLineOption map("map",
+                                 "Read the column HEADING into FIELD (Title, Author, Memo, ...); "
+                                 "may be given several times.",
+                                 "HEADING=FIELD");
+    const QCommandLineOption ignore("ignore", "Leave the column HEADING out.", "HEADING");
+    const QCommandLineOption strict(
+        "strict", "Refuse unknown columns and values too long instead of leaving them out or "
+                  "shortening them.");
+    const QCommandLineOption dateOrder(
+        "date-order", "How dates such as 03/05/2024 are read: DMY, MDY or YMD.", "ORDER");
+    const QCommandLineOption help({"h", "help"}, "Show this text.");
     parser.addOptions({data, mediaType, kind, skipExisting, dryRun, map, ignore, strict,
                        dateOrder, help});
-    parser.addPositionalArgument("FILE", "file to import");
+    parser.addPositionalArgument("FILE", "The CSV, export and Tellico files to import.",
+                                 "FILE...");
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
-        std::fputs(Help, stdout);
+        // the usage line names the program, not the path it was started by
+        QString text = parser.helpText();
+        const QString invoked = QCoreApplication::arguments().constFirst();
+        if (text.startsWith("Usage: " + invoked))
+            text.replace(7, invoked.size(), QCoreApplication::applicationName());
+        QTextStream(stdout) << text << Epilogue;
         return 0;
     }
     if (parser.isSet(mediaType) && parser.value(mediaType).trimmed().isEmpty())
