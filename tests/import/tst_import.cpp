@@ -123,9 +123,11 @@ void ImportTest::helpShowsTheOptionTexts()
     // the parser's own option texts, then what they do not say
     for (const char* text :
          {"--skip-existing", "Leave out items whose title the media type has already.",
-          "--dry-run", "Check everything, store nothing.",
+          "--dry-run", "Check everything, store nothing.", "--map <HEADING=FIELD>",
+          "--date-order <ORDER>",
           "any problem leaves\nthe catalogue unchanged"})
-        QVERIFY2(r.out.contains(QLatin1String(text)), text);
+        QVERIFY2(r.out.simplified().contains(QString::fromLatin1(text).simplified()),
+                 text); // the parser wraps its texts by the widest option
 }
 
 void ImportTest::thousandBooks()
