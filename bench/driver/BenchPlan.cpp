@@ -169,13 +169,18 @@ Figure BenchPlan::windowFigure(const QString& title, const QString& caseName, in
 int BenchPlan::run()
 {
     QDir().mkpath(m_o.workDir);
-    mainWindow();
-    mediaLists();
-    editors();
-    lookups();
-    trackList();
-    reports();
-    repairs();
+    const auto part = [this](const char* name, void (BenchPlan::*measure)()) {
+        if (m_o.only.isEmpty() || m_o.only.contains(name))
+            (this->*measure)();
+    };
+    part("main-window", &BenchPlan::mainWindow);
+    part("media-lists", &BenchPlan::mediaLists);
+    part("editors", &BenchPlan::editors);
+    part("lookups", &BenchPlan::lookups);
+    part("tracks", &BenchPlan::trackList);
+    part("reports", &BenchPlan::reports);
+    part("previews", &BenchPlan::previews);
+    part("repair", &BenchPlan::repairs);
     print();
     return 0;
 }
@@ -451,6 +456,71 @@ void BenchPlan::reports()
                              QString("%1x").arg(r, 0, 'f', 2), r <= 5});
     }
     growth("Report to CSV", csvTen, csvBig);
+}
+
+void BenchPlan::previews()
+{
+    // the preview of a report as a report command opens it: the time until its first page is
+    // on screen and the program's peak memory, and the step to the last page; the pages are
+    // the program's own work, so these are times without a reference
+    const auto previewFigure = [this](const QString& report, const QString& title,
+                                      const QString& cat, const QString& label, bool last) {
+        const QString caseName = QString(last ? "preview-last:" : "preview-first:") + report;
+        progress(QString("preview %1 (%2), %3").arg(title, last ? "last page" : "first page",
+                                                     label));
+        Figure f{QString("Preview %1 (%2), %3").arg(last ? "to the last page" : "first page",
+                                                    report, title),
+                 label, {}, {}, {}, {}, {}, {}};
+        if (cat.isEmpty()) {
+            f.note = "no catalogue";
+        } else {
+            const QString dir = scratch("preview-" + label, cat, false);
+            const Measured p = child(caseName, "program", dir);
+            f.programMs = p.ms;
+            f.programBestMs = p.bestMs;
+            f.programMb = p.mb;
+            f.note = p.note.isEmpty() ? QString("no reference") : p.note;
+        }
+        m_figures.push_back(f);
+        return f;
+    };
+    // the catalogue of the music reports at collection size: 3 334 albums, 35 002 tracks
+    const QString music = catalogue(
+        "music-3334", {"--seed", "8", "--media-types", "1", "--items", "3334", "--people", "2000",
+                       "--companies", "200", "--categories", "20", "--max-tracks", "20",
+                       "--no-empty"});
+    for (const auto& [report, title] : {std::pair{"rptMus2.rpt", "Music Detail"},
+                                        std::pair{"rptMus6.rpt", "Album Tracks"},
+                                        std::pair{"rptMus7.rpt", "Tracks List"}}) {
+        const Figure first = previewFigure(report, title, music, "3 334 albums", false);
+        m_targets.push_back({QString("Preview of the %1 at 3 334 albums: first page within 1 s")
+                                 .arg(title),
+                             fmt(first.programMs, 0) + " ms", atMost(first.programMs, 1000)});
+        m_targets.push_back({QString("Preview of the %1 at 3 334 albums: peak memory below "
+                                     "150 MB")
+                                 .arg(title),
+                             fmt(first.programMb) + " MB", atMost(first.programMb, 150)});
+        const Figure last = previewFigure(report, title, music, "3 334 albums", true);
+        m_targets.push_back({QString("Preview of the %1 at 3 334 albums: last page within 1 s")
+                                 .arg(title),
+                             fmt(last.programMs, 0) + " ms", atMost(last.programMs, 1000)});
+    }
+    for (int n : m_o.sizes) {
+        const Figure first =
+            previewFigure("rptBook2.rpt", "Book Detail", itemsCatalogue(n), sizeLabel(n), false);
+        const Figure last =
+            previewFigure("rptBook2.rpt", "Book Detail", itemsCatalogue(n), sizeLabel(n), true);
+        m_targets.push_back({QString("Preview of the Book Detail at %1 books: peak memory below "
+                                     "%2 MB")
+                                 .arg(sizeLabel(n))
+                                 .arg(n >= 1000000 ? 200 : 150),
+                             fmt(first.programMb) + " MB",
+                             atMost(first.programMb, n >= 1000000 ? 200 : 150)});
+        m_targets.push_back({QString("Preview of the Book Detail at %1 books: last page within "
+                                     "1 s")
+                                 .arg(sizeLabel(n)),
+                             fmt(last.programMs, 0) + " ms", atMost(last.programMs, 1000)});
+    }
 }
 
 void BenchPlan::repairs()

@@ -17,6 +17,7 @@ struct BenchOptions {
     QString dataDir;      // report files
     int runs = 5;
     std::vector<int> sizes{1000, 10000, 100000};
+    QStringList only; // parts to measure; empty for all
 };
 
 // One line of the result table.
@@ -71,6 +72,7 @@ private:
     void lookups();
     void trackList();
     void reports();
+    void previews();
     void repairs();
     void print() const;
     void printGrowth() const;

@@ -6,6 +6,8 @@
 
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
+#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportPreview.h"
 #include "state/SharedState.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Form.h"
@@ -19,6 +21,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QScreen>
 #include <cmath>
 #include <functional>
@@ -397,6 +401,62 @@ std::vector<double> repair(const CaseArgs& a)
     return times;
 }
 
+// The report preview as a report command opens it (every record of the catalogue's first media
+// type of the report's kind): "first" times the run until the first page is drawn on screen,
+// "last" then the step to the last page, drawn; the last page must read "Page M of M".
+std::vector<double> preview(const CaseArgs& a, const QString& report, bool last)
+{
+    using namespace reports::engine;
+    app::OpenCatalog();
+    const QString kind = report.startsWith("rptMus")   ? "Music"
+                         : report.startsWith("rptMov") ? "Movie"
+                                                       : "Book";
+    const qlonglong media = scalar(QString("SELECT MIN(MediaID) FROM %1").arg(kind));
+    std::vector<double> times;
+    for (int r = 0; r < a.runs; ++r) {
+        QWidget owner;
+        owner.show();
+        ReportControl c;
+        c.setParentWidget(&owner);
+        c.setReportFileName(report);
+        c.setDestination(ToWindow);
+        c.setSelectionFormula(QString("{%1.MediaID} = %2").arg(kind).arg(media));
+        QElapsedTimer t;
+        t.start();
+        c.run();
+        auto* preview = qobject_cast<ReportPreview*>(c.lastPreview());
+        if (!preview)
+            fail("the report opened no preview");
+        while (!preview->counted())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QWidget* view = child<QWidget>(preview, "previewReport");
+        auto* area = qobject_cast<QAbstractScrollArea*>(view);
+        if (!area)
+            fail("the page view scrolls no pages");
+        area->viewport()->repaint();
+        double ms = double(t.nsecsElapsed()) / 1e6;
+        const int pages = preview->pageCount();
+        if (last) {
+            t.restart();
+            child<QAction>(preview, "actLastPage")->trigger();
+            area->viewport()->repaint();
+            ms = double(t.nsecsElapsed()) / 1e6;
+            const QString text = preview->pageText(preview->currentPage());
+            if (preview->currentPage() != pages ||
+                !text.contains(QString("Page %1 of %1").arg(pages)))
+                fail(QString("the last page (%1) does not read Page %2 of %2")
+                         .arg(preview->currentPage())
+                         .arg(pages));
+        }
+        if (pages < 1)
+            fail("the preview has no pages");
+        times.push_back(ms);
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return times;
+}
+
 } // namespace
 
 std::vector<double> runProgramCase(const CaseArgs& a)
@@ -425,6 +485,8 @@ std::vector<double> runProgramCase(const CaseArgs& a)
         return trackListOk(a);
     if (n == "repair")
         return repair(a);
+    if (n.startsWith("preview-first:") || n.startsWith("preview-last:"))
+        return preview(a, n.section(':', 1), n.startsWith("preview-last:"));
     fail("no such case: " + n);
     return {};
 }

@@ -61,6 +61,9 @@ int main(int argc, char** argv)
         {"runs", "runs per figure (the median is shown)", "n", "5"},
         {"sizes", "catalogue sizes, comma-separated", "list", "1000,10000,100000"},
         {"data", "folder of the report files", "dir"},
+        {"only", "the parts to measure, comma-separated (main-window, media-lists, editors, "
+                 "lookups, tracks, reports, previews, repair); all without it",
+         "list"},
         {"child", "internal: measure one case", "case"},
         {"side", "internal: program or reference", "side", "program"},
         {"source", "internal: the pristine catalogue", "file"},
@@ -83,5 +86,6 @@ int main(int argc, char** argv)
     o.sizes.clear();
     for (const QString& s : p.value("sizes").split(',', Qt::SkipEmptyParts))
         o.sizes.push_back(s.toInt());
+    o.only = p.value("only").split(',', Qt::SkipEmptyParts);
     return bench::BenchPlan(o).run();
 }

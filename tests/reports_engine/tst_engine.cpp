@@ -318,7 +318,8 @@ void EngineTest::previewWindow()
     QVERIFY(!preview->isModal());
     QCOMPARE(preview->objectName(), QString("ReportPreview"));
     const int pages = preview->pageCount();
-    QCOMPARE(pages, int(preview->report().pages.size()));
+    QVERIFY(preview->counted());
+    QCOMPARE(preview->page(pages).lines.size(), size_t(66));
     QVERIFY(pages >= 2);
     QCOMPARE(preview->currentPage(), 1);
     preview->findChild<QAction*>("actNextPage")->trigger();
@@ -730,11 +731,11 @@ void EngineTest::continuedGroupsRepeatTheirHeader()
         c.run();
         auto* preview = qobject_cast<ReportPreview*>(c.lastPreview());
         QVERIFY(preview);
-        const PagedReport& paged = preview->report();
-        for (const Page& page : paged.pages) {
+        QVERIFY(preview->counted());
+        for (int p = 1; p <= preview->pageCount(); ++p) {
             QStringList lines;
-            for (const PrintedLine& l : page.lines)
-                lines << CharacterGrid::lineText(l, paged.width);
+            for (const PrintedLine& l : preview->page(p).lines)
+                lines << CharacterGrid::lineText(l, 100);
             pages << lines;
         }
         preview->close();

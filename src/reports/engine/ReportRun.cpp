@@ -3,6 +3,7 @@
 #include "catalog/Database.h"
 #include "reports/engine/CharacterGrid.h"
 #include "reports/engine/PagePainter.h"
+#include "reports/engine/PageStream.h"
 #include "reports/engine/Paginator.h"
 #include "reports/engine/RecordWriters.h"
 #include "reports/engine/ReportBands.h"
@@ -35,7 +36,7 @@ void ReportRun::prepare()
     m_def = ReportFileParser::parseFile(QDir::current().filePath(m_settings.reportFile));
     fitDates();
     m_formula = FormulaCompiler::compile(m_settings.formula, m_def);
-    m_query = std::make_unique<ReportQuery>(m_def, m_formula);
+    m_query = std::make_shared<ReportQuery>(m_def, m_formula);
 
     const QString data = m_settings.dataFile;
     if (data.isEmpty())
@@ -261,14 +262,57 @@ void ReportRun::toPrinter(int copies)
                               .arg(info.printerName()));
 }
 
+std::unique_ptr<PageStream> ReportRun::toPageStream(int budgetMs)
+{
+    // the window reads the rows after this run has returned: it shares the data file and the
+    // query, and keeps the statement open until the last row is read
+    struct Rows {
+        std::shared_ptr<catalog::Database> db;
+        std::shared_ptr<ReportQuery> query;
+        std::optional<catalog::Query> statement;
+        QString reportName;
+    };
+    auto rows = std::make_shared<Rows>(Rows{m_db, m_query, std::nullopt, m_def.fileName});
+    auto source = [rows](std::vector<QVariant>& row) {
+        try {
+            if (!rows->statement) {
+                rows->statement.emplace(rows->db->query(rows->query->selectSql()));
+                const auto& parameters = rows->query->parameters();
+                for (int i = 0; i < parameters.size(); ++i)
+                    rows->statement->bind(i + 1, parameters[i]);
+            }
+            if (!rows->statement->next()) {
+                rows->statement.reset();
+                rows->db.reset();
+                return false;
+            }
+            for (size_t i = 0; i < row.size(); ++i)
+                row[i] = rows->statement->value(int(i));
+            return true;
+        } catch (const catalog::EngineError& e) {
+            throw ReportError(QString("The report \"%1\" could not read its data: %2")
+                                  .arg(rows->reportName, e.text()));
+        }
+    };
+    std::shared_ptr<ReportQuery> query = m_query;
+    std::vector<PrintedLine> header = titleLines();
+    auto stream = std::make_unique<PageStream>(
+        m_printed, m_text, [query](const FieldRef& f) { return query->position(f); },
+        paginator(), std::move(header), int(m_query->fields().size()), std::move(source));
+    stream->count(budgetMs);
+    return stream;
+}
+
 ReportPreview* ReportRun::toPreview()
 {
-    auto pages = std::make_shared<const PagedReport>(layout(0, 1000));
     m_progress.reset();
+    // a report of ordinary size is counted before its window shows; a larger one goes on
+    // counting in the window, which answers the user meanwhile
+    std::unique_ptr<PageStream> pages = toPageStream(300);
+    if (pages->counted())
+        m_warning = PagePainter::undrawableWarning(pages->undrawable());
     QWidget* owner = m_settings.parent ? m_settings.parent->window() : nullptr;
-    m_warning = PagePainter::undrawableWarning(*pages);
-    auto* preview = new ReportPreview(pages, m_def.title, owner);
-    preview->setStatus(m_warning);
+    auto* preview = new ReportPreview(std::move(pages), m_def.title, owner);
     preview->show();
     preview->raise();
     preview->activateWindow();

@@ -20,6 +20,7 @@ class Database;
 
 namespace reports::engine {
 
+class PageStream;
 class ReportPreview;
 class ReportProgress;
 class ReportQuery;
@@ -49,6 +50,9 @@ public:
     void toDisk(int fileType, const QString& path);
     void toPrinter(int copies);
     ReportPreview* toPreview();
+    // The pages for a window that shows them as they are asked for; the first rows are read and
+    // counted for up to budgetMs here, the rest by the window.
+    std::unique_ptr<PageStream> toPageStream(int budgetMs);
     void toPdf(const QString& path);
     // After a run to the preview, printer or PDF: characters that no font could draw, or empty.
     QString warning() const { return m_warning; }
@@ -75,7 +79,7 @@ private:
     ReportDefinition m_def;
     ReportDefinition m_printed; // m_def with the widths of the printed pages
     CompiledFormula m_formula;
-    std::unique_ptr<ReportQuery> m_query;
+    std::shared_ptr<ReportQuery> m_query; // shared with the pages of a preview
     std::shared_ptr<catalog::Database> m_db;
     std::unique_ptr<ReportProgress> m_progress;
     QString m_subtitle;
