@@ -23,13 +23,15 @@ struct ReportControl::Impl {
     QDate printDate;
     bool showProgress = true;
     int progressDelay = 500;
+    int previewSlice = -1;
     bool cancelled = false;
     QPointer<ReportPreview> preview;
     QString warning;
 
     RunSettings settings() const
     {
-        return {reportFile, dataFile, formula, printDate, parent, showProgress, progressDelay};
+        return {reportFile,   dataFile,      formula,     printDate, parent,
+                showProgress, progressDelay, previewSlice};
     }
 };
 
@@ -65,6 +67,7 @@ void ReportControl::setParentWidget(QWidget* parent) { d->parent = parent; }
 void ReportControl::setPrintDate(const QDate& date) { d->printDate = date; }
 void ReportControl::setShowProgress(bool show) { d->showProgress = show; }
 void ReportControl::setProgressDelay(int milliseconds) { d->progressDelay = milliseconds; }
+void ReportControl::setPreviewCountSlice(int milliseconds) { d->previewSlice = milliseconds; }
 bool ReportControl::wasCancelled() const { return d->cancelled; }
 QWidget* ReportControl::lastPreview() const { return d->preview.data(); }
 QString ReportControl::lastWarning() const { return d->warning; }

@@ -61,6 +61,9 @@ public:
     void setPrintDate(const QDate& date);
     void setShowProgress(bool show);          // default on (needs a QApplication)
     void setProgressDelay(int milliseconds);  // before the progress dialog appears; 500
+    // How long the preview counts pages at a time before it answers the user again (the first
+    // slice, before the window shows, is longer); for tests of a long count.
+    void setPreviewCountSlice(int milliseconds);
     // A run that the user cancelled in the progress dialog returns quietly, leaves no file
     // behind and sets this until the next run.
     bool wasCancelled() const;

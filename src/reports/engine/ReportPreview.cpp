@@ -251,7 +251,8 @@ ReportPreview::ReportPreview(std::unique_ptr<PageStream> pages, const QString& t
     } else {
         for (QAction* a : m_needPages)
             a->setEnabled(false);
-        countSome();
+        m_view->setPlaceholder(tr("Counting the pages..."));
+        m_pageCount->setText(tr(" of ... "));
         m_counting->start();
     }
     QSize size(900, 1000);
@@ -319,7 +320,7 @@ void ReportPreview::arrangeToolbars()
 void ReportPreview::countSome()
 {
     try {
-        if (!m_pages->count(40)) {
+        if (!m_pages->count(m_slice)) {
             const QString counting = tr("Counting the pages: %1 so far...")
                                          .arg(QLocale().toString(m_pages->pageCount()));
             m_view->setPlaceholder(counting);

@@ -42,6 +42,8 @@ public:
     bool counted() const;
     // Counts the rest of the pages at once (for scripts and tests), as the window would.
     void finishCounting();
+    // How long each slice of the count may take before the window answers again.
+    void setCountSlice(int milliseconds) { m_slice = milliseconds; }
     // Throws ReportError when the file cannot be written.
     void exportPdf(const QString& path) const;
     void printTo(QPrinter& printer) const;
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<PagePainter> m_painter;
     PageView* m_view = nullptr;
     QTimer* m_counting = nullptr;
+    int m_slice = 40;
     QPushButton* m_cancel = nullptr;
     QList<QAction*> m_needPages; // printing and export wait for the count
     QSpinBox* m_page = nullptr;

@@ -308,11 +308,14 @@ ReportPreview* ReportRun::toPreview()
     m_progress.reset();
     // a report of ordinary size is counted before its window shows; a larger one goes on
     // counting in the window, which answers the user meanwhile
-    std::unique_ptr<PageStream> pages = toPageStream(300);
+    const int slice = m_settings.previewSliceMs;
+    std::unique_ptr<PageStream> pages = toPageStream(slice >= 0 ? slice : 300);
     if (pages->counted())
         m_warning = PagePainter::undrawableWarning(pages->undrawable());
     QWidget* owner = m_settings.parent ? m_settings.parent->window() : nullptr;
     auto* preview = new ReportPreview(std::move(pages), m_def.title, owner);
+    if (slice >= 0)
+        preview->setCountSlice(slice);
     preview->show();
     preview->raise();
     preview->activateWindow();

@@ -33,6 +33,7 @@ struct RunSettings {
     QWidget* parent = nullptr;
     bool showProgress = true;
     int progressDelayMs = 500;
+    int previewSliceMs = -1; // the preview's counting slice; -1 for its own
 };
 
 // One run of a report: reads and checks the report file, compiles the formula, opens the data
