@@ -18,6 +18,9 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QTest>
@@ -56,6 +59,9 @@ private slots:
     void continuedGroupsRepeatTheirHeader_data();
     void continuedGroupsRepeatTheirHeader();
     void previewPagesInAnyOrder();
+    void formulaCellsAreText_data();
+    void formulaCellsAreText();
+    void spreadsheetReadsGuardedCellsAsText();
     void previewAnswersWhileCounting();
     void datesAreNeverCut();
     void pricesWrittenByAnotherProgram();
@@ -1071,6 +1077,99 @@ void EngineTest::previewAnswersWhileCounting()
     QCOMPARE(counting->status(), QString());
     counting->close();
     preview->close();
+}
+
+namespace {
+// Books whose names a spreadsheet would run as formulas, and one it would not.
+const QStringList FormulaNames{"=1+1", "+1+2", "-3+4", "@SUM(1)", "\tTabbed", "Plain = text"};
+
+void fillFormulaNames(TestCatalog& catalog)
+{
+    const int media = catalog.addMediaType("Formulas", app::BookTypeId);
+    for (const QString& name : FormulaNames)
+        catalog.insert("Book", {{"MediaID", media}, {"Name", name}});
+}
+} // namespace
+
+void EngineTest::formulaCellsAreText_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<QString>("guarded"); // how "=1+1" is written
+    QTest::newRow("Record Format") << 0 << "'=1+1";
+    QTest::newRow("Tab Separated") << 1 << "'=1+1";
+    QTest::newRow("DIF") << 3 << "\"'=1+1\"";
+    QTest::newRow("CSV") << 4 << "\"'=1+1\"";
+    QTest::newRow("TSV") << 6 << "'=1+1";
+}
+
+// Every data export puts a quote before a text cell that starts with =, +, -, @ or a tab, and
+// nowhere else; the raw option writes the cells as they stand.
+void EngineTest::formulaCellsAreText()
+{
+    QFETCH(int, fileType);
+    QFETCH(QString, guarded);
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    fillFormulaNames(catalog);
+    ReportControl c;
+    c.setShowProgress(false);
+    toDisk(c, "rptBook1.rpt", fileType, "guarded.out", "");
+    const QString text = QString::fromUtf8(read("guarded.out"));
+    QVERIFY2(text.contains(guarded), qPrintable(text));
+    for (const QString& name : {"'+1+2", "'-3+4", "'@SUM(1)"})
+        QVERIFY2(text.contains(name), qPrintable(name + " in\n" + text));
+    // a tab becomes a space in the fixed-width formats, and needs no mark there
+    if (fileType == 4 || fileType == 6)
+        QVERIFY2(text.contains("'\tTabbed"), qPrintable(text));
+    QVERIFY(text.contains("Plain = text"));
+    QVERIFY(!text.contains("'Plain"));
+    QVERIFY(!text.contains("''"));
+
+    c.setRawCells(true);
+    toDisk(c, "rptBook1.rpt", fileType, "raw.out", "");
+    const QString raw = QString::fromUtf8(read("raw.out"));
+    QVERIFY(!raw.contains("'=1+1"));
+    QVERIFY(!raw.contains("'@SUM(1)"));
+    QVERIFY(raw.contains("=1+1"));
+}
+
+// LibreOffice, reading the exports as a user opening them would (formulas evaluated), shows a
+// guarded cell as its text and runs the same cell written raw.
+void EngineTest::spreadsheetReadsGuardedCellsAsText()
+{
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed");
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    fillFormulaNames(catalog);
+    ReportControl c;
+    c.setShowProgress(false);
+    toDisk(c, "rptBook1.rpt", 4, "guarded.csv", "");
+    c.setRawCells(true);
+    toDisk(c, "rptBook1.rpt", 4, "raw.csv", "");
+    QTemporaryDir profile;
+    const auto calc = [&](const QString& file) {
+        QProcess lo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", profile.path());
+        lo.setProcessEnvironment(env);
+        // UTF-8, formulas evaluated, the first sheet written back as CSV
+        lo.start("soffice", {"--headless", "--convert-to",
+                             "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,"
+                             "false,false,-1",
+                             "--outdir", "calc", file});
+        if (!lo.waitForFinished(120000) || lo.exitCode() != 0)
+            return QString("soffice failed: ") + lo.readAllStandardError();
+        const QString base = QFileInfo(file).completeBaseName();
+        return QString::fromUtf8(read("calc/" + base + "-" + base + ".csv"));
+    };
+    const QString guarded = calc("guarded.csv");
+    const QString raw = calc("raw.csv");
+    QVERIFY2(raw.contains("\n2,") || raw.contains("\n2\n") || raw.contains("\n\"2\""),
+             qPrintable("LibreOffice did not run the raw formula:\n" + raw));
+    for (const QString& name : {"'=1+1", "'+1+2", "'-3+4", "'@SUM(1)"})
+        QVERIFY2(guarded.contains(name), qPrintable(name + " in\n" + guarded));
+    QVERIFY2(!guarded.contains("\n2,") && !guarded.contains("\n3,"), qPrintable(guarded));
 }
 
 QTEST_MAIN(EngineTest)

@@ -24,6 +24,7 @@ struct ReportControl::Impl {
     bool showProgress = true;
     int progressDelay = 500;
     int previewSlice = -1;
+    bool rawCells = false;
     bool cancelled = false;
     QPointer<ReportPreview> preview;
     QString warning;
@@ -31,7 +32,7 @@ struct ReportControl::Impl {
     RunSettings settings() const
     {
         return {reportFile,   dataFile,      formula,     printDate, parent,
-                showProgress, progressDelay, previewSlice};
+                showProgress, progressDelay, previewSlice, rawCells};
     }
 };
 
@@ -68,6 +69,7 @@ void ReportControl::setPrintDate(const QDate& date) { d->printDate = date; }
 void ReportControl::setShowProgress(bool show) { d->showProgress = show; }
 void ReportControl::setProgressDelay(int milliseconds) { d->progressDelay = milliseconds; }
 void ReportControl::setPreviewCountSlice(int milliseconds) { d->previewSlice = milliseconds; }
+void ReportControl::setRawCells(bool raw) { d->rawCells = raw; }
 bool ReportControl::wasCancelled() const { return d->cancelled; }
 QWidget* ReportControl::lastPreview() const { return d->preview.data(); }
 QString ReportControl::lastWarning() const { return d->warning; }

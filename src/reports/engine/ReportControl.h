@@ -64,6 +64,9 @@ public:
     // How long the preview counts pages at a time before it answers the user again (the first
     // slice, before the window shows, is longer); for tests of a long count.
     void setPreviewCountSlice(int milliseconds);
+    // Disk files with every text cell as it stands, also one that a spreadsheet runs as a
+    // formula; off: such a cell gets a leading "'".
+    void setRawCells(bool raw);
     // A run that the user cancelled in the progress dialog returns quietly, leaves no file
     // behind and sets this until the next run.
     bool wasCancelled() const;

@@ -194,7 +194,7 @@ void ReportRun::toDisk(int fileType, const QString& path)
     ReportFile file(QDir::current().filePath(path), "disk file", path);
     file.open();
     m_progress->setLabel(QString("Writing \"%1\"...").arg(path));
-    if (auto writer = RecordWriter::forFileType(fileType, file)) {
+    if (auto writer = RecordWriter::forFileType(fileType, file, m_settings.rawCells)) {
         const std::vector<ColumnDef> columns = m_def.dataColumns();
         writer->begin(m_def.title, columns);
         std::vector<DataValue> values(columns.size());
@@ -210,7 +210,7 @@ void ReportRun::toDisk(int fileType, const QString& path)
             0, 1000);
         writer->end();
     } else if (fileType == 1) {
-        TabSeparatedWriter tabs(file);
+        TabSeparatedWriter tabs(file, m_settings.rawCells);
         for (auto& l : titleLines())
             tabs.line(std::move(l));
         for (auto& l : ReportBands::headingLines(m_printed))

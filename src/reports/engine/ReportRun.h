@@ -34,6 +34,7 @@ struct RunSettings {
     bool showProgress = true;
     int progressDelayMs = 500;
     int previewSliceMs = -1; // the preview's counting slice; -1 for its own
+    bool rawCells = false;   // disk files without the guard against spreadsheet formulas
 };
 
 // One run of a report: reads and checks the report file, compiles the formula, opens the data

@@ -26,6 +26,9 @@ program's report commands do, and writes the result to a disk file or a PDF file
                      4 Comma Separated Values   6 Tab Separated Values
   --out FILE       the disk file to write (needs --type)
   --pdf FILE       write the printed pages as a PDF file instead
+  --raw-cells      write text cells as they stand; without it a cell that starts with =, +,
+                   -, @, a tab or a carriage return gets a leading ' so that a spreadsheet
+                   shows it as text instead of running it as a formula
   --sql            print the SQL that reads the report's rows and exit
   --help           show this text
 
@@ -72,8 +75,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption out("out", "disk file", "FILE");
     const QCommandLineOption pdf("pdf", "PDF file", "FILE");
     const QCommandLineOption sql("sql", "print the SQL");
+    const QCommandLineOption raw("raw-cells", "text cells as they stand");
     const QCommandLineOption help({"h", "help"}, "help");
-    parser.addOptions({data, formula, type, out, pdf, sql, help});
+    parser.addOptions({data, formula, type, out, pdf, sql, raw, help});
     parser.addPositionalArgument("REPORTFILE", "report file");
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -123,6 +127,7 @@ int main(int argc, char* argv[])
             report.setDestination(reports::engine::ToFile);
             report.setPrintFileType(code);
             report.setPrintFileName(parser.value(out));
+            report.setRawCells(parser.isSet(raw));
             report.setAction(1);
         }
     } catch (const reports::engine::ReportError& e) {
