@@ -16,6 +16,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QDir>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -456,6 +458,10 @@ void ReportPreview::print()
     printer.setDocName(m_title);
     printer.setPageMargins(PaperMargins, QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, this);
+    // Qt's dialog would offer a file in the home folder: printing to a file starts in the same
+    // folder as Export PDF
+    if (auto* file = dialog.findChild<QLineEdit*>("filename"))
+        file->setText(QDir::toNativeSeparators(defaultReportPath(m_title + ".pdf")));
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
@@ -467,7 +473,8 @@ void ReportPreview::print()
 
 void ReportPreview::exportPdfAs()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export PDF"), m_title + ".pdf",
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export PDF"),
+                                                      defaultReportPath(m_title + ".pdf"),
                                                       tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
