@@ -1,5 +1,6 @@
 // kestrova-report: runs a report file headless, as the program does, for scripts and benchmarks.
 
+#include "l10n/Translations.h"
 #include "reports/engine/ReportControl.h"
 
 #include <QCommandLineParser>
@@ -66,6 +67,7 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(quietMessages);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("kestrova-report");
+    l10n::installTranslations();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
