@@ -1,8 +1,7 @@
 #include "reports/engine/CharacterGrid.h"
 
 #include "reports/engine/RecordWriters.h"
-
-#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportError.h"
 #include "reports/engine/ReportFile.h"
 
 #include <QFileDevice>

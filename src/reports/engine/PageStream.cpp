@@ -1,6 +1,6 @@
 #include "reports/engine/PageStream.h"
 
-#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportError.h"
 
 #include <QDataStream>
 #include <QDir>

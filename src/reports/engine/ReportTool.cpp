@@ -1,7 +1,7 @@
 // kestrova-report: runs a report file headless, as the program does, for scripts and benchmarks.
 
 #include "l10n/Translations.h"
-#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportJob.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -104,8 +104,7 @@ int main(int argc, char* argv[])
     if (!numeric)
         return usageError("--type needs a number: 0, 1, 2, 3, 4 or 6");
 
-    reports::engine::ReportControl report;
-    report.setShowProgress(false);
+    reports::engine::ReportJob report;
     // only this front end reads the date from the environment: the program itself reads none
     const QString date = qEnvironmentVariable("KESTROVA_REPORT_DATE");
     if (!date.isEmpty()) {
@@ -126,11 +125,10 @@ int main(int argc, char* argv[])
         if (toPdf) {
             report.runToPdf(parser.value(pdf));
         } else {
-            report.setDestination(reports::engine::ToFile);
             report.setPrintFileType(code);
             report.setPrintFileName(parser.value(out));
             report.setRawCells(parser.isSet(raw));
-            report.setAction(1);
+            report.runToDisk();
         }
     } catch (const reports::engine::ReportError& e) {
         QTextStream(stderr) << "kestrova-report: " << e.text() << "\n";
