@@ -36,6 +36,7 @@ program_packages=(
   fonts-noto-cjk
   fonts-noto-core
   g++
+  libcups2-dev
   libgl-dev
   libqt6svg6
   libsqlite3-dev

@@ -5,6 +5,7 @@
 #include "reports/engine/PageStream.h"
 #include "reports/engine/PageView.h"
 #include "reports/engine/PdfWriter.h"
+#include "reports/engine/PrintJob.h"
 #include "reports/engine/ReportControl.h"
 #include "reports/engine/ReportFile.h"
 
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QHBoxLayout>
@@ -344,17 +346,22 @@ void ReportPreview::finishCounting()
 
 void ReportPreview::printTo(QPrinter& printer) const
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw ReportError(
-            QString("The printer \"%1\" cannot be used.").arg(printer.printerName()));
-    PagePainter painted(m_pages->shape());
-    m_pages->pages([&](const Page& page, int index) {
-        painted.paintNext(painter, printer, page, index);
-    });
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw ReportError(QString("The printer \"%1\" did not accept the report.")
-                              .arg(printer.printerName()));
+    if (!m_pages->counted())
+        throw ReportError("The report cannot be printed before its pages are counted.");
+    // a file chosen in the print dialog and a printer get the same PDF as Export PDF
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        exportPdf(printer.outputFileName());
+        return;
+    }
+    const QTemporaryDir spool(QDir::temp().filePath("kestrova-print-XXXXXX"));
+    if (!spool.isValid())
+        throw ReportError(QString("The report for the printer \"%1\" cannot be prepared: no "
+                                  "temporary folder can be made in %2.")
+                              .arg(printer.printerName(),
+                                   QDir::toNativeSeparators(QDir::tempPath())));
+    const QString pdf = spool.filePath("report.pdf");
+    exportPdf(pdf);
+    printPdf(printer.printerName(), pdf, m_title, std::max(1, printer.copyCount()));
 }
 
 void ReportPreview::updatePageControls()
