@@ -134,10 +134,10 @@ private:
 
 PageStream::PageStream(ReportDefinition printed, ValueText text, ReportBands::FieldIndex index,
                        Paginator paginator, std::vector<PrintedLine> pageHeader, int fieldCount,
-                       RowSource rows)
+                       RowSource rows, bool restarts)
     : m_def(std::move(printed)), m_text(std::move(text)), m_index(std::move(index)),
       m_prototype(std::move(paginator)), m_fieldCount(fieldCount), m_rows(std::move(rows)),
-      m_spool(std::make_unique<Spool>())
+      m_spool(std::make_unique<Spool>()), m_keepRestarts(restarts)
 {
     m_shape.width = m_def.pageWidth;
     m_shape.length = m_def.pageLength;
@@ -191,7 +191,8 @@ bool PageStream::count(int budgetMs)
         m_spool->write(row);
         m_countingBands->row(row);
         ++m_rowsRead;
-        if (m_counting->finishedPages() >= m_restarts.back().page + m_restartEvery)
+        if (m_keepRestarts &&
+            m_counting->finishedPages() >= m_restarts.back().page + m_restartEvery)
             keepRestart(*m_counting, *m_countingBands);
     }
     m_countingBands->finish();

@@ -30,7 +30,7 @@ public:
 
     PageStream(ReportDefinition printed, ValueText text, ReportBands::FieldIndex index,
                Paginator paginator, std::vector<PrintedLine> pageHeader, int fieldCount,
-               RowSource rows);
+               RowSource rows, bool restarts = true);
     ~PageStream();
     PageStream(const PageStream&) = delete;
     PageStream& operator=(const PageStream&) = delete;
@@ -46,7 +46,8 @@ public:
     const PagedReport& shape() const { return m_shape; }
     // The page of this index (from 0); only once counted.
     const Page& page(int index);
-    // Every page in order, one at a time: printing and PDF from the window.
+    // Every page in order, one at a time: printing and PDF. A stream made without restarts
+    // keeps no state between pages and serves only this.
     void pages(const PageSink& sink);
     // The characters of the report that no installed font can draw, once counted.
     const QString& undrawable() const { return m_scan.undrawable(); }
@@ -85,6 +86,7 @@ private:
     int m_total = 0;
     std::vector<Restart> m_restarts;
     int m_restartEvery = 1; // pages between restart points; doubles as they thin out
+    bool m_keepRestarts = true;
     std::map<int, Page> m_cache; // a few pages around the last one asked for
 };
 

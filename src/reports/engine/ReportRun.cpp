@@ -155,15 +155,24 @@ PagedReport ReportRun::pageShape() const
 
 void ReportRun::streamPages(int from, int to, const PageSink& sink)
 {
-    const int counted = from + (to - from) / 4; // counting costs about a quarter of the run
-    Paginator count = paginator();
-    count.streamTo({}, 0);
-    runBands(count, from, counted);
-    count.finish();
-    Paginator pages = paginator();
-    pages.streamTo(sink, count.pageCount());
-    runBands(pages, counted, to);
-    pages.finish();
+    // the rows are read once, into the stream's spool file, while the pages are counted; the
+    // pages are then laid out from the spool, so the data file is queried only once
+    const int counted = from + (to - from) / 2;
+    qint64 done = 0;
+    std::unique_ptr<PageStream> stream = pageStream(
+        [&, rows = rowSource()](std::vector<QVariant>& row) {
+            if (!rows(row))
+                return false;
+            m_progress->advance(++done, m_total, from, counted);
+            return true;
+        },
+        false);
+    stream->count(-1);
+    const int total = stream->pageCount();
+    stream->pages([&](const Page& page, int index) {
+        sink(page, index);
+        m_progress->advance(index + 1, total, counted, to);
+    });
 }
 
 void ReportRun::checkTarget(const QString& path) const
@@ -226,10 +235,10 @@ void ReportRun::toDisk(int fileType, const QString& path)
     file.commit();
 }
 
-std::unique_ptr<PageStream> ReportRun::toPageStream(int budgetMs)
+std::function<bool(std::vector<QVariant>&)> ReportRun::rowSource() const
 {
-    // the window reads the rows after this run has returned: it shares the data file and the
-    // query, and keeps the statement open until the last row is read
+    // a window reads the rows after this run has returned: the source shares the data file
+    // and the query, and keeps the statement open until the last row is read
     struct Rows {
         std::shared_ptr<catalog::Database> db;
         std::shared_ptr<ReportQuery> query;
@@ -237,9 +246,11 @@ std::unique_ptr<PageStream> ReportRun::toPageStream(int budgetMs)
         QString reportName;
     };
     auto rows = std::make_shared<Rows>(Rows{m_db, m_query, std::nullopt, m_def.fileName});
-    auto source = [rows](std::vector<QVariant>& row) {
+    return [rows](std::vector<QVariant>& row) {
         try {
             if (!rows->statement) {
+                if (!rows->db)
+                    return false;
                 rows->statement.emplace(rows->db->query(rows->query->selectSql()));
                 const auto& parameters = rows->query->parameters();
                 for (int i = 0; i < parameters.size(); ++i)
@@ -258,10 +269,20 @@ std::unique_ptr<PageStream> ReportRun::toPageStream(int budgetMs)
                                   .arg(rows->reportName, e.text()));
         }
     };
+}
+
+std::unique_ptr<PageStream>
+ReportRun::pageStream(std::function<bool(std::vector<QVariant>&)> rows, bool restarts)
+{
     std::shared_ptr<ReportQuery> query = m_query;
-    auto stream = std::make_unique<PageStream>(
+    return std::make_unique<PageStream>(
         m_printed, m_text, [query](const FieldRef& f) { return query->position(f); },
-        paginator(), titleLines(), int(m_query->fields().size()), std::move(source));
+        paginator(), titleLines(), int(m_query->fields().size()), std::move(rows), restarts);
+}
+
+std::unique_ptr<PageStream> ReportRun::toPageStream(int budgetMs)
+{
+    std::unique_ptr<PageStream> stream = pageStream(rowSource(), true);
     stream->count(budgetMs);
     return stream;
 }

@@ -76,6 +76,10 @@ private:
     QString describeSelection() const;
     void checkTarget(const QString& path) const;
     void fitDates();
+    // Reads the report's rows, once, for a stream of pages that may outlive this run.
+    std::function<bool(std::vector<QVariant>&)> rowSource() const;
+    std::unique_ptr<PageStream> pageStream(std::function<bool(std::vector<QVariant>&)> rows,
+                                           bool restarts);
 
     ValueText m_text;
     ReportDefinition m_printed; // m_def with the widths of the printed pages
