@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -365,7 +366,7 @@ void BenchPlan::reports()
         return;
     }
     const QString extension = m_o.libDir + "/kestrova_collation";
-    std::optional<Figure> csvBig, csvTen, pdfBig, pdfTen, pdfMillion;
+    std::optional<Figure> csvBig, csvTen, pdfBig, pdfTen, pdfMillion, textBig;
     for (int n : m_o.sizes) {
         const QString cat = itemsCatalogue(n);
         const QString dir = scratch(QString("report-%1").arg(n), cat, false);
@@ -416,9 +417,26 @@ void BenchPlan::reports()
                              : text             ? "reference: sqlite3 -column, same rows"
                                                 : "reference: sqlite3 -csv, same rows";
             }
+            if (QString(o.name).contains("PDF")) {
+                // the target compares the PDF with the same report to CSV
+                const auto csv = std::find_if(m_figures.rbegin(), m_figures.rend(),
+                                              [&](const Figure& g) {
+                                                  return g.name.startsWith("Report to CSV") &&
+                                                         g.items == sizeLabel(n);
+                                              });
+                if (csv != m_figures.rend() && f.note.isEmpty()) {
+                    f.referenceMs = csv->programMs;
+                    f.referenceMb = csv->programMb;
+                    f.note = "reference: the program's CSV of the same report";
+                }
+            }
             m_figures.push_back(f);
+            if (QString(o.name).contains("PDF"))
+                pdfOutsideReferences(n, dir, formula, f);
             if (QString(o.name).contains("CSV") && n == 100000)
                 csvBig = f;
+            if (QString(o.name).contains("Text") && n == 100000)
+                textBig = f;
             if (QString(o.name).contains("CSV") && n == 10000)
                 csvTen = f;
             if (QString(o.name).contains("PDF") && n == 100000)
@@ -450,12 +468,55 @@ void BenchPlan::reports()
         m_targets.push_back({"PDF of 1 000 000 books, peak memory at most 100 MB",
                              fmt(pdfMillion->programMb) + " MB",
                              atMost(pdfMillion->programMb, 100)});
-    if (pdfBig && csvBig && pdfBig->programMs && csvBig->programMs) {
-        const double r = *pdfBig->programMs / *csvBig->programMs;
-        m_targets.push_back({"PDF of 100 000 books at most 5x the same report to CSV",
-                             QString("%1x").arg(r, 0, 'f', 2), r <= 5});
+    if (textBig) {
+        const auto r = ratio(*textBig);
+        m_targets.push_back({"Report to Text Format at 100 000 books at most 2x sqlite3 -column",
+                             "ratio " + fmt(r, 2), atMost(r, 2)});
     }
+    for (const auto& pdf : {pdfBig, pdfMillion})
+        if (pdf) {
+            const auto r = ratio(*pdf);
+            m_targets.push_back({QString("PDF of %1 books at most 2x the same report to CSV")
+                                     .arg(pdf->items),
+                                 "ratio " + fmt(r, 2), atMost(r, 2)});
+        }
     growth("Report to CSV", csvTen, csvBig);
+}
+
+void BenchPlan::pdfOutsideReferences(int n, const QString& dir, const QString& formula,
+                                     const Figure& pdf)
+{
+    // Qt's PDF engine drawing the same pages (in a process of its own, warm after its first
+    // run), and LibreOffice turning the same report's CSV into a PDF
+    const Measured qt = child("qt-pdf:rptBook1.rpt:" + formula, "reference", dir);
+    m_figures.push_back({"PDF beside Qt's PDF engine (rptBook1)", sizeLabel(n), pdf.programMs,
+                         qt.ms, pdf.programMb, qt.mb,
+                         qt.note.isEmpty() ? "reference: QPdfWriter drawing the same pages"
+                                           : qt.note,
+                         {}});
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) {
+        m_figures.push_back({"PDF beside LibreOffice from the CSV (rptBook1)", sizeLabel(n),
+                             pdf.programMs, {}, pdf.programMb, {},
+                             "skipped: soffice (LibreOffice) is not installed", {}});
+        return;
+    }
+    const QString profile = m_o.workDir + "/libreoffice-profile";
+    QDir().mkpath(profile);
+    // its first start writes a profile: once, untimed
+    runChild(soffice, {"-env:UserInstallation=file://" + profile, "--headless", "--version"},
+             dir);
+    const Measured lo = process(soffice,
+                                {"-env:UserInstallation=file://" + profile, "--headless",
+                                 "--convert-to", "pdf", "--outdir", dir + "/libreoffice",
+                                 dir + "/out.csv"},
+                                dir);
+    m_figures.push_back({"PDF beside LibreOffice from the CSV (rptBook1)", sizeLabel(n),
+                         pdf.programMs, lo.ms, pdf.programMb, lo.mb,
+                         lo.note.isEmpty() ? "reference: soffice --headless --convert-to pdf "
+                                             "of the report's CSV"
+                                           : lo.note,
+                         {}});
 }
 
 void BenchPlan::previews()

@@ -73,6 +73,8 @@ private:
     void trackList();
     void reports();
     void previews();
+    void pdfOutsideReferences(int items, const QString& dir, const QString& formula,
+                              const Figure& pdf);
     void repairs();
     void print() const;
     void printGrowth() const;
