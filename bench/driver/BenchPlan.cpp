@@ -163,6 +163,17 @@ Figure BenchPlan::windowFigure(const QString& title, const QString& caseName, in
     f.referenceMs = r.ms;
     f.referenceMb = r.mb;
     f.note = p.note.isEmpty() ? r.note : p.note;
+    // the raw reading beside these is not the same work (one row of the editor, the window's
+    // empty fill, the start-up of a window): a time with a note, never a ratio
+    if ((caseName == "editor-reopen" || caseName == "media-list-empty" ||
+         caseName == "main-window") &&
+        f.referenceMs) {
+        f.note = QString("no reference (its raw reads alone: %1 ms)%2")
+                     .arg(*f.referenceMs, 0, 'f', 2)
+                     .arg(f.note.isEmpty() ? QString() : "; " + f.note);
+        f.referenceMs.reset();
+        f.referenceMb.reset();
+    }
     m_figures.push_back(f);
     return f;
 }
@@ -183,6 +194,12 @@ int BenchPlan::run()
     part("previews", &BenchPlan::previews);
     part("repair", &BenchPlan::repairs);
     print();
+    if (!m_failures.isEmpty()) {
+        std::fprintf(stderr, "kestrova-bench: the program's work differs from its reference's:\n"
+                             "  %s\n",
+                     qPrintable(m_failures.join("\n  ")));
+        return 1;
+    }
     return 0;
 }
 
@@ -203,21 +220,126 @@ std::optional<double> ratio(const Figure& f)
 void BenchPlan::growth(const QString& what, const std::optional<Figure>& ten,
                        const std::optional<Figure>& big)
 {
-    const QString text = what + " grows linearly: 10x the items take at most 12x the time, or "
-                                "grow no faster than the raw engine's own figure";
+    // against the engine's own growth on the same work: its page cache makes the floor itself
+    // grow faster than the items at some sizes, and a figure must not grow faster than that
     if (!ten || !big || !ten->programMs || !big->programMs) {
-        m_targets.push_back({text, "n/a", std::nullopt});
+        m_targets.push_back({what + " grows no faster than the engine's own figure (within 1.2x "
+                                    "per tenfold)",
+                             "n/a", std::nullopt});
         return;
     }
     const double g = *big->programMs / *ten->programMs;
     QString measured = QString("program %1x").arg(g, 0, 'f', 1);
-    bool met = g <= 12;
     if (ten->referenceMs && big->referenceMs && *ten->referenceMs > 0) {
         const double rg = *big->referenceMs / *ten->referenceMs;
-        measured += QString(", reference %1x").arg(rg, 0, 'f', 1);
-        met = met || g <= 1.2 * rg; // the engine's page cache makes the floor itself grow
+        measured += QString(", engine %1x").arg(rg, 0, 'f', 1);
+        m_targets.push_back({what + " grows no faster than the engine's own figure (within 1.2x "
+                                    "per tenfold)",
+                             measured, g <= 1.2 * rg});
+        return;
     }
-    m_targets.push_back({text, measured, met});
+    // no engine figure beside it: the figure is its own reference, and grows linearly
+    m_targets.push_back({what + " grows linearly (no reference: 10x the items in at most 12x "
+                                "the time)",
+                         measured, g <= 12});
+}
+
+std::vector<QStringList> csvRecords(const QByteArray& bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    std::vector<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false, any = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == '"') {
+            quoted = any = true;
+        } else if (c == ',') {
+            record << field;
+            field.clear();
+            any = true;
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            if (any || !field.isEmpty()) {
+                record << field;
+                records.push_back(record);
+            }
+            record.clear();
+            field.clear();
+            any = false;
+        } else {
+            field += c;
+            any = true;
+        }
+    }
+    if (any || !field.isEmpty()) {
+        record << field;
+        records.push_back(record);
+    }
+    return records;
+}
+
+namespace {
+// A title as stored: the program's exports mark a cell that a spreadsheet would run.
+QString unguarded(const QString& cell)
+{
+    if (cell.size() > 1 && cell[0] == '\'' && QStringLiteral("=+-@\t\r").contains(cell[1]))
+        return cell.mid(1);
+    return cell;
+}
+} // namespace
+
+QString BenchPlan::sameRows(const QString& figure, const QString& dir) const
+{
+    // the reference query's rows, in order, as sqlite3 -csv wrote them
+    QFile ref(dir + "/reference.csv");
+    if (!ref.open(QIODevice::ReadOnly))
+        return "no rows of the reference query to compare with";
+    const std::vector<QStringList> rows = csvRecords(ref.readAll());
+    if (rows.empty())
+        return "the reference query gave no rows";
+    if (figure.contains("CSV")) {
+        QFile out(dir + "/out.csv");
+        if (!out.open(QIODevice::ReadOnly))
+            return "the program wrote no CSV";
+        std::vector<QStringList> written = csvRecords(out.readAll());
+        if (!written.empty())
+            written.erase(written.begin()); // the heading
+        if (written.size() != rows.size())
+            return QString("%1 rows, the reference query %2").arg(written.size()).arg(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (unguarded(written[i].value(0)) != rows[i].value(0))
+                return QString("row %1 is \"%2\", the reference query's \"%3\"")
+                    .arg(i + 1)
+                    .arg(written[i].value(0), rows[i].value(0));
+        return {};
+    }
+    // the page formats count their rows in the summary line
+    QString pages;
+    if (figure.contains("Text")) {
+        QFile out(dir + "/out.txt");
+        if (out.open(QIODevice::ReadOnly))
+            pages = QString::fromUtf8(out.readAll());
+    } else if (figure.contains("PDF")) {
+        pages = runChild("pdftotext", {"-layout", "out.pdf", "-"}, dir).output;
+        if (pages.isEmpty())
+            return {}; // without pdftotext the PDF cannot be read back here
+    }
+    const QString total = QString("Total books: %1").arg(rows.size());
+    return pages.contains(total) ? QString() : QString("no \"%1\" in the pages").arg(total);
 }
 
 void BenchPlan::mainWindow()
@@ -407,12 +529,19 @@ void BenchPlan::reports()
                                                                   "rptBook1.rpt"},
                                        dir);
             Figure f{o.name, sizeLabel(n), p.ms, {}, p.mb, {}, p.note, {}};
+            if (p.ms) {
+                const QString differs = sameRows(o.name, dir);
+                if (!differs.isEmpty()) {
+                    f.note = "ROWS DIFFER: " + differs;
+                    m_failures << QString("%1, %2 books: %3").arg(o.name).arg(n).arg(differs);
+                }
+            }
             if (o.compare) {
                 const bool text = QString(o.name).contains("Text");
                 const Measured& ref = text ? columns : reference;
                 f.referenceMs = ref.ms;
                 f.referenceMb = ref.mb;
-                if (f.note.isEmpty())
+                if (f.note.isEmpty() || f.note.startsWith("ROWS"))
                     f.note = !ref.note.isEmpty() ? ref.note
                              : text             ? "reference: sqlite3 -column, same rows"
                                                 : "reference: sqlite3 -csv, same rows";

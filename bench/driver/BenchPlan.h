@@ -29,6 +29,9 @@ struct Figure {
     std::optional<double> programBestMs; // fastest run: steadier than the median on a busy host
 };
 
+// The records of a CSV file (RFC 4180: quoted fields, doubled quotes, line breaks inside quotes).
+std::vector<QStringList> csvRecords(const QByteArray& text);
+
 // One performance target, checked against the figures.
 struct Target {
     QString text;
@@ -64,6 +67,8 @@ private:
                         const QString& catalogue, bool copy = false);
 
     // Adds the target that a figure grows no faster than linearly from 10,000 to 100,000 items.
+    // Empty when the figure's output holds the reference query's rows; otherwise how not.
+    QString sameRows(const QString& figure, const QString& dir) const;
     void growth(const QString& what, const std::optional<Figure>& ten,
                 const std::optional<Figure>& big);
     void mainWindow();
@@ -82,6 +87,7 @@ private:
     BenchOptions m_o;
     std::vector<Figure> m_figures;
     std::vector<Target> m_targets;
+    QStringList m_failures; // figures whose work differs from their reference's
 };
 
 double median(std::vector<double> values);
