@@ -244,20 +244,26 @@ void BenchPlan::growth(const QString& what, const std::optional<Figure>& ten,
                          measured, g <= 12});
 }
 
-std::vector<QStringList> csvRecords(const QByteArray& bytes)
+CsvReader::CsvReader(const QString& path) : m_file(path) { m_open = m_file.open(QIODevice::ReadOnly); }
+
+bool CsvReader::next(QStringList& record)
 {
-    const QString text = QString::fromUtf8(bytes);
-    std::vector<QStringList> records;
-    QStringList record;
-    QString field;
+    // one record at a time, so that comparing a large export holds no more than a row: the
+    // benchmark's own memory would show in the peak of every process it starts after
+    record.clear();
+    QByteArray field;
     bool quoted = false, any = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    char c = 0;
+    while (m_open && m_file.getChar(&c)) {
         if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
+            if (c == '"') {
+                char d = 0;
+                if (m_file.getChar(&d) && d == '"') {
+                    field += '"';
+                    continue;
+                }
+                if (d)
+                    m_file.ungetChar(d);
                 quoted = false;
             } else {
                 field += c;
@@ -267,29 +273,29 @@ std::vector<QStringList> csvRecords(const QByteArray& bytes)
         if (c == '"') {
             quoted = any = true;
         } else if (c == ',') {
-            record << field;
+            record << QString::fromUtf8(field);
             field.clear();
             any = true;
         } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            if (any || !field.isEmpty()) {
-                record << field;
-                records.push_back(record);
+            if (c == '\r') {
+                char d = 0;
+                if (m_file.getChar(&d) && d != '\n')
+                    m_file.ungetChar(d);
             }
-            record.clear();
-            field.clear();
-            any = false;
+            if (any || !field.isEmpty()) {
+                record << QString::fromUtf8(field);
+                return true;
+            }
         } else {
             field += c;
             any = true;
         }
     }
     if (any || !field.isEmpty()) {
-        record << field;
-        records.push_back(record);
+        record << QString::fromUtf8(field);
+        return true;
     }
-    return records;
+    return false;
 }
 
 namespace {
@@ -305,40 +311,54 @@ QString unguarded(const QString& cell)
 QString BenchPlan::sameRows(const QString& figure, const QString& dir) const
 {
     // the reference query's rows, in order, as sqlite3 -csv wrote them
-    QFile ref(dir + "/reference.csv");
-    if (!ref.open(QIODevice::ReadOnly))
+    CsvReader ref(dir + "/reference.csv");
+    if (!ref.isOpen())
         return "no rows of the reference query to compare with";
-    const std::vector<QStringList> rows = csvRecords(ref.readAll());
-    if (rows.empty())
-        return "the reference query gave no rows";
+    QStringList expected, written;
+    qint64 rows = 0;
     if (figure.contains("CSV")) {
-        QFile out(dir + "/out.csv");
-        if (!out.open(QIODevice::ReadOnly))
+        CsvReader out(dir + "/out.csv");
+        if (!out.isOpen() || !out.next(written)) // the heading
             return "the program wrote no CSV";
-        std::vector<QStringList> written = csvRecords(out.readAll());
-        if (!written.empty())
-            written.erase(written.begin()); // the heading
-        if (written.size() != rows.size())
-            return QString("%1 rows, the reference query %2").arg(written.size()).arg(rows.size());
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (unguarded(written[i].value(0)) != rows[i].value(0))
+        for (;;) {
+            const bool more = ref.next(expected);
+            const bool wrote = out.next(written);
+            if (!more && !wrote)
+                break;
+            if (more != wrote)
+                return QString("the program wrote %1 rows than the reference query's %2")
+                    .arg(wrote ? "more" : "fewer")
+                    .arg(rows);
+            ++rows;
+            if (unguarded(written.value(0)) != expected.value(0))
                 return QString("row %1 is \"%2\", the reference query's \"%3\"")
-                    .arg(i + 1)
-                    .arg(written[i].value(0), rows[i].value(0));
-        return {};
+                    .arg(rows)
+                    .arg(written.value(0), expected.value(0));
+        }
+        return rows > 0 ? QString() : QString("the reference query gave no rows");
     }
-    // the page formats count their rows in the summary line
+    while (ref.next(expected))
+        ++rows;
+    if (rows == 0)
+        return "the reference query gave no rows";
+    // the page formats count their rows in the summary line, on the last page (only that is
+    // read, for the same reason as above)
     QString pages;
     if (figure.contains("Text")) {
         QFile out(dir + "/out.txt");
-        if (out.open(QIODevice::ReadOnly))
+        if (out.open(QIODevice::ReadOnly)) {
+            out.seek(std::max<qint64>(0, out.size() - (1 << 16)));
             pages = QString::fromUtf8(out.readAll());
+        }
     } else if (figure.contains("PDF")) {
-        pages = runChild("pdftotext", {"-layout", "out.pdf", "-"}, dir).output;
-        if (pages.isEmpty())
-            return {}; // without pdftotext the PDF cannot be read back here
+        const QString info = runChild("pdfinfo", {"out.pdf"}, dir).output;
+        const QString last = info.section("Pages:", 1).section('\n', 0, 0).trimmed();
+        if (last.isEmpty())
+            return {}; // without the PDF tools the PDF cannot be read back here
+        pages = runChild("pdftotext", {"-layout", "-f", last, "-l", last, "out.pdf", "-"}, dir)
+                    .output;
     }
-    const QString total = QString("Total books: %1").arg(rows.size());
+    const QString total = QString("Total books: %1").arg(rows);
     return pages.contains(total) ? QString() : QString("no \"%1\" in the pages").arg(total);
 }
 
@@ -451,8 +471,16 @@ void BenchPlan::editors()
 
 void BenchPlan::lookups()
 {
-    windowFigure("Author editor, Load with 10 000 authors", "lookup-load", 100000,
-                 itemsCatalogue(100000));
+    const Figure warm = windowFigure("Author editor, Load with 10 000 authors", "lookup-load",
+                                     100000, itemsCatalogue(100000));
+    // the first opening in a process of its own, as the user meets it after start-up
+    const Figure first = windowFigure("Author editor, first Load with 10 000 authors",
+                                      "lookup-load-first", 100000, itemsCatalogue(100000));
+    m_targets.push_back({"Author editor Load with 10 000 authors at most 1.5x the raw queries",
+                         "ratio " + fmt(ratio(warm), 2), atMost(ratio(warm), 1.5)});
+    m_targets.push_back({"Author editor first Load with 10 000 authors at most 1.5x the raw "
+                         "queries",
+                         "ratio " + fmt(ratio(first), 2), atMost(ratio(first), 1.5)});
     std::optional<Figure> big, ten;
     for (int n : m_o.sizes) {
         Figure f = windowFigure("Author editor, Delete usage check (unused entry)",

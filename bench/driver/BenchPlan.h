@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,8 +30,17 @@ struct Figure {
     std::optional<double> programBestMs; // fastest run: steadier than the median on a busy host
 };
 
-// The records of a CSV file (RFC 4180: quoted fields, doubled quotes, line breaks inside quotes).
-std::vector<QStringList> csvRecords(const QByteArray& text);
+// The records of a CSV file one by one (RFC 4180: quoted fields, doubled quotes, line breaks
+// inside quotes).
+class CsvReader {
+public:
+    explicit CsvReader(const QString& path);
+    bool isOpen() const { return m_open; }
+    bool next(QStringList& record); // false at the end
+private:
+    QFile m_file;
+    bool m_open = false;
+};
 
 // One performance target, checked against the figures.
 struct Target {

@@ -298,12 +298,13 @@ std::vector<double> editorReopening(const CaseArgs& a, bool dirtyLists)
     return times;
 }
 
-std::vector<double> lookupLoad(const CaseArgs& a)
+// first: only the first opening of the process, the one after start-up
+std::vector<double> lookupLoad(const CaseArgs& a, bool first)
 {
     startUp();
     const qlonglong authors = scalar("SELECT count(*) FROM Author");
     std::vector<double> times;
-    for (int r = 0; r < a.runs; ++r) {
+    for (int r = 0; r < (first ? 1 : a.runs); ++r) {
         toolkit::ListBox* list = nullptr;
         times.push_back(timed([&] {
             Form* f = form("frmAuthor");
@@ -477,8 +478,8 @@ std::vector<double> runProgramCase(const CaseArgs& a)
         return editorReopening(a, false);
     if (n == "book-combos")
         return editorReopening(a, true);
-    if (n == "lookup-load")
-        return lookupLoad(a);
+    if (n == "lookup-load" || n == "lookup-load-first")
+        return lookupLoad(a, n == "lookup-load-first");
     if (n == "lookup-delete")
         return lookupDelete(a);
     if (n == "track-ok")

@@ -185,7 +185,7 @@ std::vector<double> runReferenceCase(const CaseArgs& a)
                 bookLookups(db, book);
         });
     }
-    if (n == "lookup-load") // the author list in name order, from the unique name index
+    if (n == "lookup-load" || n == "lookup-load-first") // the author list in name order
         return repeat(a.runs, [&] {
             db.stepAll("SELECT \"AuthorID\", \"Author\" FROM \"Author\" ORDER BY \"Author\"");
         });
