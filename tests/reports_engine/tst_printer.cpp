@@ -97,6 +97,14 @@ void PrinterTest::refusedJobsAreSaidAndNotPrinted_data()
         << "/usr/sbin/lpadmin" << QStringList{"-p", "PDFFILE", "-u", "allow:nobody"}
         << "/usr/sbin/lpadmin" << QStringList{"-p", "PDFFILE", "-u", "allow:all"}
         << "the print server refused the job";
+    // the scheduler's spool on a tmpfs of 64 KB with 2 KB left
+    const QString spool = m_queue ? m_queue->spoolDir() : QString();
+    QTest::newRow("spool full")
+        << "/bin/sh"
+        << QStringList{"-c", QString("mount -t tmpfs -o size=64k tmpfs '%1' && "
+                                     "head -c 63488 /dev/zero > '%1/fill'")
+                                 .arg(spool)}
+        << "/bin/umount" << QStringList{spool} << "the print server";
 }
 
 // Every way a queue can refuse the report reaches the user as one report error with the
@@ -111,6 +119,8 @@ void PrinterTest::refusedJobsAreSaidAndNotPrinted()
     QFile::remove(m_queue->outputFile());
     int rc = -1;
     const QString done = PrintQueue::run(program, args, &rc);
+    if (rc != 0 && program == "/bin/sh")
+        QSKIP(qPrintable("a small tmpfs cannot be mounted here: " + done));
     QVERIFY2(rc == 0, qPrintable(done));
     auto undo = qScopeGuard([&] { PrintQueue::run(undoProgram, undoArgs); });
 
@@ -128,6 +138,7 @@ void PrinterTest::refusedJobsAreSaidAndNotPrinted()
     QVERIFY2(error.startsWith("The printer \"PDFFILE\" did not accept the report: " + said),
              qPrintable(error));
     QVERIFY2(error.endsWith("Nothing was printed."), qPrintable(error));
+    qInfo("%s", qPrintable(error));
     if (args.contains("-r"))
         QVERIFY2(error.contains(args[1]), qPrintable(error)); // the administrator's reason
     QVERIFY(!c.wasCancelled());

@@ -11,7 +11,13 @@
 namespace reports::engine {
 namespace {
 
-QString lastError() { return QString::fromUtf8(cupsLastErrorString()).trimmed(); }
+QString lastError()
+{
+    QString text = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    while (text.endsWith('.'))
+        text.chop(1); // it goes inside our own sentence
+    return text;
+}
 
 // What the queue says of itself now, asked of the scheduler: the destination list that the
 // library keeps does not carry the administrator's reason.
