@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -590,6 +592,8 @@ void BenchPlan::reports()
             m_figures.push_back(f);
             if (QString(o.name).contains("PDF"))
                 pdfOutsideReferences(n, dir, formula, f);
+            if (QString(o.name).contains("PDF") && n == 100000)
+                printFigure(dir, formula, f);
             if (QString(o.name).contains("CSV") && n == 100000)
                 csvBig = f;
             if (QString(o.name).contains("Text") && n == 100000)
@@ -674,6 +678,81 @@ void BenchPlan::pdfOutsideReferences(int n, const QString& dir, const QString& f
                                              "of the report's CSV"
                                            : lo.note,
                          {}});
+}
+
+void BenchPlan::printFigure(const QString& dir, const QString& formula, const Figure& pdf)
+{
+    // a private CUPS scheduler whose queue writes a file, as the printer tests use; the figure
+    // is the time until the scheduler has the job, beside the same report's PDF export
+    Figure f{"Report to a CUPS queue (rptBook1)", pdf.items, {}, pdf.programMs, {},
+             pdf.programMb, {}, {}};
+    const QString cups = m_o.workDir + "/cups";
+    QDir(cups).removeRecursively();
+    for (const char* sub : {"out", "spool", "cache", "state", "tmp", "log"})
+        QDir().mkpath(cups + "/" + sub);
+    QFile::setPermissions(cups, QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(cups + "/out", QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(cups + "/tmp", QFileDevice::Permissions(0x7777));
+    const auto write = [](const QString& path, const QString& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    };
+    const bool configured =
+        QFile::exists("/usr/sbin/cupsd") &&
+        write(cups + "/cupsd.conf",
+              QString("Listen %1/cups.sock\nWebInterface No\nBrowsing No\nLogLevel warn\n"
+                      "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                      "<Policy default>\n  <Limit All>\n  </Limit>\n</Policy>\n")
+                  .arg(cups)) &&
+        write(cups + "/cups-files.conf",
+              QString("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
+                      "StateDir %1/state\nTempDir %1/tmp\nAccessLog %1/log/access\n"
+                      "ErrorLog %1/log/error\nPageLog %1/log/page\nFileDevice Yes\n"
+                      "SystemGroup root\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n")
+                  .arg(cups));
+    if (!configured) {
+        f.note = "skipped: no CUPS scheduler (cupsd) here";
+        m_figures.push_back(f);
+        return;
+    }
+    QProcess cupsd;
+    cupsd.start("/usr/sbin/cupsd", {"-f", "-c", cups + "/cupsd.conf", "-s",
+                                    cups + "/cups-files.conf"});
+    const QByteArray before = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", (cups + "/cups.sock").toUtf8());
+    bool up = false;
+    for (int i = 0; i < 200 && !up; ++i) {
+        up = runChild("lpstat", {"-r"}).output.contains("scheduler is running");
+        if (!up)
+            QThread::msleep(100);
+    }
+    if (up)
+        up = runChild("/usr/sbin/lpadmin",
+                      {"-p", "PDFFILE", "-v", "file://" + cups + "/out/last.pdf", "-E", "-m",
+                       "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"})
+                     .exitCode == 0 &&
+             runChild("/usr/sbin/lpadmin", {"-d", "PDFFILE"}).exitCode == 0;
+    if (up) {
+        progress("report to a CUPS queue, 100000 books");
+        const Measured p = child("print:rptBook1.rpt:" + formula, "program", dir);
+        f.programMs = p.ms;
+        f.programMb = p.mb;
+        f.note = p.note.isEmpty() ? "reference: the same report's PDF export" : p.note;
+        m_targets.push_back({"Report of 100 000 books handed to a CUPS queue within 1.3x the "
+                             "PDF export",
+                             "ratio " + fmt(ratio(f), 2), atMost(ratio(f), 1.3)});
+        runChild("/usr/sbin/cancel", {"-a", "PDFFILE"});
+    } else {
+        f.note = "skipped: the private CUPS scheduler did not come up";
+    }
+    m_figures.push_back(f);
+    cupsd.terminate();
+    cupsd.waitForFinished(10000);
+    if (before.isNull())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", before);
+    QDir(cups).removeRecursively();
 }
 
 void BenchPlan::previews()

@@ -88,6 +88,7 @@ private:
     void trackList();
     void reports();
     void previews();
+    void printFigure(const QString& dir, const QString& formula, const Figure& pdf);
     void pdfOutsideReferences(int items, const QString& dir, const QString& formula,
                               const Figure& pdf);
     void repairs();

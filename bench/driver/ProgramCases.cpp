@@ -458,6 +458,24 @@ std::vector<double> preview(const CaseArgs& a, const QString& report, bool last)
     return times;
 }
 
+// A report to the default printer, as the destination dialog's Printer sends it: the time until
+// the scheduler has the whole job (print:REPORTFILE:FORMULA).
+std::vector<double> print(const CaseArgs& a, const QString& report, const QString& formula)
+{
+    std::vector<double> times;
+    for (int r = 0; r < a.runs; ++r) {
+        reports::engine::ReportControl c;
+        c.setShowProgress(false);
+        c.setReportFileName(report);
+        c.setSelectionFormula(formula);
+        c.setDestination(reports::engine::ToPrinter);
+        times.push_back(timed([&] { c.run(); }));
+        if (c.wasCancelled())
+            fail("the print run was cancelled");
+    }
+    return times;
+}
+
 } // namespace
 
 std::vector<double> runProgramCase(const CaseArgs& a)
@@ -486,6 +504,8 @@ std::vector<double> runProgramCase(const CaseArgs& a)
         return trackListOk(a);
     if (n == "repair")
         return repair(a);
+    if (n.startsWith("print:"))
+        return print(a, n.section(':', 1, 1), n.section(':', 2));
     if (n.startsWith("preview-first:") || n.startsWith("preview-last:"))
         return preview(a, n.section(':', 1), n.startsWith("preview-last:"));
     fail("no such case: " + n);
