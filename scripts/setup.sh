@@ -36,6 +36,7 @@ program_packages=(
   fonts-noto-cjk
   fonts-noto-core
   g++
+  libcups2-dev
   libgl-dev
   libharfbuzz-dev
   libqt6svg6

@@ -167,5 +167,29 @@
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop counting the pages and close the preview</source>
+        <translation>Das Zählen der Seiten abbrechen und die Vorschau schließen</translation>
+    </message>
+    <message>
+        <source>Counting the pages...</source>
+        <translation>Die Seiten werden gezählt …</translation>
+    </message>
+    <message>
+        <source> of ... </source>
+        <translation> von … </translation>
+    </message>
+    <message>
+        <source>Counting the pages: %1 so far...</source>
+        <translation>Die Seiten werden gezählt: bisher %1 …</translation>
+    </message>
+    <message>
+        <source> of 0 </source>
+        <translation> von 0 </translation>
+    </message>
 </context>
 </TS>

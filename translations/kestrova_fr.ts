@@ -167,5 +167,29 @@
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop counting the pages and close the preview</source>
+        <translation>Arrêter le comptage des pages et fermer l’aperçu</translation>
+    </message>
+    <message>
+        <source>Counting the pages...</source>
+        <translation>Comptage des pages…</translation>
+    </message>
+    <message>
+        <source> of ... </source>
+        <translation> sur … </translation>
+    </message>
+    <message>
+        <source>Counting the pages: %1 so far...</source>
+        <translation>Comptage des pages : %1 jusqu’ici…</translation>
+    </message>
+    <message>
+        <source> of 0 </source>
+        <translation> sur 0 </translation>
+    </message>
 </context>
 </TS>

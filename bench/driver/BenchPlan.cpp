@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -162,6 +165,17 @@ Figure BenchPlan::windowFigure(const QString& title, const QString& caseName, in
     f.referenceMs = r.ms;
     f.referenceMb = r.mb;
     f.note = p.note.isEmpty() ? r.note : p.note;
+    // the raw reading beside these is not the same work (one row of the editor, the window's
+    // empty fill, the start-up of a window): a time with a note, never a ratio
+    if ((caseName == "editor-reopen" || caseName == "media-list-empty" ||
+         caseName == "main-window") &&
+        f.referenceMs) {
+        f.note = QString("no reference (its raw reads alone: %1 ms)%2")
+                     .arg(*f.referenceMs, 0, 'f', 2)
+                     .arg(f.note.isEmpty() ? QString() : "; " + f.note);
+        f.referenceMs.reset();
+        f.referenceMb.reset();
+    }
     m_figures.push_back(f);
     return f;
 }
@@ -169,14 +183,25 @@ Figure BenchPlan::windowFigure(const QString& title, const QString& caseName, in
 int BenchPlan::run()
 {
     QDir().mkpath(m_o.workDir);
-    mainWindow();
-    mediaLists();
-    editors();
-    lookups();
-    trackList();
-    reports();
-    repairs();
+    const auto part = [this](const char* name, void (BenchPlan::*measure)()) {
+        if (m_o.only.isEmpty() || m_o.only.contains(name))
+            (this->*measure)();
+    };
+    part("main-window", &BenchPlan::mainWindow);
+    part("media-lists", &BenchPlan::mediaLists);
+    part("editors", &BenchPlan::editors);
+    part("lookups", &BenchPlan::lookups);
+    part("tracks", &BenchPlan::trackList);
+    part("reports", &BenchPlan::reports);
+    part("previews", &BenchPlan::previews);
+    part("repair", &BenchPlan::repairs);
     print();
+    if (!m_failures.isEmpty()) {
+        std::fprintf(stderr, "kestrova-bench: the program's work differs from its reference's:\n"
+                             "  %s\n",
+                     qPrintable(m_failures.join("\n  ")));
+        return 1;
+    }
     return 0;
 }
 
@@ -197,21 +222,146 @@ std::optional<double> ratio(const Figure& f)
 void BenchPlan::growth(const QString& what, const std::optional<Figure>& ten,
                        const std::optional<Figure>& big)
 {
-    const QString text = what + " grows linearly: 10x the items take at most 12x the time, or "
-                                "grow no faster than the raw engine's own figure";
+    // against the engine's own growth on the same work: its page cache makes the floor itself
+    // grow faster than the items at some sizes, and a figure must not grow faster than that
     if (!ten || !big || !ten->programMs || !big->programMs) {
-        m_targets.push_back({text, "n/a", std::nullopt});
+        m_targets.push_back({what + " grows no faster than the engine's own figure (within 1.2x "
+                                    "per tenfold)",
+                             "n/a", std::nullopt});
         return;
     }
     const double g = *big->programMs / *ten->programMs;
     QString measured = QString("program %1x").arg(g, 0, 'f', 1);
-    bool met = g <= 12;
     if (ten->referenceMs && big->referenceMs && *ten->referenceMs > 0) {
         const double rg = *big->referenceMs / *ten->referenceMs;
-        measured += QString(", reference %1x").arg(rg, 0, 'f', 1);
-        met = met || g <= 1.2 * rg; // the engine's page cache makes the floor itself grow
+        measured += QString(", engine %1x").arg(rg, 0, 'f', 1);
+        m_targets.push_back({what + " grows no faster than the engine's own figure (within 1.2x "
+                                    "per tenfold)",
+                             measured, g <= 1.2 * rg});
+        return;
     }
-    m_targets.push_back({text, measured, met});
+    // no engine figure beside it: the figure is its own reference, and grows linearly
+    m_targets.push_back({what + " grows linearly (no reference: 10x the items in at most 12x "
+                                "the time)",
+                         measured, g <= 12});
+}
+
+CsvReader::CsvReader(const QString& path) : m_file(path) { m_open = m_file.open(QIODevice::ReadOnly); }
+
+bool CsvReader::next(QStringList& record)
+{
+    // one record at a time, so that comparing a large export holds no more than a row: the
+    // benchmark's own memory would show in the peak of every process it starts after
+    record.clear();
+    QByteArray field;
+    bool quoted = false, any = false;
+    char c = 0;
+    while (m_open && m_file.getChar(&c)) {
+        if (quoted) {
+            if (c == '"') {
+                char d = 0;
+                if (m_file.getChar(&d) && d == '"') {
+                    field += '"';
+                    continue;
+                }
+                if (d)
+                    m_file.ungetChar(d);
+                quoted = false;
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == '"') {
+            quoted = any = true;
+        } else if (c == ',') {
+            record << QString::fromUtf8(field);
+            field.clear();
+            any = true;
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r') {
+                char d = 0;
+                if (m_file.getChar(&d) && d != '\n')
+                    m_file.ungetChar(d);
+            }
+            if (any || !field.isEmpty()) {
+                record << QString::fromUtf8(field);
+                return true;
+            }
+        } else {
+            field += c;
+            any = true;
+        }
+    }
+    if (any || !field.isEmpty()) {
+        record << QString::fromUtf8(field);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+// A title as stored: the program's exports mark a cell that a spreadsheet would run.
+QString unguarded(const QString& cell)
+{
+    if (cell.size() > 1 && cell[0] == '\'' && QStringLiteral("=+-@\t\r").contains(cell[1]))
+        return cell.mid(1);
+    return cell;
+}
+} // namespace
+
+QString BenchPlan::sameRows(const QString& figure, const QString& dir) const
+{
+    // the reference query's rows, in order, as sqlite3 -csv wrote them
+    CsvReader ref(dir + "/reference.csv");
+    if (!ref.isOpen())
+        return "no rows of the reference query to compare with";
+    QStringList expected, written;
+    qint64 rows = 0;
+    if (figure.contains("CSV")) {
+        CsvReader out(dir + "/out.csv");
+        if (!out.isOpen() || !out.next(written)) // the heading
+            return "the program wrote no CSV";
+        for (;;) {
+            const bool more = ref.next(expected);
+            const bool wrote = out.next(written);
+            if (!more && !wrote)
+                break;
+            if (more != wrote)
+                return QString("the program wrote %1 rows than the reference query's %2")
+                    .arg(wrote ? "more" : "fewer")
+                    .arg(rows);
+            ++rows;
+            if (unguarded(written.value(0)) != expected.value(0))
+                return QString("row %1 is \"%2\", the reference query's \"%3\"")
+                    .arg(rows)
+                    .arg(written.value(0), expected.value(0));
+        }
+        return rows > 0 ? QString() : QString("the reference query gave no rows");
+    }
+    while (ref.next(expected))
+        ++rows;
+    if (rows == 0)
+        return "the reference query gave no rows";
+    // the page formats count their rows in the summary line, on the last page (only that is
+    // read, for the same reason as above)
+    QString pages;
+    if (figure.contains("Text")) {
+        QFile out(dir + "/out.txt");
+        if (out.open(QIODevice::ReadOnly)) {
+            out.seek(std::max<qint64>(0, out.size() - (1 << 16)));
+            pages = QString::fromUtf8(out.readAll());
+        }
+    } else if (figure.contains("PDF")) {
+        const QString info = runChild("pdfinfo", {"out.pdf"}, dir).output;
+        const QString last = info.section("Pages:", 1).section('\n', 0, 0).trimmed();
+        if (last.isEmpty())
+            return {}; // without the PDF tools the PDF cannot be read back here
+        pages = runChild("pdftotext", {"-layout", "-f", last, "-l", last, "out.pdf", "-"}, dir)
+                    .output;
+    }
+    const QString total = QString("Total books: %1").arg(rows);
+    return pages.contains(total) ? QString() : QString("no \"%1\" in the pages").arg(total);
 }
 
 void BenchPlan::mainWindow()
@@ -323,8 +473,16 @@ void BenchPlan::editors()
 
 void BenchPlan::lookups()
 {
-    windowFigure("Author editor, Load with 10 000 authors", "lookup-load", 100000,
-                 itemsCatalogue(100000));
+    const Figure warm = windowFigure("Author editor, Load with 10 000 authors", "lookup-load",
+                                     100000, itemsCatalogue(100000));
+    // the first opening in a process of its own, as the user meets it after start-up
+    const Figure first = windowFigure("Author editor, first Load with 10 000 authors",
+                                      "lookup-load-first", 100000, itemsCatalogue(100000));
+    m_targets.push_back({"Author editor Load with 10 000 authors at most 1.5x the raw queries",
+                         "ratio " + fmt(ratio(warm), 2), atMost(ratio(warm), 1.5)});
+    m_targets.push_back({"Author editor first Load with 10 000 authors at most 1.5x the raw "
+                         "queries",
+                         "ratio " + fmt(ratio(first), 2), atMost(ratio(first), 1.5)});
     std::optional<Figure> big, ten;
     for (int n : m_o.sizes) {
         Figure f = windowFigure("Author editor, Delete usage check (unused entry)",
@@ -360,7 +518,7 @@ void BenchPlan::reports()
         return;
     }
     const QString extension = m_o.libDir + "/kestrova_collation";
-    std::optional<Figure> csvBig, csvTen, pdfBig, pdfTen, pdfMillion;
+    std::optional<Figure> csvBig, csvTen, pdfBig, pdfTen, pdfMillion, textBig;
     for (int n : m_o.sizes) {
         const QString cat = itemsCatalogue(n);
         const QString dir = scratch(QString("report-%1").arg(n), cat, false);
@@ -401,19 +559,45 @@ void BenchPlan::reports()
                                                                   "rptBook1.rpt"},
                                        dir);
             Figure f{o.name, sizeLabel(n), p.ms, {}, p.mb, {}, p.note, {}};
+            if (p.ms) {
+                const QString differs = sameRows(o.name, dir);
+                if (!differs.isEmpty()) {
+                    f.note = "ROWS DIFFER: " + differs;
+                    m_failures << QString("%1, %2 books: %3").arg(o.name).arg(n).arg(differs);
+                }
+            }
             if (o.compare) {
                 const bool text = QString(o.name).contains("Text");
                 const Measured& ref = text ? columns : reference;
                 f.referenceMs = ref.ms;
                 f.referenceMb = ref.mb;
-                if (f.note.isEmpty())
+                if (f.note.isEmpty() || f.note.startsWith("ROWS"))
                     f.note = !ref.note.isEmpty() ? ref.note
                              : text             ? "reference: sqlite3 -column, same rows"
                                                 : "reference: sqlite3 -csv, same rows";
             }
+            if (QString(o.name).contains("PDF")) {
+                // the target compares the PDF with the same report to CSV
+                const auto csv = std::find_if(m_figures.rbegin(), m_figures.rend(),
+                                              [&](const Figure& g) {
+                                                  return g.name.startsWith("Report to CSV") &&
+                                                         g.items == sizeLabel(n);
+                                              });
+                if (csv != m_figures.rend() && f.note.isEmpty()) {
+                    f.referenceMs = csv->programMs;
+                    f.referenceMb = csv->programMb;
+                    f.note = "reference: the program's CSV of the same report";
+                }
+            }
             m_figures.push_back(f);
+            if (QString(o.name).contains("PDF"))
+                pdfOutsideReferences(n, dir, formula, f);
+            if (QString(o.name).contains("PDF") && n == 100000)
+                printFigure(dir, formula, f);
             if (QString(o.name).contains("CSV") && n == 100000)
                 csvBig = f;
+            if (QString(o.name).contains("Text") && n == 100000)
+                textBig = f;
             if (QString(o.name).contains("CSV") && n == 10000)
                 csvTen = f;
             if (QString(o.name).contains("PDF") && n == 100000)
@@ -445,12 +629,195 @@ void BenchPlan::reports()
         m_targets.push_back({"PDF of 1 000 000 books, peak memory at most 100 MB",
                              fmt(pdfMillion->programMb) + " MB",
                              atMost(pdfMillion->programMb, 100)});
-    if (pdfBig && csvBig && pdfBig->programMs && csvBig->programMs) {
-        const double r = *pdfBig->programMs / *csvBig->programMs;
-        m_targets.push_back({"PDF of 100 000 books at most 5x the same report to CSV",
-                             QString("%1x").arg(r, 0, 'f', 2), r <= 5});
+    if (textBig) {
+        const auto r = ratio(*textBig);
+        m_targets.push_back({"Report to Text Format at 100 000 books at most 2x sqlite3 -column",
+                             "ratio " + fmt(r, 2), atMost(r, 2)});
     }
+    for (const auto& pdf : {pdfBig, pdfMillion})
+        if (pdf) {
+            const auto r = ratio(*pdf);
+            m_targets.push_back({QString("PDF of %1 books at most 2x the same report to CSV")
+                                     .arg(pdf->items),
+                                 "ratio " + fmt(r, 2), atMost(r, 2)});
+        }
     growth("Report to CSV", csvTen, csvBig);
+}
+
+void BenchPlan::pdfOutsideReferences(int n, const QString& dir, const QString& formula,
+                                     const Figure& pdf)
+{
+    // Qt's PDF engine drawing the same pages (in a process of its own, warm after its first
+    // run), and LibreOffice turning the same report's CSV into a PDF
+    const Measured qt = child("qt-pdf:rptBook1.rpt:" + formula, "reference", dir);
+    m_figures.push_back({"PDF beside Qt's PDF engine (rptBook1)", sizeLabel(n), pdf.programMs,
+                         qt.ms, pdf.programMb, qt.mb,
+                         qt.note.isEmpty() ? "reference: QPdfWriter drawing the same pages"
+                                           : qt.note,
+                         {}});
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) {
+        m_figures.push_back({"PDF beside LibreOffice from the CSV (rptBook1)", sizeLabel(n),
+                             pdf.programMs, {}, pdf.programMb, {},
+                             "skipped: soffice (LibreOffice) is not installed", {}});
+        return;
+    }
+    const QString profile = m_o.workDir + "/libreoffice-profile";
+    QDir().mkpath(profile);
+    // its first start writes a profile: once, untimed
+    runChild(soffice, {"-env:UserInstallation=file://" + profile, "--headless", "--version"},
+             dir);
+    const Measured lo = process(soffice,
+                                {"-env:UserInstallation=file://" + profile, "--headless",
+                                 "--convert-to", "pdf", "--outdir", dir + "/libreoffice",
+                                 dir + "/out.csv"},
+                                dir);
+    m_figures.push_back({"PDF beside LibreOffice from the CSV (rptBook1)", sizeLabel(n),
+                         pdf.programMs, lo.ms, pdf.programMb, lo.mb,
+                         lo.note.isEmpty() ? "reference: soffice --headless --convert-to pdf "
+                                             "of the report's CSV"
+                                           : lo.note,
+                         {}});
+}
+
+void BenchPlan::printFigure(const QString& dir, const QString& formula, const Figure& pdf)
+{
+    // a private CUPS scheduler whose queue writes a file, as the printer tests use; the figure
+    // is the time until the scheduler has the job, beside the same report's PDF export
+    Figure f{"Report to a CUPS queue (rptBook1)", pdf.items, {}, pdf.programMs, {},
+             pdf.programMb, {}, {}};
+    const QString cups = m_o.workDir + "/cups";
+    QDir(cups).removeRecursively();
+    for (const char* sub : {"out", "spool", "cache", "state", "tmp", "log"})
+        QDir().mkpath(cups + "/" + sub);
+    QFile::setPermissions(cups, QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(cups + "/out", QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(cups + "/tmp", QFileDevice::Permissions(0x7777));
+    const auto write = [](const QString& path, const QString& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    };
+    const bool configured =
+        QFile::exists("/usr/sbin/cupsd") &&
+        write(cups + "/cupsd.conf",
+              QString("Listen %1/cups.sock\nWebInterface No\nBrowsing No\nLogLevel warn\n"
+                      "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                      "<Policy default>\n  <Limit All>\n  </Limit>\n</Policy>\n")
+                  .arg(cups)) &&
+        write(cups + "/cups-files.conf",
+              QString("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
+                      "StateDir %1/state\nTempDir %1/tmp\nAccessLog %1/log/access\n"
+                      "ErrorLog %1/log/error\nPageLog %1/log/page\nFileDevice Yes\n"
+                      "SystemGroup root\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n")
+                  .arg(cups));
+    if (!configured) {
+        f.note = "skipped: no CUPS scheduler (cupsd) here";
+        m_figures.push_back(f);
+        return;
+    }
+    QProcess cupsd;
+    cupsd.start("/usr/sbin/cupsd", {"-f", "-c", cups + "/cupsd.conf", "-s",
+                                    cups + "/cups-files.conf"});
+    const QByteArray before = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", (cups + "/cups.sock").toUtf8());
+    bool up = false;
+    for (int i = 0; i < 200 && !up; ++i) {
+        up = runChild("lpstat", {"-r"}).output.contains("scheduler is running");
+        if (!up)
+            QThread::msleep(100);
+    }
+    if (up)
+        up = runChild("/usr/sbin/lpadmin",
+                      {"-p", "PDFFILE", "-v", "file://" + cups + "/out/last.pdf", "-E", "-m",
+                       "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"})
+                     .exitCode == 0 &&
+             runChild("/usr/sbin/lpadmin", {"-d", "PDFFILE"}).exitCode == 0;
+    if (up) {
+        progress("report to a CUPS queue, 100000 books");
+        const Measured p = child("print:rptBook1.rpt:" + formula, "program", dir);
+        f.programMs = p.ms;
+        f.programMb = p.mb;
+        f.note = p.note.isEmpty() ? "reference: the same report's PDF export" : p.note;
+        m_targets.push_back({"Report of 100 000 books handed to a CUPS queue within 1.3x the "
+                             "PDF export",
+                             "ratio " + fmt(ratio(f), 2), atMost(ratio(f), 1.3)});
+        runChild("/usr/sbin/cancel", {"-a", "PDFFILE"});
+    } else {
+        f.note = "skipped: the private CUPS scheduler did not come up";
+    }
+    m_figures.push_back(f);
+    cupsd.terminate();
+    cupsd.waitForFinished(10000);
+    if (before.isNull())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", before);
+    QDir(cups).removeRecursively();
+}
+
+void BenchPlan::previews()
+{
+    // the preview of a report as a report command opens it: the time until its first page is
+    // on screen and the program's peak memory, and the step to the last page; the pages are
+    // the program's own work, so these are times without a reference
+    const auto previewFigure = [this](const QString& report, const QString& title,
+                                      const QString& cat, const QString& label, bool last) {
+        const QString caseName = QString(last ? "preview-last:" : "preview-first:") + report;
+        progress(QString("preview %1 (%2), %3").arg(title, last ? "last page" : "first page",
+                                                     label));
+        Figure f{QString("Preview %1 (%2), %3").arg(last ? "to the last page" : "first page",
+                                                    report, title),
+                 label, {}, {}, {}, {}, {}, {}};
+        if (cat.isEmpty()) {
+            f.note = "no catalogue";
+        } else {
+            const QString dir = scratch("preview-" + label, cat, false);
+            const Measured p = child(caseName, "program", dir);
+            f.programMs = p.ms;
+            f.programBestMs = p.bestMs;
+            f.programMb = p.mb;
+            f.note = p.note.isEmpty() ? QString("no reference") : p.note;
+        }
+        m_figures.push_back(f);
+        return f;
+    };
+    // the catalogue of the music reports at collection size: 3 334 albums, 35 002 tracks
+    const QString music = catalogue(
+        "music-3334", {"--seed", "8", "--media-types", "1", "--items", "3334", "--people", "2000",
+                       "--companies", "200", "--categories", "20", "--max-tracks", "20",
+                       "--no-empty"});
+    for (const auto& [report, title] : {std::pair{"rptMus2.rpt", "Music Detail"},
+                                        std::pair{"rptMus6.rpt", "Album Tracks"},
+                                        std::pair{"rptMus7.rpt", "Tracks List"}}) {
+        const Figure first = previewFigure(report, title, music, "3 334 albums", false);
+        m_targets.push_back({QString("Preview of the %1 at 3 334 albums: first page within 1 s")
+                                 .arg(title),
+                             fmt(first.programMs, 0) + " ms", atMost(first.programMs, 1000)});
+        m_targets.push_back({QString("Preview of the %1 at 3 334 albums: peak memory below "
+                                     "150 MB")
+                                 .arg(title),
+                             fmt(first.programMb) + " MB", atMost(first.programMb, 150)});
+        const Figure last = previewFigure(report, title, music, "3 334 albums", true);
+        m_targets.push_back({QString("Preview of the %1 at 3 334 albums: last page within 1 s")
+                                 .arg(title),
+                             fmt(last.programMs, 0) + " ms", atMost(last.programMs, 1000)});
+    }
+    for (int n : m_o.sizes) {
+        const Figure first =
+            previewFigure("rptBook2.rpt", "Book Detail", itemsCatalogue(n), sizeLabel(n), false);
+        const Figure last =
+            previewFigure("rptBook2.rpt", "Book Detail", itemsCatalogue(n), sizeLabel(n), true);
+        m_targets.push_back({QString("Preview of the Book Detail at %1 books: peak memory below "
+                                     "%2 MB")
+                                 .arg(sizeLabel(n))
+                                 .arg(n >= 1000000 ? 200 : 150),
+                             fmt(first.programMb) + " MB",
+                             atMost(first.programMb, n >= 1000000 ? 200 : 150)});
+        m_targets.push_back({QString("Preview of the Book Detail at %1 books: last page within "
+                                     "1 s")
+                                 .arg(sizeLabel(n)),
+                             fmt(last.programMs, 0) + " ms", atMost(last.programMs, 1000)});
+    }
 }
 
 void BenchPlan::repairs()

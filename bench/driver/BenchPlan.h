@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +18,7 @@ struct BenchOptions {
     QString dataDir;      // report files
     int runs = 5;
     std::vector<int> sizes{1000, 10000, 100000};
+    QStringList only; // parts to measure; empty for all
 };
 
 // One line of the result table.
@@ -26,6 +28,18 @@ struct Figure {
     std::optional<double> programMs, referenceMs, programMb, referenceMb;
     QString note;
     std::optional<double> programBestMs; // fastest run: steadier than the median on a busy host
+};
+
+// The records of a CSV file one by one (RFC 4180: quoted fields, doubled quotes, line breaks
+// inside quotes).
+class CsvReader {
+public:
+    explicit CsvReader(const QString& path);
+    bool isOpen() const { return m_open; }
+    bool next(QStringList& record); // false at the end
+private:
+    QFile m_file;
+    bool m_open = false;
 };
 
 // One performance target, checked against the figures.
@@ -63,6 +77,8 @@ private:
                         const QString& catalogue, bool copy = false);
 
     // Adds the target that a figure grows no faster than linearly from 10,000 to 100,000 items.
+    // Empty when the figure's output holds the reference query's rows; otherwise how not.
+    QString sameRows(const QString& figure, const QString& dir) const;
     void growth(const QString& what, const std::optional<Figure>& ten,
                 const std::optional<Figure>& big);
     void mainWindow();
@@ -71,6 +87,10 @@ private:
     void lookups();
     void trackList();
     void reports();
+    void previews();
+    void printFigure(const QString& dir, const QString& formula, const Figure& pdf);
+    void pdfOutsideReferences(int items, const QString& dir, const QString& formula,
+                              const Figure& pdf);
     void repairs();
     void print() const;
     void printGrowth() const;
@@ -78,6 +98,7 @@ private:
     BenchOptions m_o;
     std::vector<Figure> m_figures;
     std::vector<Target> m_targets;
+    QStringList m_failures; // figures whose work differs from their reference's
 };
 
 double median(std::vector<double> values);

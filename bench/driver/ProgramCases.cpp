@@ -6,6 +6,8 @@
 
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
+#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportPreview.h"
 #include "state/SharedState.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Form.h"
@@ -19,6 +21,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QScreen>
 #include <cmath>
 #include <functional>
@@ -294,12 +298,13 @@ std::vector<double> editorReopening(const CaseArgs& a, bool dirtyLists)
     return times;
 }
 
-std::vector<double> lookupLoad(const CaseArgs& a)
+// first: only the first opening of the process, the one after start-up
+std::vector<double> lookupLoad(const CaseArgs& a, bool first)
 {
     startUp();
     const qlonglong authors = scalar("SELECT count(*) FROM Author");
     std::vector<double> times;
-    for (int r = 0; r < a.runs; ++r) {
+    for (int r = 0; r < (first ? 1 : a.runs); ++r) {
         toolkit::ListBox* list = nullptr;
         times.push_back(timed([&] {
             Form* f = form("frmAuthor");
@@ -397,6 +402,80 @@ std::vector<double> repair(const CaseArgs& a)
     return times;
 }
 
+// The report preview as a report command opens it (every record of the catalogue's first media
+// type of the report's kind): "first" times the run until the first page is drawn on screen,
+// "last" then the step to the last page, drawn; the last page must read "Page M of M".
+std::vector<double> preview(const CaseArgs& a, const QString& report, bool last)
+{
+    using namespace reports::engine;
+    app::OpenCatalog();
+    const QString kind = report.startsWith("rptMus")   ? "Music"
+                         : report.startsWith("rptMov") ? "Movie"
+                                                       : "Book";
+    const qlonglong media = scalar(QString("SELECT MIN(MediaID) FROM %1").arg(kind));
+    std::vector<double> times;
+    for (int r = 0; r < a.runs; ++r) {
+        QWidget owner;
+        owner.show();
+        ReportControl c;
+        c.setParentWidget(&owner);
+        c.setReportFileName(report);
+        c.setDestination(ToWindow);
+        c.setSelectionFormula(QString("{%1.MediaID} = %2").arg(kind).arg(media));
+        QElapsedTimer t;
+        t.start();
+        c.run();
+        auto* preview = qobject_cast<ReportPreview*>(c.lastPreview());
+        if (!preview)
+            fail("the report opened no preview");
+        while (!preview->counted())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QWidget* view = child<QWidget>(preview, "previewReport");
+        auto* area = qobject_cast<QAbstractScrollArea*>(view);
+        if (!area)
+            fail("the page view scrolls no pages");
+        area->viewport()->repaint();
+        double ms = double(t.nsecsElapsed()) / 1e6;
+        const int pages = preview->pageCount();
+        if (last) {
+            t.restart();
+            child<QAction>(preview, "actLastPage")->trigger();
+            area->viewport()->repaint();
+            ms = double(t.nsecsElapsed()) / 1e6;
+            const QString text = preview->pageText(preview->currentPage());
+            if (preview->currentPage() != pages ||
+                !text.contains(QString("Page %1 of %1").arg(pages)))
+                fail(QString("the last page (%1) does not read Page %2 of %2")
+                         .arg(preview->currentPage())
+                         .arg(pages));
+        }
+        if (pages < 1)
+            fail("the preview has no pages");
+        times.push_back(ms);
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return times;
+}
+
+// A report to the default printer, as the destination dialog's Printer sends it: the time until
+// the scheduler has the whole job (print:REPORTFILE:FORMULA).
+std::vector<double> print(const CaseArgs& a, const QString& report, const QString& formula)
+{
+    std::vector<double> times;
+    for (int r = 0; r < a.runs; ++r) {
+        reports::engine::ReportControl c;
+        c.setShowProgress(false);
+        c.setReportFileName(report);
+        c.setSelectionFormula(formula);
+        c.setDestination(reports::engine::ToPrinter);
+        times.push_back(timed([&] { c.run(); }));
+        if (c.wasCancelled())
+            fail("the print run was cancelled");
+    }
+    return times;
+}
+
 } // namespace
 
 std::vector<double> runProgramCase(const CaseArgs& a)
@@ -417,14 +496,18 @@ std::vector<double> runProgramCase(const CaseArgs& a)
         return editorReopening(a, false);
     if (n == "book-combos")
         return editorReopening(a, true);
-    if (n == "lookup-load")
-        return lookupLoad(a);
+    if (n == "lookup-load" || n == "lookup-load-first")
+        return lookupLoad(a, n == "lookup-load-first");
     if (n == "lookup-delete")
         return lookupDelete(a);
     if (n == "track-ok")
         return trackListOk(a);
     if (n == "repair")
         return repair(a);
+    if (n.startsWith("print:"))
+        return print(a, n.section(':', 1, 1), n.section(':', 2));
+    if (n.startsWith("preview-first:") || n.startsWith("preview-last:"))
+        return preview(a, n.section(':', 1), n.startsWith("preview-last:"));
     fail("no such case: " + n);
     return {};
 }

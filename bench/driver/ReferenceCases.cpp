@@ -4,7 +4,12 @@
 #include "Cases.h"
 #include "RawCatalog.h"
 
+#include "reports/engine/PagePainter.h"
+#include "reports/engine/ReportRun.h"
+
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -14,6 +19,30 @@ namespace bench {
 namespace {
 
 constexpr const char* CatalogFile = "Media.mdb";
+
+// The same report's pages drawn by Qt's own PDF engine instead of the program's writer: the
+// outside reference of the PDF figure (the same rows, layout and painter; another producer).
+class QtPdfRun : public reports::engine::ReportRun {
+public:
+    using ReportRun::ReportRun;
+    void toQtPdf(const QString& path)
+    {
+        using namespace reports::engine;
+        QPdfWriter writer(path);
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         PaperMargins, QPageLayout::Millimeter));
+        writer.setTitle(m_def.title);
+        QPainter painter(&writer);
+        const PagedReport shape = pageShape();
+        PagePainter painted(shape);
+        streamPages(0, 1000, [&](const Page& page, int index) {
+            painted.paintNext(painter, writer, page, index);
+        });
+        if (!painter.end())
+            throw std::runtime_error("Qt's PDF engine could not finish the file");
+    }
+};
 
 double timed(const std::function<void()>& work)
 {
@@ -90,6 +119,17 @@ std::vector<double> runReferenceCase(const CaseArgs& a)
                 typeId(db, kind);
             db.stepAll("SELECT rowid, * FROM \"MediaType\"");
         });
+    if (n.startsWith("qt-pdf:")) { // qt-pdf:REPORTFILE:FORMULA
+        return repeat(a.runs, [&] {
+            reports::engine::RunSettings settings;
+            settings.reportFile = n.section(':', 1, 1);
+            settings.dataFile = CatalogFile;
+            settings.formula = n.section(':', 2);
+            QtPdfRun run(settings);
+            run.prepare();
+            run.toQtPdf("qt.pdf");
+        });
+    }
     if (n == "track-ok") {
         RawCatalog db(CatalogFile, true);
         const qlonglong album = db.scalar("SELECT MusicID FROM Music WHERE Name = ?",
@@ -145,7 +185,7 @@ std::vector<double> runReferenceCase(const CaseArgs& a)
                 bookLookups(db, book);
         });
     }
-    if (n == "lookup-load") // the author list in name order, from the unique name index
+    if (n == "lookup-load" || n == "lookup-load-first") // the author list in name order
         return repeat(a.runs, [&] {
             db.stepAll("SELECT \"AuthorID\", \"Author\" FROM \"Author\" ORDER BY \"Author\"");
         });

@@ -4,6 +4,7 @@
 #include "catalog/EngineError.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <cstdio>
@@ -27,6 +28,10 @@ int runChildCase(const QCommandLineParser& p, int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QApplication>(argc, argv);
+    } else if (a.name.startsWith("qt-")) { // Qt's own engines need fonts, not windows
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
@@ -61,6 +66,9 @@ int main(int argc, char** argv)
         {"runs", "runs per figure (the median is shown)", "n", "5"},
         {"sizes", "catalogue sizes, comma-separated", "list", "1000,10000,100000"},
         {"data", "folder of the report files", "dir"},
+        {"only", "the parts to measure, comma-separated (main-window, media-lists, editors, "
+                 "lookups, tracks, reports, previews, repair); all without it",
+         "list"},
         {"child", "internal: measure one case", "case"},
         {"side", "internal: program or reference", "side", "program"},
         {"source", "internal: the pristine catalogue", "file"},
@@ -83,5 +91,6 @@ int main(int argc, char** argv)
     o.sizes.clear();
     for (const QString& s : p.value("sizes").split(',', Qt::SkipEmptyParts))
         o.sizes.push_back(s.toInt());
+    o.only = p.value("only").split(',', Qt::SkipEmptyParts);
     return bench::BenchPlan(o).run();
 }

@@ -16,6 +16,11 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 
 using namespace reports::engine;
 
@@ -60,6 +65,8 @@ private slots:
     void toolbarFitsAt800x600();
     void pageTextInReadingOrder();
     void toolbarInTabOrder();
+    void printAndExportStartInOneFolder_data();
+    void printAndExportStartInOneFolder();
 };
 
 void TestPreview::toolbarFitsAt800x600_data()
@@ -158,6 +165,41 @@ void TestPreview::toolbarInTabOrder()
                              "actZoomIn", "actZoomOut", "actFitWidth", "actFitPage", "actPrint",
                              "actExportPdf", "actClose"})
         QVERIFY2(reached.contains(name), qPrintable(QStringList(reached.values()).join(' ')));
+}
+
+void TestPreview::printAndExportStartInOneFolder_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("field"); // the dialog's box of the file name
+    QTest::newRow("Print, to a file") << "actPrint" << "filename";
+    QTest::newRow("Export PDF") << "actExportPdf" << "fileNameEdit";
+}
+
+// Both dialogs offer the report's file in the working directory (the data directory of an
+// installed program), not one in the home folder and the other there.
+void TestPreview::printAndExportStartInOneFolder()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, field);
+    PreviewFixture f;
+    QVERIFY(f.preview);
+    QString offered, folder;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QTRY_VERIFY(dialog = QApplication::activeModalWidget());
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+            folder = files->directory().absolutePath();
+            offered = QDir(folder).filePath(files->findChild<QLineEdit*>(field)->text());
+        } else if (auto* box = dialog->findChild<QLineEdit*>(field)) {
+            offered = QDir::fromNativeSeparators(box->text());
+        }
+        seen = true;
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    f.preview->findChild<QAction*>(action)->trigger();
+    QVERIFY(seen);
+    QCOMPARE(offered, QDir::current().absoluteFilePath("Book Detail.pdf"));
 }
 
 QTEST_MAIN(TestPreview)

@@ -47,6 +47,7 @@ QString PrintQueue::run(const QString& program, const QStringList& args, int* ex
 }
 
 QString PrintQueue::outputFile() const { return m_dir.filePath("out/last.pdf"); }
+QString PrintQueue::spoolDir() const { return m_dir.filePath("spool"); }
 
 bool PrintQueue::start(QString* error)
 {

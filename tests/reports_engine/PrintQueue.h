@@ -15,6 +15,7 @@ public:
     static bool available(); // cupsd and the PDF printer description are installed
     bool start(QString* error);
     QString outputFile() const; // where the queue writes the last job
+    QString spoolDir() const;   // where the scheduler keeps the jobs it was given
     // Waits until the queue has no pending jobs and the output file is complete.
     bool waitForJobs(int timeoutMs) const;
     static QString run(const QString& program, const QStringList& args, int* exitCode = nullptr);

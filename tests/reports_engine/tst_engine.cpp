@@ -9,6 +9,7 @@
 #include "reports/engine/ReportPreview.h"
 #include "reports/engine/ValueText.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,11 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -52,6 +58,11 @@ private slots:
     void oneDigitSystemPerNumber();
     void continuedGroupsRepeatTheirHeader_data();
     void continuedGroupsRepeatTheirHeader();
+    void previewPagesInAnyOrder();
+    void formulaCellsAreText_data();
+    void formulaCellsAreText();
+    void spreadsheetReadsGuardedCellsAsText();
+    void previewAnswersWhileCounting();
     void datesAreNeverCut();
     void pricesWrittenByAnotherProgram();
 
@@ -318,7 +329,8 @@ void EngineTest::previewWindow()
     QVERIFY(!preview->isModal());
     QCOMPARE(preview->objectName(), QString("ReportPreview"));
     const int pages = preview->pageCount();
-    QCOMPARE(pages, int(preview->report().pages.size()));
+    QVERIFY(preview->counted());
+    QCOMPARE(preview->page(pages).lines.size(), size_t(66));
     QVERIFY(pages >= 2);
     QCOMPARE(preview->currentPage(), 1);
     preview->findChild<QAction*>("actNextPage")->trigger();
@@ -730,11 +742,11 @@ void EngineTest::continuedGroupsRepeatTheirHeader()
         c.run();
         auto* preview = qobject_cast<ReportPreview*>(c.lastPreview());
         QVERIFY(preview);
-        const PagedReport& paged = preview->report();
-        for (const Page& page : paged.pages) {
+        QVERIFY(preview->counted());
+        for (int p = 1; p <= preview->pageCount(); ++p) {
             QStringList lines;
-            for (const PrintedLine& l : page.lines)
-                lines << CharacterGrid::lineText(l, paged.width);
+            for (const PrintedLine& l : preview->page(p).lines)
+                lines << CharacterGrid::lineText(l, 100);
             pages << lines;
         }
         preview->close();
@@ -919,6 +931,245 @@ void EngineTest::everyScriptPrints()
     QCOMPARE(status->text(), c.lastWarning());
     preview->close();
     QFile::remove("scripts.pdf");
+}
+
+namespace {
+// The texts of a page, top to bottom, without blank lines: what must be the same wherever the
+// page comes from.
+QStringList pageLines(const QString& page)
+{
+    QStringList lines;
+    for (const QString& l : page.split('\n'))
+        if (!l.trimmed().isEmpty())
+            lines << l.trimmed();
+    return lines;
+}
+
+// Many books in groups of different sizes on short pages: hundreds of pages, so that the
+// preview keeps fewer restart points than pages.
+void fillManyPages(TestCatalog& catalog)
+{
+    const int media = catalog.addMediaType("Paged", app::BookTypeId);
+    app::CatalogDb->beginTrans();
+    int book = 0;
+    for (int g = 0; g < 200; ++g) {
+        const int category = catalog.insert(
+            "Category", {{"Category", QString("Group %1").arg(g, 3, 10, QChar('0'))},
+                         {"TypeID", app::BookTypeId}});
+        for (int i = 0; i < 1 + (g * 7) % 70; ++i)
+            catalog.insert("Book", {{"MediaID", media},
+                                    {"Name", QString("Book %1").arg(++book, 4, 10, QChar('0'))},
+                                    {"CategoryID", category}});
+    }
+    app::CatalogDb->commitTrans();
+}
+} // namespace
+
+// Every page the preview shows, reached in any order, is the page of the Text Format of the
+// same report: its rows, its continued group headers and its "Page N of M".
+void EngineTest::previewPagesInAnyOrder()
+{
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    fillManyPages(catalog);
+    QByteArray report = read("rptBook4.rpt");
+    write("paged.rpt", report.replace("from     Book", "page length 20\nfrom Book"));
+    ReportControl c;
+    c.setShowProgress(false);
+    c.setPrintDate(QDate(2024, 3, 5));
+    c.setReportFileName("paged.rpt");
+    c.setDestination(ToFile);
+    c.setPrintFileType(2);
+    c.setPrintFileName("paged.txt");
+    c.run();
+    QStringList text = QString::fromUtf8(read("paged.txt")).split('\f');
+    while (!text.isEmpty() && text.back().trimmed().isEmpty())
+        text.removeLast();
+    QVERIFY2(text.size() > 600, qPrintable(QString::number(text.size())));
+
+    QWidget owner;
+    c.setParentWidget(&owner);
+    c.setDestination(ToWindow);
+    c.run();
+    auto* preview = qobject_cast<ReportPreview*>(c.lastPreview());
+    QVERIFY(preview);
+    preview->finishCounting();
+    QCOMPARE(preview->pageCount(), int(text.size()));
+    const auto shown = [&](int p) {
+        QStringList lines;
+        for (const PrintedLine& l : preview->page(p).lines)
+            lines << CharacterGrid::lineText(l, 100);
+        return pageLines(lines.join('\n'));
+    };
+    std::vector<int> order;
+    for (int p = int(text.size()); p >= 1; --p)
+        order.push_back(p);
+    // and far jumps both ways, as the page box allows
+    for (int i = 0, p = 1; i < 200; ++i, p = (p * 37 + 11) % int(text.size()) + 1)
+        order.push_back(p);
+    for (int p : order)
+        QCOMPARE(shown(p), pageLines(text[p - 1]));
+    QVERIFY(pageLines(text.back()).back().endsWith(
+        QString("Page %1 of %1").arg(text.size())));
+    QVERIFY(shown(2).join('\n').contains("(continued)"));
+    preview->close();
+}
+
+// A report too large to count at once opens its window at once: the window scrolls, its
+// Cancel closes it before the count is done, and printing waits for the count.
+void EngineTest::previewAnswersWhileCounting()
+{
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    fillManyPages(catalog);
+    QByteArray report = read("rptBook4.rpt");
+    write("paged.rpt", report.replace("from     Book", "page length 20\nfrom Book"));
+    QWidget owner;
+    owner.show();
+    ReportControl c;
+    c.setShowProgress(false);
+    c.setParentWidget(&owner);
+    c.setReportFileName("paged.rpt");
+    c.setDestination(ToWindow);
+    c.run();
+    auto* preview = qobject_cast<ReportPreview*>(c.lastPreview());
+    QVERIFY(preview);
+    QTRY_VERIFY(preview->isVisible());
+    QCOMPARE(preview->counted(), true); // counted within the first slice
+
+    c.setPreviewCountSlice(0); // a few dozen rows at a time, as a very long report goes
+    for (const char* stop : {"cmdCancel", "Esc"}) {
+        c.run();
+        QPointer<ReportPreview> counting = qobject_cast<ReportPreview*>(c.lastPreview());
+        QVERIFY(counting);
+        QVERIFY(!counting->counted());
+        QCOMPARE(counting->pageCount(), 0);
+        QVERIFY(!counting->findChild<QAction*>("actPrint")->isEnabled());
+        QVERIFY(!counting->findChild<QAction*>("actExportPdf")->isEnabled());
+        auto* cancel = counting->findChild<QPushButton*>("cmdCancel");
+        QVERIFY(cancel && cancel->isVisible());
+        // the window answers between slices: it scrolls, and the count goes on
+        auto* view = counting->findChild<QAbstractScrollArea*>("previewReport");
+        QVERIFY(view);
+        QTest::qWait(20);
+        QVERIFY(!counting->counted());
+        QTest::keyClick(view, Qt::Key_Down);
+        QWheelEvent wheel(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+        QVERIFY2(counting->status().startsWith("Counting the pages: "),
+                 qPrintable(counting->status()));
+        if (QString(stop) == "Esc")
+            QTest::keyClick(view, Qt::Key_Escape);
+        else
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_VERIFY(!counting); // closed and gone, with its spool file
+    }
+    QCOMPARE(QDir::temp().entryList({"kestrova-pages-*"}), QStringList());
+
+    c.run();
+    QPointer<ReportPreview> counting = qobject_cast<ReportPreview*>(c.lastPreview());
+    QVERIFY(counting && !counting->counted());
+    QTRY_VERIFY_WITH_TIMEOUT(counting->counted(), 20000);
+    QCOMPARE(counting->pageCount(), preview->pageCount());
+    QVERIFY(counting->findChild<QAction*>("actPrint")->isEnabled());
+    QVERIFY(counting->findChild<QPushButton*>("cmdCancel")->isHidden());
+    QCOMPARE(counting->status(), QString());
+    counting->close();
+    preview->close();
+}
+
+namespace {
+// Books whose names a spreadsheet would run as formulas, and one it would not.
+const QStringList FormulaNames{"=1+1", "+1+2", "-3+4", "@SUM(1)", "\tTabbed", "Plain = text"};
+
+void fillFormulaNames(TestCatalog& catalog)
+{
+    const int media = catalog.addMediaType("Formulas", app::BookTypeId);
+    for (const QString& name : FormulaNames)
+        catalog.insert("Book", {{"MediaID", media}, {"Name", name}});
+}
+} // namespace
+
+void EngineTest::formulaCellsAreText_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<QString>("guarded"); // how "=1+1" is written
+    QTest::newRow("Record Format") << 0 << "'=1+1";
+    QTest::newRow("Tab Separated") << 1 << "'=1+1";
+    QTest::newRow("DIF") << 3 << "\"'=1+1\"";
+    QTest::newRow("CSV") << 4 << "\"'=1+1\"";
+    QTest::newRow("TSV") << 6 << "'=1+1";
+}
+
+// Every data export puts a quote before a text cell that starts with =, +, -, @ or a tab, and
+// nowhere else; the raw option writes the cells as they stand.
+void EngineTest::formulaCellsAreText()
+{
+    QFETCH(int, fileType);
+    QFETCH(QString, guarded);
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    fillFormulaNames(catalog);
+    ReportControl c;
+    c.setShowProgress(false);
+    toDisk(c, "rptBook1.rpt", fileType, "guarded.out", "");
+    const QString text = QString::fromUtf8(read("guarded.out"));
+    QVERIFY2(text.contains(guarded), qPrintable(text));
+    for (const QString& name : {"'+1+2", "'-3+4", "'@SUM(1)"})
+        QVERIFY2(text.contains(name), qPrintable(name + " in\n" + text));
+    // a tab becomes a space in the fixed-width formats, and needs no mark there
+    if (fileType == 4 || fileType == 6)
+        QVERIFY2(text.contains("'\tTabbed"), qPrintable(text));
+    QVERIFY(text.contains("Plain = text"));
+    QVERIFY(!text.contains("'Plain"));
+    QVERIFY(!text.contains("''"));
+
+    c.setRawCells(true);
+    toDisk(c, "rptBook1.rpt", fileType, "raw.out", "");
+    const QString raw = QString::fromUtf8(read("raw.out"));
+    QVERIFY(!raw.contains("'=1+1"));
+    QVERIFY(!raw.contains("'@SUM(1)"));
+    QVERIFY(raw.contains("=1+1"));
+}
+
+// LibreOffice, reading the exports as a user opening them would (formulas evaluated), shows a
+// guarded cell as its text and runs the same cell written raw.
+void EngineTest::spreadsheetReadsGuardedCellsAsText()
+{
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed");
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    fillFormulaNames(catalog);
+    ReportControl c;
+    c.setShowProgress(false);
+    toDisk(c, "rptBook1.rpt", 4, "guarded.csv", "");
+    c.setRawCells(true);
+    toDisk(c, "rptBook1.rpt", 4, "raw.csv", "");
+    QTemporaryDir profile;
+    const auto calc = [&](const QString& file) {
+        QProcess lo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", profile.path());
+        lo.setProcessEnvironment(env);
+        // UTF-8, formulas evaluated, the first sheet written back as CSV
+        lo.start("soffice", {"--headless", "--convert-to",
+                             "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,"
+                             "false,false,-1",
+                             "--outdir", "calc", file});
+        if (!lo.waitForFinished(120000) || lo.exitCode() != 0)
+            return QString("soffice failed: ") + lo.readAllStandardError();
+        const QString base = QFileInfo(file).completeBaseName();
+        return QString::fromUtf8(read("calc/" + base + "-" + base + ".csv"));
+    };
+    const QString guarded = calc("guarded.csv");
+    const QString raw = calc("raw.csv");
+    QVERIFY2(raw.contains("\n2,") || raw.contains("\n2\n") || raw.contains("\n\"2\""),
+             qPrintable("LibreOffice did not run the raw formula:\n" + raw));
+    for (const QString& name : {"'=1+1", "'+1+2", "'-3+4", "'@SUM(1)"})
+        QVERIFY2(guarded.contains(name), qPrintable(name + " in\n" + guarded));
+    QVERIFY2(!guarded.contains("\n2,") && !guarded.contains("\n3,"), qPrintable(guarded));
 }
 
 QTEST_MAIN(EngineTest)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -19,6 +20,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void printsCopiesOnTheDefaultPrinter();
+    void refusedJobsAreSaidAndNotPrinted_data();
+    void refusedJobsAreSaidAndNotPrinted();
 
 private:
     std::unique_ptr<PrintQueue> m_queue;
@@ -75,6 +78,80 @@ void PrinterTest::printsCopiesOnTheDefaultPrinter()
     QVERIFY(printed.contains("Émile Zola"));
     QVERIFY(printed.contains(QString("Page %1 of %1").arg(pages)));
     QCOMPARE(int(printed.count("Total books: 7")), 2);
+}
+
+void PrinterTest::refusedJobsAreSaidAndNotPrinted_data()
+{
+    QTest::addColumn<QString>("program");   // what the administrator does to the queue
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("undoProgram");
+    QTest::addColumn<QStringList>("undoArgs");
+    QTest::addColumn<QString>("said");      // in the message
+    QTest::newRow("queue rejects jobs")
+        << "/usr/sbin/cupsreject" << QStringList{"-r", "paper jam at the office", "PDFFILE"}
+        << "/usr/sbin/cupsaccept" << QStringList{"PDFFILE"} << "it is not accepting jobs";
+    QTest::newRow("queue stopped")
+        << "/usr/sbin/cupsdisable" << QStringList{"-r", "toner change", "PDFFILE"}
+        << "/usr/sbin/cupsenable" << QStringList{"PDFFILE"} << "it is stopped";
+    QTest::newRow("job refused: user not allowed")
+        << "/usr/sbin/lpadmin" << QStringList{"-p", "PDFFILE", "-u", "allow:nobody"}
+        << "/usr/sbin/lpadmin" << QStringList{"-p", "PDFFILE", "-u", "allow:all"}
+        << "the print server refused the job";
+    // the scheduler's spool on a tmpfs of 64 KB with 2 KB left
+    const QString spool = m_queue ? m_queue->spoolDir() : QString();
+    QTest::newRow("spool full")
+        << "/bin/sh"
+        << QStringList{"-c", QString("mount -t tmpfs -o size=64k tmpfs '%1' && "
+                                     "head -c 63488 /dev/zero > '%1/fill'")
+                                 .arg(spool)}
+        << "/bin/umount" << QStringList{spool} << "the print server";
+}
+
+// Every way a queue can refuse the report reaches the user as one report error with the
+// scheduler's reason; nothing reaches the paper and the run does not end as printed.
+void PrinterTest::refusedJobsAreSaidAndNotPrinted()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(QString, undoProgram);
+    QFETCH(QStringList, undoArgs);
+    QFETCH(QString, said);
+    QFile::remove(m_queue->outputFile());
+    int rc = -1;
+    const QString done = PrintQueue::run(program, args, &rc);
+    if (rc != 0 && program == "/bin/sh")
+        QSKIP(qPrintable("a small tmpfs cannot be mounted here: " + done));
+    QVERIFY2(rc == 0, qPrintable(done));
+    auto undo = qScopeGuard([&] { PrintQueue::run(undoProgram, undoArgs); });
+
+    ReportControl c;
+    c.setShowProgress(false);
+    c.setReportFileName("rptBook2.rpt");
+    c.setSelectionFormula("");
+    c.setDestination(ToPrinter);
+    QString error;
+    try {
+        c.run();
+    } catch (const ReportError& e) {
+        error = e.text();
+    }
+    QVERIFY2(error.startsWith("The printer \"PDFFILE\" did not accept the report: " + said),
+             qPrintable(error));
+    QVERIFY2(error.endsWith("Nothing was printed."), qPrintable(error));
+    qInfo("%s", qPrintable(error));
+    if (args.contains("-r"))
+        QVERIFY2(error.contains(args[1]), qPrintable(error)); // the administrator's reason
+    QVERIFY(!c.wasCancelled());
+    QVERIFY(PrintQueue::run("lpstat", {"-o", "PDFFILE"}).trimmed().isEmpty());
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(m_queue->outputFile()));
+
+    undo.dismiss();
+    PrintQueue::run(undoProgram, undoArgs, &rc);
+    QCOMPARE(rc, 0);
+    c.run(); // the same queue prints again once it takes jobs
+    QVERIFY2(m_queue->waitForJobs(60000), "the print job did not come out of the queue");
+    QVERIFY(PrintQueue::run("pdftotext", {m_queue->outputFile(), "-"}).contains("Book Detail"));
 }
 
 QTEST_MAIN(PrinterTest)

@@ -1,5 +1,6 @@
 #include "reports/engine/CharacterGrid.h"
 
+#include "reports/engine/RecordWriters.h"
 #include "reports/engine/ReportError.h"
 #include "reports/engine/ReportFile.h"
 
@@ -97,7 +98,8 @@ void TabSeparatedWriter::line(PrintedLine&& line)
     for (size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
             text += '\t';
-        text += cleaned(items[i]->text);
+        const QString cell = cleaned(items[i]->text);
+        text += m_raw || items[i]->numeric ? cell : guardedCell(cell);
     }
     m_buffer += text.toUtf8();
     m_buffer += '\n';

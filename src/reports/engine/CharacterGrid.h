@@ -21,16 +21,18 @@ public:
 };
 
 // Tab Separated: each printed line that holds text on a line of its own, its texts from left
-// to right joined by tabs, as displayed. No pages.
+// to right joined by tabs, as displayed. No pages. Texts that a spreadsheet would take for a
+// formula are guarded as in the data formats, unless raw.
 class TabSeparatedWriter : public LineSink {
 public:
-    explicit TabSeparatedWriter(QIODevice& out) : m_out(out) {}
+    explicit TabSeparatedWriter(QIODevice& out, bool raw = false) : m_out(out), m_raw(raw) {}
     ~TabSeparatedWriter() override;
     void line(PrintedLine&& line) override;
     void flush();
 
 private:
     QIODevice& m_out;
+    bool m_raw;
     QByteArray m_buffer;
 };
 

@@ -69,14 +69,22 @@ bool needsNoGlyph(char32_t c)
 void PagePainter::Scan::page(const Page& page)
 {
     for (const PrintedLine& line : page.lines)
-        for (const TextItem& t : line.texts)
-            for (char32_t c : t.text.toUcs4()) {
-                if (c < 0x80 || needsNoGlyph(c) || m_seen.contains(c))
-                    continue;
-                m_seen.insert(c);
-                if (!drawable(c))
-                    m_missing += QString::fromUcs4(&c, 1);
-            }
+        this->line(line);
+}
+
+void PagePainter::Scan::line(const PrintedLine& line)
+{
+    for (const TextItem& t : line.texts) {
+        if (std::all_of(t.text.begin(), t.text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+            continue; // most cells: nothing to look up
+        for (char32_t c : t.text.toUcs4()) {
+            if (c < 0x80 || needsNoGlyph(c) || m_seen.contains(c))
+                continue;
+            m_seen.insert(c);
+            if (!drawable(c))
+                m_missing += QString::fromUcs4(&c, 1);
+        }
+    }
 }
 
 QString PagePainter::undrawable(const PagedReport& report)

@@ -52,6 +52,7 @@ public:
     class Scan {
     public:
         void page(const Page& page);
+        void line(const PrintedLine& line);
         const QString& undrawable() const { return m_missing; }
 
     private:

@@ -28,6 +28,9 @@ public:
     PagedReport finish();
     int bodyLines() const { return m_capacity; }
     int pageCount() const { return m_emitted + int(m_bodies.size()); }
+    // Pages handed on (or, while counting, passed) so far: a copy taken between lines goes on
+    // with the page of this index.
+    int finishedPages() const { return m_emitted; }
 
 private:
     void place();

@@ -12,6 +12,10 @@ namespace reports::engine {
 
 using namespace pdf;
 
+namespace {
+constexpr size_t CompressTogether = 16; // pages handed to the compressing thread at once
+}
+
 PdfWriter::PdfWriter(QIODevice& out, const QPageLayout& layout, const QString& title,
                      const QString& creator)
     : m_out(out), m_layout(layout), m_title(title), m_creator(creator)
@@ -24,7 +28,11 @@ PdfWriter::PdfWriter(QIODevice& out, const QPageLayout& layout, const QString& t
     m_content.reserve(64 * 1024);
 }
 
-PdfWriter::~PdfWriter() = default;
+PdfWriter::~PdfWriter()
+{
+    if (m_compressing.valid())
+        m_compressing.wait(); // the compressing thread ends before the writer goes
+}
 
 QRectF PdfWriter::area() const
 {
@@ -111,9 +119,13 @@ void PdfWriter::endPage()
 {
     endText();
     m_content += "Q\n";
+    // pages are compressed a few at a time beside the laying out of the next ones, and written
+    // once those have been drawn
     const int contents = reserveObject();
-    beginObject(contents);
-    putStream(" /Filter /FlateDecode", compressed(m_content));
+    m_drawn.push_back({contents, std::move(m_content)});
+    m_content = QByteArray();
+    if (m_drawn.size() >= CompressTogether)
+        compressDrawn();
     const int page = reserveObject();
     beginObject(page);
     const QRectF full = m_layout.fullRect(QPageLayout::Point);
@@ -242,12 +254,35 @@ void PdfWriter::show(const QRawFont& font, const QList<quint32>& glyphs,
 
 int PdfWriter::reserveResource() { return ++m_resources; }
 
+void PdfWriter::compressDrawn()
+{
+    writeCompressed();
+    m_compressing = std::async(std::launch::async, [pages = std::move(m_drawn)]() mutable {
+        for (auto& [object, content] : pages)
+            content = compressed(content);
+        return std::move(pages);
+    });
+    m_drawn.clear();
+}
+
+void PdfWriter::writeCompressed()
+{
+    if (!m_compressing.valid())
+        return;
+    for (const auto& [object, stream] : m_compressing.get()) {
+        beginObject(object);
+        putStream(" /Filter /FlateDecode", stream);
+    }
+}
+
 void PdfWriter::finish()
 {
     if (!m_inPage && m_pages.empty())
         newPage();
     if (m_inPage)
         endPage();
+    compressDrawn();
+    writeCompressed();
 
     QByteArray fonts;
     writeFonts(fonts);

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringView>
+#include <future>
 #include <map>
 #include <tuple>
 #include <memory>
@@ -62,6 +63,8 @@ private:
     void show(const QRawFont& font, const QList<quint32>& glyphs,
               const QList<QPointF>& positions, const Text& textOf);
     void endPage();
+    void compressDrawn();
+    void writeCompressed();
     void endText();
     void endArray();
     int reserveObject();
@@ -93,6 +96,11 @@ private:
     Face* m_lastFace = nullptr;
     QRawFont m_lastFont;
     QByteArray m_content; // the page being drawn
+    // drawn pages waiting to be compressed, and those being compressed, as the object each
+    // is written as and its stream
+    using PageStreams = std::vector<std::pair<int, QByteArray>>;
+    PageStreams m_drawn;
+    std::future<PageStreams> m_compressing;
     bool m_inPage = false;
     bool m_inText = false;
     bool m_inArray = false;

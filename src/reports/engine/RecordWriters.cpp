@@ -30,7 +30,11 @@ class BufferedWriter : public RecordWriter {
 public:
     explicit BufferedWriter(QIODevice& out) : m_out(&out) {}
 
+    void setRaw(bool raw) { m_raw = raw; }
+
 protected:
+    // A text cell as it is written: guarded against formulas unless raw.
+    QString cell(const QString& text) const { return m_raw ? text : guardedCell(text); }
     void put(const QString& s) { put(s.toUtf8()); }
     void put(const QByteArray& b)
     {
@@ -45,6 +49,7 @@ protected:
     }
     QIODevice* m_out;
     QByteArray m_buffer;
+    bool m_raw = false;
 };
 
 // Fixed-width records: each column padded to its width, text left, numbers right, one space
@@ -64,7 +69,9 @@ public:
             if (i > 0)
                 line.push_back(U' ');
             const DataValue& v = values[i];
-            const std::u32string text = spacesForBreaks(v.text).toStdU32String();
+            const std::u32string text =
+                (v.kind == DataValue::Text ? cell(spacesForBreaks(v.text)) : spacesForBreaks(v.text))
+                    .toStdU32String();
             const size_t w = size_t(c.width);
             const bool number = v.kind == DataValue::Number;
             if (text.size() > w) {
@@ -95,7 +102,7 @@ public:
         m_columns = columns;
         QStringList titles;
         for (const auto& c : columns)
-            titles << quoted(c.title);
+            titles << quoted(cell(c.title));
         put(titles.join(',') + "\r\n");
     }
     void record(const std::vector<DataValue>& values) override
@@ -107,7 +114,7 @@ public:
             const DataValue& v = values[i];
             if (v.kind == DataValue::Text || (v.kind == DataValue::Empty &&
                                               isTextColumn(m_columns[i])))
-                line += quoted(v.text);
+                line += quoted(cell(v.text));
             else
                 line += v.text;
         }
@@ -135,7 +142,7 @@ public:
     {
         QStringList titles;
         for (const auto& c : columns)
-            titles << field(c.title);
+            titles << field(cell(c.title));
         put(titles.join('\t') + '\n');
     }
     void record(const std::vector<DataValue>& values) override
@@ -144,7 +151,8 @@ public:
         for (size_t i = 0; i < values.size(); ++i) {
             if (i > 0)
                 line += '\t';
-            line += field(values[i].text);
+            line += field(values[i].kind == DataValue::Text ? cell(values[i].text)
+                                                             : values[i].text);
         }
         put(line + '\n');
     }
@@ -156,9 +164,9 @@ public:
 class DifWriter : public BufferedWriter {
 public:
     explicit DifWriter(QIODevice& out) : BufferedWriter(out), m_final(&out) {}
-    static QString str(const QString& s)
+    QString str(const QString& s) const
     {
-        return "1,0\r\n\"" + spacesForBreaks(s).replace('"', "\"\"") + "\"\r\n";
+        return "1,0\r\n\"" + cell(spacesForBreaks(s)).replace('"', "\"\"") + "\"\r\n";
     }
     void begin(const QString& title, const std::vector<ColumnDef>& columns) override
     {
@@ -216,20 +224,44 @@ private:
 
 } // namespace
 
-std::unique_ptr<RecordWriter> RecordWriter::forFileType(int fileType, QIODevice& out)
+QString guardedCell(const QString& text)
 {
+    if (text.isEmpty())
+        return text;
+    switch (text.front().unicode()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return '\'' + text;
+    default:
+        return text;
+    }
+}
+
+std::unique_ptr<RecordWriter> RecordWriter::forFileType(int fileType, QIODevice& out, bool raw)
+{
+    std::unique_ptr<BufferedWriter> writer;
     switch (fileType) {
     case 0:
-        return std::make_unique<RecordFormatWriter>(out);
+        writer = std::make_unique<RecordFormatWriter>(out);
+        break;
     case 3:
-        return std::make_unique<DifWriter>(out);
+        writer = std::make_unique<DifWriter>(out);
+        break;
     case 4:
-        return std::make_unique<CsvWriter>(out);
+        writer = std::make_unique<CsvWriter>(out);
+        break;
     case 6:
-        return std::make_unique<TsvWriter>(out);
+        writer = std::make_unique<TsvWriter>(out);
+        break;
     default:
         return nullptr;
     }
+    writer->setRaw(raw);
+    return writer;
 }
 
 } // namespace reports::engine

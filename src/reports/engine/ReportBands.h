@@ -36,6 +36,28 @@ private:
         std::vector<char> overflow; // the sum left the 64-bit range
     };
 
+public:
+    // What the bands remember between rows: taken and put back to lay a report out again
+    // from a row in its middle.
+    struct State {
+        bool lastBlank = true;
+        qint64 rows = 0;
+        std::vector<std::vector<QVariant>> groupRows;
+        std::vector<Totals> groupTotals;
+        Totals grand;
+    };
+    State state() const { return {m_lastBlank, m_rows, m_groupRows, m_groupTotals, m_grand}; }
+    void restore(const State& s)
+    {
+        m_lastBlank = s.lastBlank;
+        m_rows = s.rows;
+        m_groupRows = s.groupRows;
+        m_groupTotals = s.groupTotals;
+        m_grand = s.grand;
+    }
+
+private:
+
     void send(PrintedLine&& line);
     void blank();
     bool sameKey(const QVariant& a, const QVariant& b, const FieldRef& key) const;

@@ -16,6 +16,7 @@ struct ReportControl::Impl {
     QPointer<QWidget> parent;
     bool showProgress = true;
     int progressDelay = 500;
+    int previewSlice = -1;
     QPointer<ReportPreview> preview;
 };
 
@@ -30,6 +31,7 @@ double ReportControl::copiesToPrinter() const { return d->copies; }
 void ReportControl::setParentWidget(QWidget* parent) { d->parent = parent; }
 void ReportControl::setShowProgress(bool show) { d->showProgress = show; }
 void ReportControl::setProgressDelay(int milliseconds) { d->progressDelay = milliseconds; }
+void ReportControl::setPreviewCountSlice(int milliseconds) { d->previewSlice = milliseconds; }
 QWidget* ReportControl::lastPreview() const { return d->preview.data(); }
 
 RunSettings ReportControl::settings() const
@@ -69,6 +71,7 @@ void ReportControl::run()
                                   "not %1.")
                               .arg(copies));
     WindowRun report(settings(), d->parent);
+    report.setPreviewSlice(d->previewSlice);
     execute(report, [&] {
         if (dest == ToPrinter)
             report.toPrinter(int(copies));

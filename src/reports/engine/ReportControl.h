@@ -40,6 +40,9 @@ public:
     // Beyond the control's own values, for tests.
     void setShowProgress(bool show);          // default on (needs a QApplication)
     void setProgressDelay(int milliseconds);  // before the progress dialog appears; 500
+    // How long the preview counts pages at a time before it answers the user again (the first
+    // slice, before the window shows, is longer); for tests of a long count.
+    void setPreviewCountSlice(int milliseconds);
     QWidget* lastPreview() const; // the preview window of the last run to the screen, if open
 
 protected:

@@ -219,4 +219,9 @@ void ReportFile::cleanUp()
         QIODevice::close();
 }
 
+QString defaultReportPath(const QString& fileName)
+{
+    return QDir::current().absoluteFilePath(fileName);
+}
+
 } // namespace reports::engine

@@ -51,4 +51,9 @@ private:
     bool m_anonymous = false;
 };
 
+// Where a file that a report writes from the program goes unless the user chooses another
+// folder: the working directory, which is the data directory of an installed program. The
+// print dialog's file and Export PDF both start there.
+QString defaultReportPath(const QString& fileName);
+
 } // namespace reports::engine

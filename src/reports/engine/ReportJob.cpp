@@ -32,9 +32,11 @@ void ReportJob::setPrintDate(const QDate& date) { m_printDate = date; }
 bool ReportJob::wasCancelled() const { return m_cancelled; }
 QString ReportJob::lastWarning() const { return m_warning; }
 
+void ReportJob::setRawCells(bool raw) { m_rawCells = raw; }
+
 RunSettings ReportJob::settings() const
 {
-    return {m_reportFile, m_dataFile, m_formula, m_printDate, {}};
+    return {m_reportFile, m_dataFile, m_formula, m_printDate, {}, m_rawCells};
 }
 
 void ReportJob::checkDiskFile() const

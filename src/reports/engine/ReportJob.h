@@ -35,6 +35,9 @@ public:
     int printFileType() const;
     // The date printed in page footers; unset: today.
     void setPrintDate(const QDate& date);
+    // Disk files with every text cell as it stands, also one that a spreadsheet runs as a
+    // formula; off (the default): such a cell gets a leading "'".
+    void setRawCells(bool raw);
 
     // The report as a disk file of the type and name set.
     void runToDisk();
@@ -67,6 +70,7 @@ private:
     QString m_printFile;
     int m_printFileType = 0;
     QDate m_printDate;
+    bool m_rawCells = false;
     bool m_cancelled = false;
     QString m_warning;
 };

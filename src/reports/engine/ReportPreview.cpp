@@ -2,7 +2,10 @@
 
 #include "desktop/WindowPlacement.h"
 #include "reports/engine/PagePainter.h"
+#include "reports/engine/PageStream.h"
+#include "reports/engine/PageView.h"
 #include "reports/engine/PdfWriter.h"
+#include "reports/engine/PrintJob.h"
 #include "reports/engine/ReportControl.h"
 #include "reports/engine/ReportFile.h"
 
@@ -14,16 +17,21 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QDir>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -89,7 +97,7 @@ private:
 
 QAccessibleInterface* pageViewFactory(const QString&, QObject* object)
 {
-    auto* view = qobject_cast<QPrintPreviewWidget*>(object);
+    auto* view = qobject_cast<PageView*>(object);
     if (!view)
         return nullptr;
     if (auto* preview = qobject_cast<const ReportPreview*>(view->parentWidget()))
@@ -99,19 +107,17 @@ QAccessibleInterface* pageViewFactory(const QString&, QObject* object)
 
 } // namespace
 
-ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QString& title,
+ReportPreview::ReportPreview(std::unique_ptr<PageStream> pages, const QString& title,
                              QWidget* parent)
     // a dialog of the window it was run from, so it stays over that window, with the buttons
     // of an ordinary window
     : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      m_report(std::move(report)),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_title(title)
+      m_pages(std::move(pages)), m_painter(std::make_unique<PagePainter>(m_pages->shape())),
+      m_title(title)
 {
     setObjectName("ReportPreview");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title + tr(" - Preview"));
-    m_printer->setDocName(title);
-    m_printer->setPageMargins(PaperMargins, QPageLayout::Millimeter);
 
     auto* bar = new QToolBar(this);
     bar->setObjectName("tbPreview");
@@ -152,9 +158,9 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
     action("actFitPage", tr("Whole P&age"), QKeySequence(Qt::CTRL | Qt::Key_0),
            &ReportPreview::fitPage);
     bar = m_outputBar;
-    action("actPrint", tr("P&rint..."), QKeySequence::Print, &ReportPreview::print);
-    action("actExportPdf", tr("E&xport PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E),
-           &ReportPreview::exportPdfAs);
+    m_needPages << action("actPrint", tr("P&rint..."), QKeySequence::Print, &ReportPreview::print);
+    m_needPages << action("actExportPdf", tr("E&xport PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E),
+                          &ReportPreview::exportPdfAs);
     QAction* closeAction = bar->addAction(tr("&Close"));
     closeAction->setObjectName("actClose");
     closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -166,15 +172,29 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
         return true;
     }();
     (void)factoryInstalled;
-    m_view = new QPrintPreviewWidget(m_printer.get(), this);
+    // the screen shows the paper as the printer has it: the printable area at the printer's
+    // resolution, scaled down to points
+    const QPageLayout paper(QPageSize(QPageSize::A4), QPageLayout::Portrait, PaperMargins,
+                            QPageLayout::Millimeter);
+    constexpr int Dpi = 1200;
+    const QRect area = paper.paintRectPixels(Dpi);
+    m_view = new PageView(paper.fullRectPoints().size(),
+                          [this, area](QPainter& painter, int index, const QRectF&) {
+                              painter.scale(72.0 / Dpi, 72.0 / Dpi);
+                              painter.translate(area.topLeft());
+                              m_painter->paintPage(painter, QRectF(QPointF(0, 0), area.size()),
+                                                   m_pages->page(index));
+                          },
+                          this);
     m_view->setObjectName("previewReport");
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintRequested);
-    connect(m_view, &QPrintPreviewWidget::previewChanged, this,
-            &ReportPreview::updatePageControls);
+    connect(m_view, &PageView::currentPageChanged, this, &ReportPreview::updatePageControls);
     connect(m_page, &QSpinBox::valueChanged, this, [this](int p) {
         if (p != m_view->currentPage())
             m_view->setCurrentPage(p);
     });
+    m_counting = new QTimer(this);
+    m_counting->setInterval(0);
+    connect(m_counting, &QTimer::timeout, this, &ReportPreview::countSome);
 
     m_bars = new QGridLayout;
     m_bars->setContentsMargins(0, 0, 0, 0);
@@ -189,12 +209,27 @@ ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QS
     m_status->setWordWrap(true);
     m_status->setContentsMargins(6, 3, 6, 3);
     m_status->hide();
-    layout->addWidget(m_status);
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName("cmdCancel");
+    m_cancel->setToolTip(tr("Stop counting the pages and close the preview"));
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+    auto* statusRow = new QHBoxLayout;
+    statusRow->setContentsMargins(0, 0, 6, 3);
+    statusRow->addWidget(m_status, 1);
+    statusRow->addWidget(m_cancel, 0, Qt::AlignRight);
+    layout->addLayout(statusRow);
     arrangeToolbars();
 
-    m_view->updatePreview();
     m_view->fitToWidth();
-    updatePageControls();
+    if (m_pages->counted()) {
+        countingDone({});
+    } else {
+        for (QAction* a : m_needPages)
+            a->setEnabled(false);
+        m_view->setPlaceholder(tr("Counting the pages..."));
+        m_pageCount->setText(tr(" of ... "));
+        m_counting->start();
+    }
     QSize size(900, 1000);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.9);
@@ -257,16 +292,76 @@ void ReportPreview::arrangeToolbars()
     m_bars->setColumnStretch(1, oneRow ? 1 : 0);
 }
 
-void ReportPreview::paintRequested(QPrinter* printer) const { printTo(*printer); }
+void ReportPreview::countSome()
+{
+    try {
+        if (!m_pages->count(m_slice)) {
+            const QString counting = tr("Counting the pages: %1 so far...")
+                                         .arg(QLocale().toString(m_pages->pageCount()));
+            m_view->setPlaceholder(counting);
+            m_pageCount->setText(tr(" of ... "));
+            setStatus(counting);
+            return;
+        }
+    } catch (const ReportError& e) {
+        countingDone(e.text());
+        return;
+    }
+    countingDone({});
+}
+
+void ReportPreview::countingDone(const QString& failure)
+{
+    m_counting->stop();
+    m_cancel->hide();
+    if (!failure.isEmpty()) {
+        m_view->setPlaceholder(failure);
+        setStatus(failure);
+        m_pageCount->setText(tr(" of 0 "));
+        return;
+    }
+    for (QAction* a : m_needPages)
+        a->setEnabled(true);
+    m_view->setPlaceholder({});
+    m_view->setPageCount(m_pages->pageCount());
+    m_view->setCurrentPage(1);
+    setStatus(PagePainter::undrawableWarning(m_pages->undrawable()));
+    updatePageControls();
+}
+
+bool ReportPreview::counted() const { return m_pages->counted() && !m_counting->isActive(); }
+
+void ReportPreview::finishCounting()
+{
+    if (!m_counting->isActive())
+        return;
+    try {
+        m_pages->count(-1);
+    } catch (const ReportError& e) {
+        countingDone(e.text());
+        return;
+    }
+    countingDone({});
+}
 
 void ReportPreview::printTo(QPrinter& printer) const
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw ReportError(
-            QString("The printer \"%1\" cannot be used.").arg(printer.printerName()));
-    PagePainter(*m_report).paint(painter, printer);
-    painter.end();
+    if (!m_pages->counted())
+        throw ReportError("The report cannot be printed before its pages are counted.");
+    // a file chosen in the print dialog and a printer get the same PDF as Export PDF
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        exportPdf(printer.outputFileName());
+        return;
+    }
+    const QTemporaryDir spool(QDir::temp().filePath("kestrova-print-XXXXXX"));
+    if (!spool.isValid())
+        throw ReportError(QString("The report for the printer \"%1\" cannot be prepared: no "
+                                  "temporary folder can be made in %2.")
+                              .arg(printer.printerName(),
+                                   QDir::toNativeSeparators(QDir::tempPath())));
+    const QString pdf = spool.filePath("report.pdf");
+    exportPdf(pdf);
+    printPdf(printer.printerName(), pdf, m_title, std::max(1, printer.copyCount()));
 }
 
 void ReportPreview::updatePageControls()
@@ -285,12 +380,14 @@ void ReportPreview::updatePageControls()
     }
 }
 
+const Page& ReportPreview::page(int page) const { return m_pages->page(page - 1); }
+
 QString ReportPreview::pageText(int page) const
 {
-    if (page < 1 || page > int(m_report->pages.size()))
+    if (page < 1 || page > pageCount())
         return {};
     QStringList lines;
-    for (const PrintedLine& line : m_report->pages[size_t(page - 1)].lines) {
+    for (const PrintedLine& line : m_pages->page(page - 1).lines) {
         std::vector<const TextItem*> texts;
         for (const TextItem& t : line.texts)
             if (!t.text.trimmed().isEmpty())
@@ -325,7 +422,13 @@ void ReportPreview::zoomOut() { m_view->zoomOut(); }
 void ReportPreview::fitWidth() { m_view->fitToWidth(); }
 void ReportPreview::fitPage() { m_view->fitInView(); }
 
-void ReportPreview::exportPdf(const QString& path) const { writePdf(*m_report, m_title, path); }
+void ReportPreview::exportPdf(const QString& path) const
+{
+    if (!m_pages->counted())
+        throw ReportError("The PDF file cannot be written before the pages are counted.");
+    writePdf(m_pages->shape(), m_title, path,
+             [this](const PageSink& sink) { m_pages->pages(sink); });
+}
 
 void ReportPreview::print()
 {
@@ -333,6 +436,10 @@ void ReportPreview::print()
     printer.setDocName(m_title);
     printer.setPageMargins(PaperMargins, QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, this);
+    // Qt's dialog would offer a file in the home folder: printing to a file starts in the same
+    // folder as Export PDF
+    if (auto* file = dialog.findChild<QLineEdit*>("filename"))
+        file->setText(QDir::toNativeSeparators(defaultReportPath(m_title + ".pdf")));
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
@@ -344,7 +451,8 @@ void ReportPreview::print()
 
 void ReportPreview::exportPdfAs()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export PDF"), m_title + ".pdf",
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export PDF"),
+                                                      defaultReportPath(m_title + ".pdf"),
                                                       tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;

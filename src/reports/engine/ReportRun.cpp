@@ -3,6 +3,7 @@
 #include "catalog/Database.h"
 #include "reports/engine/CharacterGrid.h"
 #include "reports/engine/PagePainter.h"
+#include "reports/engine/PageStream.h"
 #include "reports/engine/Paginator.h"
 #include "reports/engine/RecordWriters.h"
 #include "reports/engine/ReportBands.h"
@@ -31,7 +32,7 @@ void ReportRun::prepare()
     m_def = ReportFileParser::parseFile(QDir::current().filePath(m_settings.reportFile));
     fitDates();
     m_formula = FormulaCompiler::compile(m_settings.formula, m_def);
-    m_query = std::make_unique<ReportQuery>(m_def, m_formula);
+    m_query = std::make_shared<ReportQuery>(m_def, m_formula);
 
     const QString data = m_settings.dataFile;
     if (data.isEmpty())
@@ -154,15 +155,24 @@ PagedReport ReportRun::pageShape() const
 
 void ReportRun::streamPages(int from, int to, const PageSink& sink)
 {
-    const int counted = from + (to - from) / 4; // counting costs about a quarter of the run
-    Paginator count = paginator();
-    count.streamTo({}, 0);
-    runBands(count, from, counted);
-    count.finish();
-    Paginator pages = paginator();
-    pages.streamTo(sink, count.pageCount());
-    runBands(pages, counted, to);
-    pages.finish();
+    // the rows are read once, into the stream's spool file, while the pages are counted; the
+    // pages are then laid out from the spool, so the data file is queried only once
+    const int counted = from + (to - from) / 2;
+    qint64 done = 0;
+    std::unique_ptr<PageStream> stream = pageStream(
+        [&, rows = rowSource()](std::vector<QVariant>& row) {
+            if (!rows(row))
+                return false;
+            m_progress->advance(++done, m_total, from, counted);
+            return true;
+        },
+        false);
+    stream->count(-1);
+    const int total = stream->pageCount();
+    stream->pages([&](const Page& page, int index) {
+        sink(page, index);
+        m_progress->advance(index + 1, total, counted, to);
+    });
 }
 
 void ReportRun::checkTarget(const QString& path) const
@@ -190,7 +200,7 @@ void ReportRun::toDisk(int fileType, const QString& path)
     ReportFile file(QDir::current().filePath(path), "disk file", path);
     file.open();
     m_progress->setLabel(QString("Writing \"%1\"...").arg(path));
-    if (auto writer = RecordWriter::forFileType(fileType, file)) {
+    if (auto writer = RecordWriter::forFileType(fileType, file, m_settings.rawCells)) {
         const std::vector<ColumnDef> columns = m_def.dataColumns();
         writer->begin(m_def.title, columns);
         std::vector<DataValue> values(columns.size());
@@ -206,7 +216,7 @@ void ReportRun::toDisk(int fileType, const QString& path)
             0, 1000);
         writer->end();
     } else if (fileType == 1) {
-        TabSeparatedWriter tabs(file);
+        TabSeparatedWriter tabs(file, m_settings.rawCells);
         for (auto& l : titleLines())
             tabs.line(std::move(l));
         for (auto& l : ReportBands::headingLines(m_printed))
@@ -223,6 +233,58 @@ void ReportRun::toDisk(int fileType, const QString& path)
         });
     }
     file.commit();
+}
+
+std::function<bool(std::vector<QVariant>&)> ReportRun::rowSource() const
+{
+    // a window reads the rows after this run has returned: the source shares the data file
+    // and the query, and keeps the statement open until the last row is read
+    struct Rows {
+        std::shared_ptr<catalog::Database> db;
+        std::shared_ptr<ReportQuery> query;
+        std::optional<catalog::Query> statement;
+        QString reportName;
+    };
+    auto rows = std::make_shared<Rows>(Rows{m_db, m_query, std::nullopt, m_def.fileName});
+    return [rows](std::vector<QVariant>& row) {
+        try {
+            if (!rows->statement) {
+                if (!rows->db)
+                    return false;
+                rows->statement.emplace(rows->db->query(rows->query->selectSql()));
+                const auto& parameters = rows->query->parameters();
+                for (int i = 0; i < parameters.size(); ++i)
+                    rows->statement->bind(i + 1, parameters[i]);
+            }
+            if (!rows->statement->next()) {
+                rows->statement.reset();
+                rows->db.reset();
+                return false;
+            }
+            for (size_t i = 0; i < row.size(); ++i)
+                row[i] = rows->statement->value(int(i));
+            return true;
+        } catch (const catalog::EngineError& e) {
+            throw ReportError(QString("The report \"%1\" could not read its data: %2")
+                                  .arg(rows->reportName, e.text()));
+        }
+    };
+}
+
+std::unique_ptr<PageStream>
+ReportRun::pageStream(std::function<bool(std::vector<QVariant>&)> rows, bool restarts)
+{
+    std::shared_ptr<ReportQuery> query = m_query;
+    return std::make_unique<PageStream>(
+        m_printed, m_text, [query](const FieldRef& f) { return query->position(f); },
+        paginator(), titleLines(), int(m_query->fields().size()), std::move(rows), restarts);
+}
+
+std::unique_ptr<PageStream> ReportRun::toPageStream(int budgetMs)
+{
+    std::unique_ptr<PageStream> stream = pageStream(rowSource(), true);
+    stream->count(budgetMs);
+    return stream;
 }
 
 void ReportRun::toPdf(const QString& path)

@@ -19,6 +19,7 @@ class Database;
 
 namespace reports::engine {
 
+class PageStream;
 class ReportQuery;
 
 struct RunSettings {
@@ -28,6 +29,7 @@ struct RunSettings {
     QDate printDate;
     // Makes what shows the run's advance, given its first label; unset: nobody is told.
     std::function<std::unique_ptr<RunProgress>(const QString& label)> progress;
+    bool rawCells = false; // disk files without the guard against spreadsheet formulas
 };
 
 // One run of a report: reads and checks the report file, compiles the formula, opens the data
@@ -45,6 +47,9 @@ public:
 
     void toDisk(int fileType, const QString& path);
     void toPdf(const QString& path);
+    // The pages for a window that shows them as they are asked for; the first rows are read and
+    // counted for up to budgetMs here, the rest by the window.
+    std::unique_ptr<PageStream> toPageStream(int budgetMs);
     // After a run to the preview, printer or PDF: characters that no font could draw, or empty.
     QString warning() const { return m_warning; }
 
@@ -71,11 +76,15 @@ private:
     QString describeSelection() const;
     void checkTarget(const QString& path) const;
     void fitDates();
+    // Reads the report's rows, once, for a stream of pages that may outlive this run.
+    std::function<bool(std::vector<QVariant>&)> rowSource() const;
+    std::unique_ptr<PageStream> pageStream(std::function<bool(std::vector<QVariant>&)> rows,
+                                           bool restarts);
 
     ValueText m_text;
     ReportDefinition m_printed; // m_def with the widths of the printed pages
     CompiledFormula m_formula;
-    std::unique_ptr<ReportQuery> m_query;
+    std::shared_ptr<ReportQuery> m_query; // shared with the pages of a preview
     std::shared_ptr<catalog::Database> m_db;
     QString m_subtitle;
     qint64 m_total = 0;

@@ -74,8 +74,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption pdf("pdf", "Write the printed pages as a PDF file instead.",
                                  "FILE");
     const QCommandLineOption sql("sql", "Print the SQL that reads the report's rows and exit.");
+    const QCommandLineOption raw("raw-cells",
+                                 "Write text cells as they stand; without it a cell that starts "
+                                 "with =, +, -, @, a tab or a carriage return gets a leading ' "
+                                 "so that a spreadsheet shows it as text instead of running it "
+                                 "as a formula.");
     const QCommandLineOption help({"h", "help"}, "Show this text.");
-    parser.addOptions({data, formula, type, out, pdf, sql, help});
+    parser.addOptions({data, formula, type, out, pdf, sql, raw, help});
     parser.addPositionalArgument("REPORTFILE", "The report file to run.",
                                  "(--type CODE --out FILE | --pdf FILE) REPORTFILE");
     if (!parser.parse(QCoreApplication::arguments()))
@@ -129,6 +134,7 @@ int main(int argc, char* argv[])
         } else {
             report.setPrintFileType(code);
             report.setPrintFileName(parser.value(out));
+            report.setRawCells(parser.isSet(raw));
             report.runToDisk();
         }
     } catch (const reports::engine::ReportError& e) {

@@ -1,12 +1,15 @@
 #include "reports/engine/WindowRun.h"
 
 #include "reports/engine/PagePainter.h"
+#include "reports/engine/PdfFile.h"
+#include "reports/engine/PrintJob.h"
+#include "reports/engine/PageStream.h"
 #include "reports/engine/ReportError.h"
 #include "reports/engine/ReportPreview.h"
 
-#include <QPainter>
-#include <QPrinter>
+#include <QDir>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace reports::engine {
@@ -22,41 +25,37 @@ void WindowRun::toPrinter(int copies)
     if (info.isNull())
         throw ReportError("No printer is available. Set up a printer, or send the report to "
                           "the screen or to a disk file.");
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(m_def.title);
-    printer.setCopyCount(copies);
-    printer.setPageMargins(PaperMargins, QPageLayout::Millimeter);
     m_progress->setLabel(QString("Printing \"%1\"...").arg(m_def.title));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw ReportError(QString("The printer \"%1\" cannot be used.").arg(info.printerName()));
+    // the printer gets the same PDF file as a report to a PDF file: one producer for both
+    const QTemporaryDir spool(QDir::temp().filePath("kestrova-print-XXXXXX"));
+    if (!spool.isValid())
+        throw ReportError(QString("The report for the printer \"%1\" cannot be prepared: no "
+                                  "temporary folder can be made in %2.")
+                              .arg(info.printerName(), QDir::toNativeSeparators(QDir::tempPath())));
+    const QString pdf = spool.filePath("report.pdf");
     PagePainter::Scan scan;
-    try {
-        const PagedReport shape = pageShape();
-        PagePainter painted(shape);
+    writePdf(pageShape(), m_def.title, pdf, [&](const PageSink& sink) {
         streamPages(0, 1000, [&](const Page& page, int index) {
             scan.page(page);
-            painted.paintNext(painter, printer, page, index);
+            sink(page, index);
         });
-    } catch (const ReportCancelled&) {
-        printer.abort();
-        painter.end();
-        throw;
-    }
+    });
+    printPdf(info.printerName(), pdf, m_def.title, copies);
     m_warning = PagePainter::undrawableWarning(scan.undrawable());
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw ReportError(QString("The printer \"%1\" did not accept the report.")
-                              .arg(info.printerName()));
 }
 
 ReportPreview* WindowRun::toPreview()
 {
-    auto pages = std::make_shared<const PagedReport>(layout(0, 1000));
     m_progress.reset();
+    // a report of ordinary size is counted before its window shows; a larger one goes on
+    // counting in the window, which answers the user meanwhile
+    std::unique_ptr<PageStream> pages = toPageStream(m_previewSlice >= 0 ? m_previewSlice : 300);
+    if (pages->counted())
+        m_warning = PagePainter::undrawableWarning(pages->undrawable());
     QWidget* owner = m_parent ? m_parent->window() : nullptr;
-    m_warning = PagePainter::undrawableWarning(*pages);
-    auto* preview = new ReportPreview(pages, m_def.title, owner);
-    preview->setStatus(m_warning);
+    auto* preview = new ReportPreview(std::move(pages), m_def.title, owner);
+    if (m_previewSlice >= 0)
+        preview->setCountSlice(m_previewSlice);
     preview->show();
     preview->raise();
     preview->activateWindow();

@@ -18,9 +18,13 @@ public:
 
     void toPrinter(int copies);
     ReportPreview* toPreview();
+    // How long the preview counts pages at a time before it answers the user again; -1: its
+    // own choice.
+    void setPreviewSlice(int milliseconds) { m_previewSlice = milliseconds; }
 
 private:
     QPointer<QWidget> m_parent;
+    int m_previewSlice = -1;
 };
 
 } // namespace reports::engine
