@@ -1051,7 +1051,9 @@ void EngineTest::previewAnswersWhileCounting()
         // the window answers between slices: it scrolls, and the count goes on
         auto* view = counting->findChild<QAbstractScrollArea*>("previewReport");
         QVERIFY(view);
-        QTest::qWait(20);
+        // one pass of the event loop runs at most one slice, however fast or loaded the
+        // machine (a timed wait let a fast run count to the end)
+        QCoreApplication::processEvents();
         QVERIFY(!counting->counted());
         QTest::keyClick(view, Qt::Key_Down);
         QWheelEvent wheel(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
