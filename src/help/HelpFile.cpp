@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 #ifndef KESTROVA_HELP_DATA_DIR
 #define KESTROVA_HELP_DATA_DIR "/usr/share/kestrova"
 #endif
@@ -62,6 +64,41 @@ bool parseSpans(const QString& text, std::vector<HelpSpan>& spans, QString* prob
     return true;
 }
 
+// A help file from elsewhere may hold a "word" of megabytes, and Qt's line breaking takes time
+// that grows with the square of a word's length (a word of 1 MB: over a minute). So a long word
+// gets a place to break (a zero-width space) every BreakEvery characters and is cut after
+// LongestWord with a mark, and a topic shows at most TopicLimit characters: any file is shown
+// at once, and no real word (or address) is near these lengths.
+constexpr qsizetype BreakEvery = 64;
+constexpr qsizetype LongestWord = 1000;
+constexpr qsizetype TopicLimit = 100000;
+const QChar BreakHere(0x200B);
+const QString CutMark = QStringLiteral("\u2026");
+
+QString forLayout(const QString& text)
+{
+    QString shown;
+    shown.reserve(std::min(text.size(), TopicLimit) + 16);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else {
+            if (run == LongestWord)
+                shown += CutMark;
+            if (run >= LongestWord) {
+                ++run;
+                continue;
+            }
+            if (run > 0 && run % BreakEvery == 0)
+                shown += BreakHere;
+            ++run;
+        }
+        shown += c;
+    }
+    return shown;
+}
+
 QString lineError(int number, const QString& problem)
 {
     return QString("line %1: %2").arg(number).arg(problem);
@@ -76,6 +113,7 @@ std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
     QSet<QString> ids;
     std::vector<std::pair<int, QString>> links; // line, target: checked once all topics are known
     HelpBlock* open = nullptr;                  // the block that the next text line continues
+    qsizetype topicSize = 0;                    // characters of the current topic so far
     QString openText;
     int openLine = 0;
 
@@ -90,6 +128,22 @@ std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
         for (const auto& span : open->spans)
             if (!span.link.isEmpty())
                 links.emplace_back(openLine, span.link);
+        if (topicSize >= TopicLimit) {
+            file.m_topics.back().blocks.pop_back(); // past the topic's limit: not shown
+        } else {
+            ++topicSize; // the break before the block
+            auto& spans = open->spans;
+            for (std::size_t i = 0; i < spans.size(); ++i) {
+                spans[i].text = forLayout(spans[i].text);
+                topicSize += spans[i].text.size();
+                if (topicSize >= TopicLimit) {
+                    spans[i].text.chop(topicSize - TopicLimit);
+                    spans[i].text += CutMark;
+                    spans.resize(i + 1);
+                    break;
+                }
+            }
+        }
         open = nullptr;
         openText.clear();
         return true;
@@ -129,7 +183,8 @@ std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
                 return std::nullopt;
             }
             ids.insert(m.captured(1));
-            file.m_topics.push_back({m.captured(1), m.captured(2).trimmed(), {}});
+            file.m_topics.push_back({m.captured(1), forLayout(m.captured(2).trimmed()), {}});
+            topicSize = 0;
             continue;
         }
         if (file.m_topics.empty()) {
