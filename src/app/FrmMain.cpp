@@ -4,6 +4,7 @@
 #include "app/Help.h"
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
+#include "state/CatalogWatch.h"
 #include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 
@@ -41,6 +42,11 @@ FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBo
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addWidget(m_lstMedia);
+
+    // media types another program added or removed show without a visit to another window
+    m_watch = new CatalogWatch(this, [this] {
+        RefillKeepingSelection(m_lstMedia, [this] { fillList(); });
+    });
 
     connect(m_lstMedia, &toolkit::ListBox::doubleClicked, this, &FrmMain::openMediaType);
     connect(m_lstMedia, &toolkit::ListBox::enterPressed, this, &FrmMain::openMediaType);
@@ -81,6 +87,7 @@ void FrmMain::onActivate()
 
 void FrmMain::fillList()
 {
+    m_watch->seen();
     auto rs = CatalogDb->openRecordset("MediaType");
     std::vector<toolkit::ListEntry> entries;
     while (!rs.eof()) {
