@@ -36,8 +36,10 @@ FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBo
                 FrmAbout::showModal(this);
                 showForm(); // active again after another window: refilled
             });
-    connect(addCommand(help, "mnuContents", "&Contents"), &QAction::triggered, this,
-            [] { showHelpContents(); });
+    // with no media type yet the first question is how to begin: the walk through the first steps
+    connect(addCommand(help, "mnuContents", "&Contents"), &QAction::triggered, this, [this] {
+        showHelpContents(m_lstMedia->listCount() == 0 ? GettingStartedTopic : QString());
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);

@@ -4,6 +4,7 @@
 #include "WindowControls.h"
 
 #include "app/FrmMain.h"
+#include "help/SingleViewer.h"
 #include "app/Startup.h"
 #include "catalog/DatabaseHandle.h"
 #include "state/SharedState.h"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +83,8 @@ private slots:
     void anotherProgramsChangeShows_data();
     void anotherProgramsChangeShows();
     void ownChangesAndModalWindowsDoNotRefill();
+    void helpContentsBeginsWithGettingStartedWhileEmpty_data();
+    void helpContentsBeginsWithGettingStartedWhileEmpty();
 };
 
 void TestMainWindow::firstStartCreatesCatalogue()
@@ -387,6 +391,37 @@ void TestMainWindow::ownChangesAndModalWindowsDoNotRefill()
     QTRY_COMPARE_WITH_TIMEOUT(entries(main->lstMedia()),
                               QStringList({"Audio", "Books", "Comics", "Videos"}), 5000);
     QCOMPARE(main->lstMedia()->text(), QString("Videos"));
+}
+
+void TestMainWindow::helpContentsBeginsWithGettingStartedWhileEmpty_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QString>("request");
+    QTest::addRow("no media type yet") << true << "topic getting-started";
+    QTest::addRow("with a media type") << false << "contents";
+}
+
+// Help, Contents through the real viewer, which finds this test's stand-in for a running viewer
+// and hands its request over to it.
+void TestMainWindow::helpContentsBeginsWithGettingStartedWhileEmpty()
+{
+    QFETCH(bool, empty);
+    QFETCH(QString, request);
+    TestCatalog cat;
+    copyDataFiles(cat.dir());
+    if (!empty)
+        cat.addMediaType("Books", app::BookTypeId);
+    app::CatalogDb->close();
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+
+    help::SingleViewer running(QDir(cat.dir()).absoluteFilePath("media.hlp"));
+    QStringList requests;
+    QVERIFY(running.listen([&requests](const QString& r) { requests << r; }));
+    main->findChild<QAction*>("mnuContents")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(requests, QStringList{request}, 10000);
+    QVERIFY(prompts.shown().empty());
+    QLocalServer::removeServer(running.serverName());
 }
 
 QTEST_MAIN(TestMainWindow)

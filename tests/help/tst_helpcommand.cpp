@@ -169,6 +169,7 @@ class TestHelpCommand : public QObject {
 private slots:
     void findsTheViewerBesideTheProgramThenOnThePath();
     void theBuiltViewerSitsBesideTheProgram();
+    void startsTheViewerDetachedOnTheContents_data();
     void startsTheViewerDetachedOnTheContents();
     void aSecondViewerHandsOverToTheFirst();
     void theSocketLivesInAPrivateFolder_data();
@@ -204,13 +205,23 @@ void TestHelpCommand::theBuiltViewerSitsBesideTheProgram()
              QFileInfo(expected).canonicalFilePath());
 }
 
+void TestHelpCommand::startsTheViewerDetachedOnTheContents_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("arguments");
+    QTest::addRow("the contents") << QString() << "--command 3 media.hlp";
+    QTest::addRow("a topic") << "getting-started" << "--topic getting-started media.hlp";
+}
+
 void TestHelpCommand::startsTheViewerDetachedOnTheContents()
 {
+    QFETCH(QString, topic);
+    QFETCH(QString, arguments);
     QTemporaryDir viewerDir, workDir, recordDir;
     const QString record = QDir(recordDir.path()).filePath("started");
     const QString viewer = writeFakeViewer(viewerDir.path(), record);
 
-    QVERIFY(app::startHelpViewer(viewer, workDir.path()));
+    QVERIFY(app::startHelpViewer(viewer, workDir.path(), topic));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
 
     QFile f(record);
@@ -219,7 +230,7 @@ void TestHelpCommand::startsTheViewerDetachedOnTheContents()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(QFileInfo(lines[0]).canonicalFilePath(),
              QFileInfo(workDir.path()).canonicalFilePath());
-    QCOMPARE(lines[1], QString("--command 3 media.hlp"));
+    QCOMPARE(lines[1], arguments);
 }
 
 // Help, Contents twice: the real viewer, started twice on the same help file, keeps one window.
