@@ -66,7 +66,8 @@ for t in "${targets[@]}"; do
     done < <(ls -Sr "$new")
   fi
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/$t.log" | awk '{print $2}')
-  echo "fuzz_$t: ${runs:-?} runs in ${seconds}s, $(ls "$new" | wc -l) new inputs in $new" \
-    "$( ((merge)) && echo ", $added of them added to tests/fuzz/corpus/$t")"
+  line="fuzz_$t: ${runs:-?} runs in ${seconds}s, $(ls "$new" | wc -l) new inputs in $new"
+  ((merge)) && line="$line, $added of them added to tests/fuzz/corpus/$t"
+  echo "$line"
 done
 exit $failed
