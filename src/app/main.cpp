@@ -1,6 +1,7 @@
 #include "app/FrmMain.h"
 #include "app/Startup.h"
 #include "desktop/GraphicalSession.h"
+#include "l10n/Translations.h"
 #include "state/SharedState.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Kestrova");
     QApplication::setDesktopFileName("kestrova");
     QApplication::setWindowIcon(QIcon::fromTheme("kestrova", QIcon(":/kestrova.svg")));
+    l10n::installTranslations();
 
     app::RegisterAllForms();
     toolkit::Forms::get("FrmMain")->showForm();
