@@ -65,11 +65,13 @@ bool parseSpans(const QString& text, std::vector<HelpSpan>& spans, QString* prob
 }
 
 // A help file from elsewhere may hold a "word" of megabytes, and Qt's line breaking takes time
-// that grows with the square of a word's length (a word of 1 MB: over a minute). So a long word
-// gets a place to break (a zero-width space) every BreakEvery characters and is cut after
-// LongestWord with a mark, and a topic shows at most TopicLimit characters: any file is shown
-// at once, and no real word (or address) is near these lengths.
-constexpr qsizetype BreakEvery = 64;
+// that grows with the square of a word's length (a word of 1 MB: over a minute). So a word
+// longer than LongWord gets a place to break (a zero-width space) every BreakEvery characters,
+// so that it fills the lines evenly, and is cut after LongestWord with a mark; a topic shows at
+// most TopicLimit characters. Any file is then shown at once, and no real word (or address) is
+// near these lengths.
+constexpr qsizetype LongWord = 64;
+constexpr qsizetype BreakEvery = 16;
 constexpr qsizetype LongestWord = 1000;
 constexpr qsizetype TopicLimit = 100000;
 const QChar BreakHere(0x200B);
@@ -79,22 +81,27 @@ QString forLayout(const QString& text)
 {
     QString shown;
     shown.reserve(std::min(text.size(), TopicLimit) + 16);
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        if (c.isSpace()) {
-            run = 0;
-        } else {
-            if (run == LongestWord)
-                shown += CutMark;
-            if (run >= LongestWord) {
-                ++run;
-                continue;
-            }
-            if (run > 0 && run % BreakEvery == 0)
-                shown += BreakHere;
-            ++run;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i].isSpace()) {
+            shown += text[i++];
+            continue;
         }
-        shown += c;
+        qsizetype end = i;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        if (end - i <= LongWord) {
+            shown += QStringView(text).mid(i, end - i);
+        } else {
+            const qsizetype kept = std::min(end - i, LongestWord);
+            for (qsizetype at = 0; at < kept; at += BreakEvery) {
+                if (at > 0)
+                    shown += BreakHere;
+                shown += QStringView(text).mid(i + at, std::min(BreakEvery, kept - at));
+            }
+            if (end - i > LongestWord)
+                shown += CutMark;
+        }
+        i = end;
     }
     return shown;
 }
