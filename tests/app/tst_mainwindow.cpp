@@ -16,8 +16,8 @@
 #include <QMessageBox>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -415,13 +415,22 @@ void TestMainWindow::helpContentsBeginsWithGettingStartedWhileEmpty()
     ScriptedPrompts prompts;
     FrmMain* main = startProgram();
 
+    // the socket in a runtime folder of the test's, so that nothing is left in /tmp
+    QTemporaryDir runtime;
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    auto restore = qScopeGuard([&] {
+        if (oldRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    });
     help::SingleViewer running(QDir(cat.dir()).absoluteFilePath("media.hlp"));
     QStringList requests;
     QVERIFY(running.listen([&requests](const QString& r) { requests << r; }));
     main->findChild<QAction*>("mnuContents")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(requests, QStringList{request}, 10000);
     QVERIFY(prompts.shown().empty());
-    QLocalServer::removeServer(running.serverName());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -166,7 +166,11 @@ QString writeFakeViewer(const QString& dir, const QString& record)
 
 class TestHelpCommand : public QObject {
     Q_OBJECT
+    // the viewers' sockets go to a runtime folder of the test's, so that runs leave nothing in
+    // /tmp, where the viewer makes a folder of its own without one
+    QTemporaryDir m_runtime;
 private slots:
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8()); }
     void findsTheViewerBesideTheProgramThenOnThePath();
     void theBuiltViewerSitsBesideTheProgram();
     void startsTheViewerDetachedOnTheContents_data();
