@@ -160,7 +160,22 @@ if ((${#missing[@]})); then
   # Another package manager running (an upgrade, a second setup) is waited for, not an error.
   log=$(mktemp "${TMPDIR:-/tmp}/kestrova-setup.XXXXXX.log")
   apt=(apt-get -q -o DPkg::Lock::Timeout=600)
-  if ! { "${as_root[@]}" "${apt[@]}" update &&
+  # DPkg::Lock::Timeout covers dpkg's lock, not the lock of the package lists that another
+  # "apt-get update" holds: that one is tried again, for as long
+  update() {
+    local tries=0 status=0
+    while :; do
+      "${as_root[@]}" "${apt[@]}" update >"$log.try" 2>&1 || status=$?
+      cat "$log.try"
+      ((status)) && grep -q "Could not get lock /var/lib/apt/lists/lock" "$log.try" &&
+        ((tries++ < 300)) || break
+      status=0
+      sleep 2
+    done
+    rm -f "$log.try"
+    return $status
+  }
+  if ! { update &&
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
       "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
     echo "scripts/setup.sh: installing the packages failed; the end of apt's log ($log):" >&2

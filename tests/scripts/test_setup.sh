@@ -17,7 +17,7 @@ setup="$tmp/tree/scripts/setup.sh"
 
 bin="$tmp/bin"
 mkdir -p "$bin"
-for tool in bash cat dirname env fold grep mktemp nproc rm tail; do
+for tool in bash cat dirname env fold grep mktemp nproc rm sleep tail; do
     ln -s "$(command -v "$tool")" "$bin/$tool"
 done
 # dpkg-query: a package's status is in $STATES/<name>; no file is a package dpkg never saw
@@ -32,6 +32,12 @@ EOF
 cat >"$bin/apt-get" <<'EOF'
 #!/bin/bash
 echo "apt-get $*" >>"$CALLS"
+# LISTS_LOCKED=N: the first N updates find the package lists locked by another apt-get update
+if [ "${!#}" = update ] && [ "$(grep -c ' update$' "$CALLS")" -le "${LISTS_LOCKED:-0}" ]; then
+  echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4242 (apt-get)" >&2
+  echo "E: Unable to lock directory /var/lib/apt/lists/" >&2
+  exit 100
+fi
 echo "Get:1 http://deb.debian.org/debian bookworm InRelease [151 kB]"
 if [[ " $* " == *" install "* ]]; then
   echo "Selecting previously unselected package xvfb."
@@ -168,6 +174,11 @@ check "the install prints one line" [ "$(wc -l <"$tmp/out")" -eq 1 ]
 check "no dpkg line reaches the terminal" not grep -q -e Unpacking -e "Setting up" "$tmp/out" "$tmp/err"
 check "and no log is left behind" [ -z "$(ls -A "$TMPDIR")" ]
 check "then it builds" called "cmake --build $tmp/build"
+
+run USER_ID=0 LISTS_LOCKED=2 -- --tests "$tmp/build"
+updated_thrice() { [ "$status" -eq 0 ] && [ "$(grep -c '^apt-get .* update$' "$CALLS")" -eq 3 ]; }
+check "package lists locked by another update: tried again until free" updated_thrice
+check "then installed" called "install -y --no-install-recommends xvfb"
 
 run USER_ID=0 APT_FAILS=1 -- --tests "$tmp/build"
 check "a failed install stops setup" [ "$status" -eq 1 ]
