@@ -40,6 +40,7 @@ program_packages=(
   fonts-noto-core
   g++
   libgl-dev
+  libharfbuzz-dev
   libqt6svg6
   libsqlite3-dev
   libzip-dev
@@ -60,14 +61,18 @@ package_packages=(
   librsvg2-bin
 )
 # What the tests drive beside the program: a display, a print server, the sqlite3 shell and
-# the PDF readers and Python, which read back what the program writes, and the AppStream
-# validator.
+# the PDF readers and Python, which read back what the program writes, the AppStream
+# validator, and the fonts beyond the program's own that the PDF writer must embed (a
+# variable face, a colour-emoji face, a name-keyed CFF face).
 test_packages=(
   appstream
   cups
   cups-client
   cups-daemon
   cups-filters
+  fonts-inter-variable
+  fonts-noto-color-emoji
+  fonts-urw-base35
   ghostscript
   libxcb1-dev
   openbox
