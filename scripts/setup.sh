@@ -60,10 +60,10 @@ package_packages=(
   file
   librsvg2-bin
 )
-# What the tests drive beside the program: a display, a print server, the sqlite3 shell and
-# the PDF readers and Python, which read back what the program writes, the AppStream
-# validator, and the fonts beyond the program's own that the PDF writer must embed (a
-# variable face, a colour-emoji face, a name-keyed CFF face).
+# What the tests drive beside the program: a display and its key presses, a print server, the
+# sqlite3 shell and the PDF readers and Python, which read back what the program writes, the
+# AppStream validator, and the fonts beyond the program's own that the PDF writer must embed
+# (a variable face, a colour-emoji face, a name-keyed CFF face).
 test_packages=(
   appstream
   cups
@@ -81,11 +81,14 @@ test_packages=(
   sqlite3
   x11-utils
   xauth
+  xdotool
   xvfb
 )
-# What the benchmarks compare the program with.
+# What the benchmarks compare the program with, and GNU time and zip for the import's.
 bench_packages=(
   sqlite3
+  time
+  zip
 )
 # Clang for the fuzzers (scripts/fuzz.sh), with the run-time libraries of libFuzzer and the
 # sanitizers, which --no-install-recommends would leave out.
@@ -107,7 +110,7 @@ declare -A why_of=(
   [program]="the compiler, CMake and the Qt 6 and SQLite development files to build the program"
   [package]="the icon converter and dpkg's tools to make the package"
   [test]="the tools its tests drive: a display (Xvfb) with a window manager (openbox, xprop), a print server (CUPS), the sqlite3 shell and PDF tools"
-  [bench]="the sqlite3 shell the benchmarks compare with"
+  [bench]="the sqlite3 shell the benchmarks compare with (GNU time and zip for the import's)"
   [fuzz]="clang with libFuzzer and the sanitizers for the fuzzers"
 )
 
