@@ -26,8 +26,7 @@ qint64 CatalogWatch::version() const
     if (!CatalogDb || !CatalogDb->isOpen())
         return -1;
     try {
-        auto q = CatalogDb->query("PRAGMA data_version");
-        return q.next() ? q.integer(0) : -1;
+        return CatalogDb->dataVersion();
     } catch (const catalog::EngineError&) {
         return -1; // locked by the other program's commit just now: the next look sees it
     }
