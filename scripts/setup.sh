@@ -144,7 +144,7 @@ done
 # Root is needed; without it (no sudo, or sudo refusing this user) the packages are named with
 # the line root can run, and nothing is changed.
 no_root() {
-  cat >&2 <<MESSAGE | fold -s -w 96
+  fold -s -w 96 >&2 <<MESSAGE
 scripts/setup.sh: these Debian packages are missing: ${missing[*]}
 
 Kestrova needs ${why}. Installing packages changes the whole system, so only root may do it; you are $(id -un), and $1. As root (for example after "su -"), run:

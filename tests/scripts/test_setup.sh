@@ -112,6 +112,8 @@ check "it says why root is needed and that sudo is not installed" \
 check "it gives root's apt-get line" \
     said "apt-get update && apt-get install --no-install-recommends cups xvfb" err
 check "it installs and builds nothing" [ ! -s "$CALLS" ]
+narrow() { ! awk 'length > 96 { bad = 1 } END { exit !bad }' "$tmp/err"; }
+check "its lines fit a terminal of 96 columns" narrow
 cp "$tmp/err" "$tmp/no-sudo"
 mv "$tmp/sudo" "$bin/sudo"
 
@@ -121,9 +123,13 @@ check "sudo's own reason stays visible" said "bob is not in the sudoers file." e
 check "then the message without sudo follows" \
     said "apt-get update && apt-get install --no-install-recommends cups xvfb" err
 check "which names the refusal" all_said "you are bob, and sudo did not let you install them" err
+# the two messages, unwrapped, with sudo's own line and the reason left out
+reasonless() {
+    grep -v sudoers "$1" | tr '\n' ' ' | tr -s ' ' |
+        sed -e 's/sudo is not installed/REASON/' -e 's/sudo did not let you install them/REASON/'
+}
 check "and says the rest as without sudo" \
-    [ "$(grep -v -e sudoers -e 'you are bob' "$tmp/err")" = \
-      "$(grep -v -e 'you are bob' "$tmp/no-sudo")" ]
+    [ "$(reasonless "$tmp/err")" = "$(reasonless "$tmp/no-sudo")" ]
 check "nothing was installed" no_apt
 
 # --- the sentence names what is missing ------------------------------------------------------
