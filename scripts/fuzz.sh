@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (AddressSanitizer, UBSan, coverage) and runs them all
-# in parallel for the given number of seconds each. New inputs are merged, minimised, into the
-# committed corpora under tests/fuzz/corpus/<target>/, which the ordinary test suite replays.
-#   scripts/fuzz.sh [seconds, default 600] [build dir, default <repo>/build-fuzz]
+# Builds the libFuzzer targets with clang (AddressSanitizer, UBSan, coverage; scripts/setup.sh
+# --fuzz installs clang when it is missing) and runs them all in parallel for the given number
+# of seconds each, starting from the committed corpora under tests/fuzz/corpus/<target>/, which
+# the ordinary test suite replays.
+#   scripts/fuzz.sh [--merge] [seconds, default 600] [build dir, default <repo>/build-fuzz]
+# The inputs that reach code the committed corpus does not are kept, minimised, in
+# <build>/fuzz-new/<target>/ and the source tree is left as it was; with --merge they are added
+# to the committed corpora as well (at most 200 files a target), for a commit of their own.
 # FUZZ_TARGETS="formula dates" runs only those.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+merge=0
+if [ "${1:-}" = --merge ]; then
+  merge=1
+  shift
+fi
 seconds=${1:-600}
 build=${2:-$here/build-fuzz}
 read -r -a targets <<<"${FUZZ_TARGETS:-formula reportfile criteria currency names tracktime dates prices}"
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
 
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+"$here/scripts/setup.sh" --fuzz "$build"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -23,6 +27,8 @@ work="$build/fuzz-work"
 mkdir -p "$work"
 pids=()
 for t in "${targets[@]}"; do
+  # libFuzzer writes what it finds into the first folder only; the committed one is read
+  rm -rf "${work:?}/$t" "$work/$t-artifacts"
   mkdir -p "$work/$t" "$work/$t-artifacts"
   ( cd "$work" && "$build/bin/fuzz_$t" "$work/$t" "$here/tests/fuzz/corpus/$t" \
       -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
@@ -37,17 +43,31 @@ for i in "${!targets[@]}"; do
   fi
 done
 
-# Keep the committed corpora small: a minimal set that covers what the run found.
+# What the run adds: a merge into a copy of the committed corpus keeps only the inputs that
+# reach new code; the files it added are the new entries.
 for t in "${targets[@]}"; do
-  fresh="$work/$t-min"
-  rm -rf "$fresh" && mkdir -p "$fresh"
-  "$build/bin/fuzz_$t" -merge=1 -max_len=4096 "$fresh" "$here/tests/fuzz/corpus/$t" "$work/$t" \
-    >"$work/$t-merge.log" 2>&1
-  rm -f "$here/tests/fuzz/corpus/$t"/*
-  # at most 200 files: the smallest of the minimal set
-  (cd "$fresh" && ls -Sr | head -n 200 | xargs -I{} cp {} "$here/tests/fuzz/corpus/$t"/)
+  committed="$here/tests/fuzz/corpus/$t"
+  base="$work/$t-base"
+  new="$build/fuzz-new/$t"
+  rm -rf "$base" "$new" && mkdir -p "$base" "$new"
+  cp "$committed"/* "$base"/
+  "$build/bin/fuzz_$t" -merge=1 -max_len=4096 "$base" "$work/$t" >"$work/$t-merge.log" 2>&1
+  for f in "$base"/*; do
+    [ -e "$committed/${f##*/}" ] || mv "$f" "$new"/
+  done
+  rm -rf "$base"
+  added=0
+  if ((merge)); then
+    room=$((200 - $(ls "$committed" | wc -l)))
+    # the smallest first
+    while ((room > added)) && read -r f; do
+      cp "$new/$f" "$committed"/
+      added=$((added + 1))
+    done < <(ls -Sr "$new")
+  fi
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/$t.log" | awk '{print $2}')
-  echo "fuzz_$t: ${runs:-?} runs in ${seconds}s, minimal corpus $(ls "$fresh" | wc -l) files," \
-    "kept $(ls "$here/tests/fuzz/corpus/$t" | wc -l)"
+  line="fuzz_$t: ${runs:-?} runs in ${seconds}s, $(ls "$new" | wc -l) new inputs in $new"
+  ((merge)) && line="$line, $added of them added to tests/fuzz/corpus/$t"
+  echo "$line"
 done
 exit $failed

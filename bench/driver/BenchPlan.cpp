@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
@@ -183,6 +184,12 @@ Figure BenchPlan::windowFigure(const QString& title, const QString& caseName, in
 int BenchPlan::run()
 {
     QDir().mkpath(m_o.workDir);
+    // The figures' copies and links of the catalogues are worth nothing after the run (over
+    // 500 MB with the 100,000-item catalogues): removed at its end, and an interrupted run's
+    // at the start of the next. The generated catalogues stay for reuse.
+    const QString scratchRoot = m_o.workDir + "/scratch";
+    QDir(scratchRoot).removeRecursively();
+    const auto tidy = qScopeGuard([&] { QDir(scratchRoot).removeRecursively(); });
     const auto part = [this](const char* name, void (BenchPlan::*measure)()) {
         if (m_o.only.isEmpty() || m_o.only.contains(name))
             (this->*measure)();

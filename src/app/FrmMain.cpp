@@ -5,6 +5,7 @@
 #include "app/Help.h"
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
+#include "state/CatalogWatch.h"
 #include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 
@@ -44,12 +45,19 @@ FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBo
                 FrmAbout::showModal(this);
                 showForm(); // active again after another window: refilled
             });
-    connect(addCommand(help, "mnuContents", "&Contents"), &QAction::triggered, this,
-            [] { showHelpContents(); });
+    // with no media type yet the first question is how to begin: the walk through the first steps
+    connect(addCommand(help, "mnuContents", "&Contents"), &QAction::triggered, this, [this] {
+        showHelpContents(m_lstMedia->listCount() == 0 ? GettingStartedTopic : QString());
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addWidget(m_lstMedia);
+
+    // media types another program added or removed show without a visit to another window
+    m_watch = new CatalogWatch(this, [this] {
+        RefillKeepingSelection(m_lstMedia, [this] { fillList(); });
+    });
 
     connect(m_lstMedia, &toolkit::ListBox::doubleClicked, this, &FrmMain::openMediaType);
     connect(m_lstMedia, &toolkit::ListBox::enterPressed, this, &FrmMain::openMediaType);
@@ -90,6 +98,7 @@ void FrmMain::onActivate()
 
 void FrmMain::fillList()
 {
+    m_watch->seen();
     auto rs = CatalogDb->openRecordset("MediaType");
     std::vector<toolkit::ListEntry> entries;
     while (!rs.eof()) {

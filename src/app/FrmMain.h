@@ -8,8 +8,11 @@ namespace toolkit { class ListBox; }
 
 namespace app {
 
+class CatalogWatch;
+
 // The main window: start-up in its Load, the list of media types refilled on every
-// activation, the root of all navigation, and the program's exit.
+// activation and when another program changed the catalogue, the root of all navigation, and
+// the program's exit.
 class FrmMain : public toolkit::Form {
     Q_OBJECT
 public:
@@ -30,6 +33,7 @@ private:
 
     toolkit::ListBox* m_lstMedia;
     bool m_startupFailed = false;
+    CatalogWatch* m_watch;
 };
 
 } // namespace app

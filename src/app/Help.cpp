@@ -29,13 +29,15 @@ QString findHelpViewer(const QString& appDir, const QStringList& searchPath)
     return QStandardPaths::findExecutable(ViewerName, searchPath);
 }
 
-bool startHelpViewer(const QString& viewer, const QString& workingDir)
+bool startHelpViewer(const QString& viewer, const QString& workingDir, const QString& topic)
 {
-    return QProcess::startDetached(viewer, {"--command", ContentsCommand, HelpFileName},
-                                   workingDir);
+    const QStringList arguments = topic.isEmpty()
+                                      ? QStringList{"--command", ContentsCommand, HelpFileName}
+                                      : QStringList{"--topic", topic, HelpFileName};
+    return QProcess::startDetached(viewer, arguments, workingDir);
 }
 
-void showHelpContents()
+void showHelpContents(const QString& topic)
 {
     const QStringList path = qEnvironmentVariable("PATH").split(':', Qt::SkipEmptyParts);
     const QString viewer = findHelpViewer(QCoreApplication::applicationDirPath(), path);
@@ -47,7 +49,7 @@ void showHelpContents()
             toolkit::MsgExclamation);
         return;
     }
-    if (!startHelpViewer(viewer, QDir::currentPath()))
+    if (!startHelpViewer(viewer, QDir::currentPath(), topic))
         toolkit::prompts().msgBox(QString("The help viewer \"%1\" could not be started.")
                                       .arg(viewer),
                                   toolkit::MsgExclamation);

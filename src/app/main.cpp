@@ -1,5 +1,6 @@
 #include "app/FrmMain.h"
 #include "app/Startup.h"
+#include "desktop/GraphicalSession.h"
 #include "l10n/Translations.h"
 #include "state/SharedState.h"
 
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    if (desktop::reportMissingGraphicalSession("kestrova", argc, argv))
+        return 1;
     QApplication application(argc, argv);
     QApplication::setApplicationName("Kestrova");
     QApplication::setDesktopFileName("kestrova");

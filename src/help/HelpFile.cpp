@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 #ifndef KESTROVA_HELP_DATA_DIR
 #define KESTROVA_HELP_DATA_DIR "/usr/share/kestrova"
 #endif
@@ -62,6 +64,48 @@ bool parseSpans(const QString& text, std::vector<HelpSpan>& spans, QString* prob
     return true;
 }
 
+// A help file from elsewhere may hold a "word" of megabytes, and Qt's line breaking takes time
+// that grows with the square of a word's length (a word of 1 MB: over a minute). So a word
+// longer than LongWord gets a place to break (a zero-width space) every BreakEvery characters,
+// so that it fills the lines evenly, and is cut after LongestWord with a mark; a topic shows at
+// most TopicLimit characters. Any file is then shown at once, and no real word (or address) is
+// near these lengths.
+constexpr qsizetype LongWord = 64;
+constexpr qsizetype BreakEvery = 16;
+constexpr qsizetype LongestWord = 1000;
+constexpr qsizetype TopicLimit = 100000;
+const QChar BreakHere(0x200B);
+const QString CutMark = QStringLiteral("\u2026");
+
+QString forLayout(const QString& text)
+{
+    QString shown;
+    shown.reserve(std::min(text.size(), TopicLimit) + 16);
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i].isSpace()) {
+            shown += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        if (end - i <= LongWord) {
+            shown += QStringView(text).mid(i, end - i);
+        } else {
+            const qsizetype kept = std::min(end - i, LongestWord);
+            for (qsizetype at = 0; at < kept; at += BreakEvery) {
+                if (at > 0)
+                    shown += BreakHere;
+                shown += QStringView(text).mid(i + at, std::min(BreakEvery, kept - at));
+            }
+            if (end - i > LongestWord)
+                shown += CutMark;
+        }
+        i = end;
+    }
+    return shown;
+}
+
 QString lineError(int number, const QString& problem)
 {
     return QString("line %1: %2").arg(number).arg(problem);
@@ -76,6 +120,7 @@ std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
     QSet<QString> ids;
     std::vector<std::pair<int, QString>> links; // line, target: checked once all topics are known
     HelpBlock* open = nullptr;                  // the block that the next text line continues
+    qsizetype topicSize = 0;                    // characters of the current topic so far
     QString openText;
     int openLine = 0;
 
@@ -90,6 +135,22 @@ std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
         for (const auto& span : open->spans)
             if (!span.link.isEmpty())
                 links.emplace_back(openLine, span.link);
+        if (topicSize >= TopicLimit) {
+            file.m_topics.back().blocks.pop_back(); // past the topic's limit: not shown
+        } else {
+            ++topicSize; // the break before the block
+            auto& spans = open->spans;
+            for (std::size_t i = 0; i < spans.size(); ++i) {
+                spans[i].text = forLayout(spans[i].text);
+                topicSize += spans[i].text.size();
+                if (topicSize >= TopicLimit) {
+                    spans[i].text.chop(topicSize - TopicLimit);
+                    spans[i].text += CutMark;
+                    spans.resize(i + 1);
+                    break;
+                }
+            }
+        }
         open = nullptr;
         openText.clear();
         return true;
@@ -129,7 +190,8 @@ std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
                 return std::nullopt;
             }
             ids.insert(m.captured(1));
-            file.m_topics.push_back({m.captured(1), m.captured(2).trimmed(), {}});
+            file.m_topics.push_back({m.captured(1), forLayout(m.captured(2).trimmed()), {}});
+            topicSize = 0;
             continue;
         }
         if (file.m_topics.empty()) {

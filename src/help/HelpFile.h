@@ -19,6 +19,8 @@ namespace help {
 // words of its own; "{{" and "}}" stand for the braces themselves. The topic with the id
 // "contents" is the one the viewer opens first. A file that breaks these rules, links to a
 // topic it does not have or lacks the contents topic is refused with the line at fault.
+// Texts are kept as they lay out at once: a word over 64 characters may break every 16, one
+// over 1,000 is cut with "…", and a topic holds at most 100,000 characters.
 struct HelpSpan {
     QString text;
     QString link; // the target topic's id; empty for plain text

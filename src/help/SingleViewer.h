@@ -11,6 +11,8 @@ namespace help {
 // One help viewer per help file and user. A viewer started while another one shows the same
 // file hands its request ("contents", or "topic" and an id) to that one and ends, and the
 // running viewer comes to the front with it, instead of a second window stacked on the first.
+// The socket lives in a folder only this user can enter (the runtime folder, or a private one
+// in the temporary folder), and both ends check that the other is a process of this user.
 class SingleViewer : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +25,7 @@ public:
     // (the viewer then works alone).
     bool listen(std::function<void(const QString& request)> onRequest);
 
+    // The socket's path; empty when no private folder could be found or made.
     QString serverName() const { return m_name; }
 
 private:

@@ -6,6 +6,7 @@
 // and then in the viewer's installed data folder. Command 3 (the default) shows the contents
 // topic; --topic opens another topic by its id.
 
+#include "desktop/GraphicalSession.h"
 #include "desktop/WindowPlacement.h"
 #include "help/HelpWindow.h"
 #include "help/SingleViewer.h"
@@ -20,6 +21,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (desktop::reportMissingGraphicalSession("kestrova-help", argc, argv))
+        return 1;
     // WM_CLASS "kestrova", "Kestrova" as the program's own windows have, which the desktop
     // entry's StartupWMClass claims, so a taskbar shows the viewer as Kestrova's
     qputenv("RESOURCE_NAME", "kestrova");

@@ -4,6 +4,7 @@
 #include "lookups/LookupMembers.h"
 #include "reports/ReportCommands.h"
 #include "reports/engine/ReportControl.h"
+#include "state/CatalogWatch.h"
 #include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
@@ -56,6 +57,12 @@ FrmMediaList::FrmMediaList(QWidget* parent)
     layout->addLayout(buttons);
     setCancelButton(m_cmdDone);
     resize(420, 360);
+
+    // items another program added, changed or removed show while the list is open
+    m_watch = new app::CatalogWatch(this, [this] {
+        app::RefillKeepingSelection(m_lstMedia, [this] { fillList(); });
+        setItemButtons();
+    });
 
     connect(m_lstMedia, &toolkit::ListBox::clicked, this, &FrmMediaList::setItemButtons);
     connect(m_lstMedia, &toolkit::ListBox::selectionCleared, this, &FrmMediaList::setItemButtons);
@@ -131,6 +138,7 @@ void FrmMediaList::onActivate()
 
 void FrmMediaList::fillList()
 {
+    m_watch->seen();
     m_kind = app::kindOfTypeId(app::CurrentTypeId);
     showMenusOf(m_kind);
     m_cmdTracks->setVisible(m_kind && m_kind->trackTable);

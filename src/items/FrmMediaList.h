@@ -8,13 +8,15 @@ class QPushButton;
 namespace catalog { struct KindDef; }
 namespace toolkit { class ListBox; }
 namespace reports::engine { class ReportControl; }
+namespace app { class CatalogWatch; }
 
 namespace items {
 
 // The media list window: the items of the open media type by title, and the commands on them
 // (Add, Edit and Delete through the kind's item editor, Tracks for music albums), the kind's
 // Tables menu of lookup-list editors and its Reports menu. The list is read once per opening
-// of a media type; the item editors keep it current through lstMedia() when they save.
+// of a media type; the item editors keep it current through lstMedia() when they save, and it is
+// read again when another program changed the catalogue.
 class FrmMediaList : public toolkit::Form {
     Q_OBJECT
 public:
@@ -54,6 +56,7 @@ private:
     reports::engine::ReportControl* m_rptMedia;
     const catalog::KindDef* m_kind = nullptr; // the kind of the open media type
     bool m_listFilled = false; // ListFilled
+    app::CatalogWatch* m_watch;
 };
 
 } // namespace items

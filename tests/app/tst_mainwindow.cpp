@@ -4,17 +4,24 @@
 #include "WindowControls.h"
 
 #include "app/FrmMain.h"
+#include "help/SingleViewer.h"
 #include "app/Startup.h"
+#include "catalog/DatabaseHandle.h"
 #include "state/SharedState.h"
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using app::FrmMain;
 
@@ -73,6 +80,11 @@ private slots:
     void exitClosesCatalogue();
     void startupFailure_data();
     void startupFailure();
+    void anotherProgramsChangeShows_data();
+    void anotherProgramsChangeShows();
+    void ownChangesAndModalWindowsDoNotRefill();
+    void helpContentsBeginsWithGettingStartedWhileEmpty_data();
+    void helpContentsBeginsWithGettingStartedWhileEmpty();
 };
 
 void TestMainWindow::firstStartCreatesCatalogue()
@@ -283,6 +295,142 @@ void TestMainWindow::startupFailure()
     destroyForms();
     app::ResetSharedState();
     QDir::setCurrent(old);
+}
+
+
+
+
+// Another program changes the catalogue while the main window is shown: the list follows
+// without a visit to another window, on the idle timer or at once when the window is
+// activated, and the entry that was selected stays selected.
+void TestMainWindow::anotherProgramsChangeShows_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("activate");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("selected");
+    const QString add = QString("INSERT INTO MediaType (MediaType, TypeID) VALUES ('Audio', %1)");
+    QTest::addRow("the sqlite3 shell adds, while idle")
+        << "shell" << false << add << QStringList{"Audio", "Books", "Videos"} << "Videos";
+    QTest::addRow("a second connection adds, while idle")
+        << "connection" << false << add << QStringList{"Audio", "Books", "Videos"} << "Videos";
+    QTest::addRow("the sqlite3 shell adds, then the window is activated")
+        << "shell" << true << add << QStringList{"Audio", "Books", "Videos"} << "Videos";
+    QTest::addRow("the selected one is renamed")
+        << "shell" << false << "UPDATE MediaType SET MediaType = 'Films' WHERE MediaType = 'Videos'"
+        << QStringList{"Books", "Films"} << "Films";
+    QTest::addRow("the selected one is removed")
+        << "connection" << false << "DELETE FROM MediaType WHERE MediaType = 'Videos'"
+        << QStringList{"Books"} << "Books";
+}
+
+void TestMainWindow::anotherProgramsChangeShows()
+{
+    QFETCH(QString, writer);
+    QFETCH(bool, activate);
+    QFETCH(QString, sql);
+    QFETCH(QStringList, after);
+    QFETCH(QString, selected);
+    TestCatalog cat;
+    cat.addMediaType("Videos", app::MovieTypeId);
+    cat.addMediaType("Books", app::BookTypeId);
+    app::CatalogDb->close();
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+    main->lstMedia()->setListIndex(1);
+    QCOMPARE(main->lstMedia()->text(), QString("Videos"));
+
+    const QString statement = sql.contains("%1") ? sql.arg(app::MusicTypeId) : sql;
+    if (writer == "shell") {
+        stockShell(cat.path(), statement);
+    } else {
+        auto other = catalog::Database::open(cat.path());
+        QCOMPARE(sqlite3_exec(other->handle().db(), statement.toUtf8().constData(), nullptr,
+                              nullptr, nullptr),
+                 SQLITE_OK);
+        other->close();
+    }
+    if (activate) {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(main, &activation);
+        QCOMPARE(entries(main->lstMedia()), after); // at once, not on the timer
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(entries(main->lstMedia()), after, 5000);
+    }
+    QCOMPARE(main->lstMedia()->text(), selected);
+    QVERIFY(main->isVisible());
+    QVERIFY(prompts.shown().empty());
+}
+
+// The program's own saves do not change data_version, and nothing is refilled under a modal
+// window (the user is answering it); once it is gone the change shows.
+void TestMainWindow::ownChangesAndModalWindowsDoNotRefill()
+{
+    TestCatalog cat;
+    cat.addMediaType("Videos", app::MovieTypeId);
+    cat.addMediaType("Books", app::BookTypeId);
+    app::CatalogDb->close();
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+    main->lstMedia()->setListIndex(1);
+
+    cat.addMediaType("Audio", app::MusicTypeId); // through the program's own connection
+    QTest::qWait(3 * 1000);
+    QCOMPARE(entries(main->lstMedia()), QStringList({"Books", "Videos"}));
+
+    QMessageBox box(main);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QTRY_VERIFY(QApplication::activeModalWidget() == &box);
+    stockShell(cat.path(), "INSERT INTO MediaType (MediaType, TypeID) VALUES ('Comics', " +
+                               QString::number(app::BookTypeId) + ")");
+    QTest::qWait(3 * 1000);
+    QCOMPARE(entries(main->lstMedia()), QStringList({"Books", "Videos"}));
+    box.close();
+    QTRY_COMPARE_WITH_TIMEOUT(entries(main->lstMedia()),
+                              QStringList({"Audio", "Books", "Comics", "Videos"}), 5000);
+    QCOMPARE(main->lstMedia()->text(), QString("Videos"));
+}
+
+void TestMainWindow::helpContentsBeginsWithGettingStartedWhileEmpty_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QString>("request");
+    QTest::addRow("no media type yet") << true << "topic getting-started";
+    QTest::addRow("with a media type") << false << "contents";
+}
+
+// Help, Contents through the real viewer, which finds this test's stand-in for a running viewer
+// and hands its request over to it.
+void TestMainWindow::helpContentsBeginsWithGettingStartedWhileEmpty()
+{
+    QFETCH(bool, empty);
+    QFETCH(QString, request);
+    TestCatalog cat;
+    copyDataFiles(cat.dir());
+    if (!empty)
+        cat.addMediaType("Books", app::BookTypeId);
+    app::CatalogDb->close();
+    ScriptedPrompts prompts;
+    FrmMain* main = startProgram();
+
+    // the socket in a runtime folder of the test's, so that nothing is left in /tmp
+    QTemporaryDir runtime;
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    auto restore = qScopeGuard([&] {
+        if (oldRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    });
+    help::SingleViewer running(QDir(cat.dir()).absoluteFilePath("media.hlp"));
+    QStringList requests;
+    QVERIFY(running.listen([&requests](const QString& r) { requests << r; }));
+    main->findChild<QAction*>("mnuContents")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(requests, QStringList{request}, 10000);
+    QVERIFY(prompts.shown().empty());
 }
 
 QTEST_MAIN(TestMainWindow)

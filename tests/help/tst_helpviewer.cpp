@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -67,6 +68,8 @@ private slots:
     void backAndForwardRetraceTheWay();
     void saysSoWhenTheFileIsMissing();
     void saysSoWhenTheFileIsBroken();
+    void longWordsAreLaidOutAtOnce_data();
+    void longWordsAreLaidOutAtOnce();
 };
 
 void TestHelpViewer::parsesBlocksLinksAndEscapes()
@@ -276,6 +279,57 @@ void TestHelpViewer::saysSoWhenTheFileIsBroken()
     QCOMPARE(w.windowTitle(), QString("Kestrova Help"));
     QVERIFY(shownText(w).contains("has no topic \"contents\""));
     QVERIFY(w.currentTopic().isEmpty());
+}
+
+// A help file from someone else with words of megabytes: shown at once, the words broken to
+// the window's width and cut after a thousand characters, a topic after 100,000.
+void TestHelpViewer::longWordsAreLaidOutAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("whole"); // a word that must be shown whole, if any
+    QTest::addColumn<bool>("cut");
+    const QByteArray head = "@topic contents Contents\n";
+    const QByteArray kilo(500, 'k'), mega(1 << 20, 'm'), fiveMega(5 << 20, 'f');
+    QTest::addRow("a word of 500 characters")
+        << head + "Before " + kilo + " after.\n" << QString(kilo) << false;
+    QTest::addRow("a word of 1 MB") << head + "Before " + mega + " after.\n" << QString() << true;
+    QTest::addRow("a word of 5 MB") << head + fiveMega + "\n" << QString() << true;
+    QTest::addRow("a list item of 1 MB") << head + "* " + mega + "\n" << QString() << true;
+    QTest::addRow("a title of 1 MB") << "@topic contents " + mega + "\nText.\n" << QString() << true;
+    QTest::addRow("a link's words of 1 MB")
+        << head + "See {other|" + mega + "}.\n@topic other Other\nx\n" << QString() << true;
+    QTest::addRow("a link showing a title of 1 MB")
+        << head + "See {other}.\n@topic other " + mega + "\nx\n" << QString() << true;
+    QTest::addRow("5 MB of ordinary words") << head + QByteArray("word ").repeated(1 << 20) + "\n"
+                                            << QString("word") << true;
+    QTest::addRow("a million paragraphs") << head + QByteArray("para\n\n").repeated(1 << 20)
+                                          << QString("para") << true;
+}
+
+void TestHelpViewer::longWordsAreLaidOutAtOnce()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, whole);
+    QFETCH(bool, cut);
+    QTemporaryDir dir;
+    HelpWindow w;
+    w.show();
+    QVERIFY(w.openFile(writeFile(dir.path(), "hostile.hlp", text)));
+    auto* browser = w.findChild<QTextBrowser*>("txtTopic");
+    browser->document()->documentLayout()->documentSize(); // lays the whole topic out
+    QCoreApplication::processEvents();
+
+    QString shown = browser->toPlainText();
+    shown.remove(QChar(0x200B)); // the places to break are not seen
+    QVERIFY2(shown.size() < 102000, qPrintable(QString::number(shown.size())));
+    QVERIFY(w.windowTitle().size() < 1100);
+    QCOMPARE(shown.contains(QChar(0x2026)) || w.windowTitle().contains(QChar(0x2026)), cut);
+    if (!whole.isEmpty())
+        QVERIFY(shown.contains(whole));
+    // every line fits the window: nothing to scroll sideways
+    QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
+    for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next())
+        QVERIFY(b.layout()->boundingRect().width() <= browser->viewport()->width());
 }
 
 QTEST_MAIN(TestHelpViewer)

@@ -124,6 +124,7 @@ private slots:
     void tablesMenuOpensLookupEditor();
     void doneEscAndTitleBarReread();
     void fillsLargeList();
+    void anotherProgramsItemsShowWhileOpen();
 };
 
 void TestMediaList::kindShapesWindow_data()
@@ -490,6 +491,36 @@ void TestMediaList::fillsLargeList()
     QCOMPARE(w->lstMedia()->itemText(0), QString("Title 000000"));
     QCOMPARE(w->lstMedia()->itemText(count - 1), QString("Title 099999"));
     QCOMPARE(w->lstMedia()->listIndex(), 0);
+}
+
+// Items that another program adds, renames or removes show while the list is open, with the
+// selected item kept.
+void TestMediaList::anotherProgramsItemsShowWhileOpen()
+{
+    TestCatalog cat;
+    const int books = cat.addMediaType("Books", app::BookTypeId);
+    const int other = cat.addMediaType("Other", app::BookTypeId);
+    cat.insert("Book", {{"MediaID", books}, {"Name", "Alpha"}});
+    const int gamma = cat.insert("Book", {{"MediaID", books}, {"Name", "Gamma"}});
+    Program p;
+    FrmMediaList* w = p.open("Books");
+    w->lstMedia()->setListIndex(1);
+    QCOMPARE(w->lstMedia()->itemData(1), gamma);
+
+    stockShell(cat.path(), QString("INSERT INTO Book (MediaID, Name) VALUES (%1, 'Beta'), "
+                                   "(%2, 'Elsewhere')")
+                               .arg(books)
+                               .arg(other));
+    QTRY_COMPARE_WITH_TIMEOUT(entries(w->lstMedia()), QStringList({"Alpha", "Beta", "Gamma"}),
+                              5000);
+    QCOMPARE(w->lstMedia()->text(), QString("Gamma"));
+    QVERIFY(itemButtons(w, true));
+
+    stockShell(cat.path(), "UPDATE Book SET Name = 'Aardvark' WHERE Name = 'Gamma'; "
+                           "DELETE FROM Book WHERE Name = 'Alpha'");
+    QTRY_COMPARE_WITH_TIMEOUT(entries(w->lstMedia()), QStringList({"Aardvark", "Beta"}), 5000);
+    QCOMPARE(w->lstMedia()->itemData(w->lstMedia()->listIndex()), gamma);
+    QVERIFY(p.prompts.shown().empty());
 }
 
 QTEST_MAIN(TestMediaList)
