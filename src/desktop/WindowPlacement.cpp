@@ -101,4 +101,16 @@ void centreFrameOnScreen(QWidget* window)
 
 QMargins knownFrameMargins() { return g_frameMargins; }
 
+void fitToScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = knownFrameMargins();
+    const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+    const QSize fitted = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (fitted != window->size())
+        window->resize(fitted);
+}
+
 } // namespace desktop

@@ -1,6 +1,7 @@
 #include "toolkit/Form.h"
 
 #include "desktop/Accessibility.h"
+#include "desktop/WindowPlacement.h"
 #include "desktop/WindowStates.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@ void Form::showForm()
         ensurePolished();
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
+        // never larger than the screen, so that centring cannot put a part off it
+        desktop::fitToScreen(this);
         onLoad();
         desktop::nameControlsByLabels(this);
     }
