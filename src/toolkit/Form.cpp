@@ -18,7 +18,11 @@
 
 namespace toolkit {
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    // before any interface of a window is made, so that every one is made by these
+    desktop::installComboBoxNames();
+}
 
 void Form::showForm()
 {
@@ -36,6 +40,13 @@ void Form::showForm()
     raise();
     activateWindow();
     onActivate();
+    // back from a window it opened: the keyboard is where the user left it, whichever key or
+    // button closed that window
+    if (QWidget* back = m_returnFocus.data()) {
+        m_returnFocus.clear();
+        if (back->isVisibleTo(this) && back->isEnabled())
+            back->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Form::showChild(Form* child)
@@ -43,6 +54,8 @@ void Form::showChild(Form* child)
     if (!child)
         return;
     child->setParentForm(this);
+    QWidget* focused = QApplication::focusWidget();
+    m_returnFocus = focused && isAncestorOf(focused) ? focused : focusWidget();
     child->showForm();
     if (child->isVisible()) // a child may unload itself at once
         hide();
