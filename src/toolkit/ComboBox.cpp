@@ -1,6 +1,7 @@
 #include "toolkit/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
@@ -22,6 +23,22 @@ ComboBox::ComboBox(bool sorted, QWidget* parent)
     view()->installEventFilter(this);
     view()->viewport()->installEventFilter(this);
     view()->setTextElideMode(Qt::ElideRight);
+}
+
+void ComboBox::showPopup()
+{
+    // the open list is the box's list to a screen reader: its name, then its current entry
+    // once the list has the keyboard (Qt announces the entry before the list)
+    view()->setAccessibleName(accessibleName());
+    QComboBox::showPopup();
+    QMetaObject::invokeMethod(this, [this] {
+        const QModelIndex current = view()->currentIndex();
+        if (QAccessible::isActive() && view()->isVisible() && current.isValid()) {
+            QAccessibleEvent event(view(), QAccessible::Focus);
+            event.setChild(current.row());
+            QAccessible::updateAccessibility(&event);
+        }
+    }, Qt::QueuedConnection);
 }
 
 QSize ComboBox::minimumSizeHint() const

@@ -26,6 +26,7 @@ public:
     // The width its longest entry asks for (minimumContentsLength) when the window has room;
     // a short one's width below that.
     QSize minimumSizeHint() const override;
+    void showPopup() override;
     static constexpr int ShortestContents = 12;
 
 protected:

@@ -294,4 +294,38 @@ void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     QTableView::closeEditor(editor, hint);
 }
 
+// Qt's table announces cells by its own numbering, which counts the hidden id column and the
+// hidden row headers; the grid's interface numbers only what the user sees.
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    if (current.isValid() && !m_cellFocusHeld)
+        announceCurrentCell(this);
+}
+
+void DataGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void DataGrid::focusInEvent(QFocusEvent* event)
+{
+    m_cellFocusHeld = true;
+    QTableView::focusInEvent(event);
+    m_cellFocusHeld = false;
+    // after the table's own focus event, which Qt sends once this returns
+    QMetaObject::invokeMethod(this, [this] { announceCurrentCell(this); }, Qt::QueuedConnection);
+}
+
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (opened)
+        if (QWidget* editor = indexWidget(index))
+            editor->setAccessibleName(cellName(
+                m_model->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString(),
+                index.data().toString()));
+    return opened;
+}
+
 } // namespace toolkit

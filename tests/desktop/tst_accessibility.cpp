@@ -170,7 +170,7 @@ void TestAccessibility::trackGridShowsItsColumnsAndEditor()
                 << c->text(QAccessible::Name);
         }
         QCOMPARE(headers, QStringList({"Track", "Track Name", "Time"}));
-        QCOMPARE(row, QStringList({"1", "Come Together", "4:20"}));
+        QCOMPARE(row, QStringList({"Track, 1", "Track Name, Come Together", "Time, 4:20"}));
         QAccessibleInterface* time = table->tableInterface()->cellAt(0, 2);
         QVERIFY(time && time->tableCellInterface());
         QCOMPARE(time->tableCellInterface()->columnIndex(), 2);
