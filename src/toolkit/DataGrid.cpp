@@ -6,8 +6,10 @@
 #include "toolkit/FieldText.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/TextLimit.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <optional>
 
 namespace toolkit {
@@ -167,7 +169,8 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
                 throw catalog::EngineError(catalog::ErrNoSuchField,
                                            QString("The table %1 has no field named %2.")
                                                .arg(t.name, m_columns[size_t(col)].field));
-            rs.setField(f->name, fieldValueFromText(t, *f, text));
+            rs.setField(f->name,
+                        fieldValueFromText(t, *f, text, m_columns[size_t(col)].caption));
             rs.update();
             row.values = readCurrentRow();
             m_lastWriteStored = true;
@@ -321,10 +324,13 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
 {
     const bool opened = QTableView::edit(index, trigger, event);
     if (opened)
-        if (QWidget* editor = indexWidget(index))
+        if (QWidget* editor = indexWidget(index)) {
+            if (auto* box = qobject_cast<QLineEdit*>(editor))
+                refuseControlCharacters(box);
             editor->setAccessibleName(cellName(
                 m_model->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString(),
                 index.data().toString()));
+        }
     return opened;
 }
 

@@ -394,8 +394,12 @@ QString fieldDisplayText(const QVariant& value)
 }
 
 QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::FieldDef& field,
-                            const QString& text)
+                            const QString& text, const QString& caption)
 {
+    // the window's caption for the field where there is one: "for Date Purchased"
+    const QString subject = caption.isEmpty()
+                                ? QString("the field %1 of %2").arg(field.name, table.name)
+                                : caption;
     using catalog::FieldType;
     if (text.isEmpty())
         return {};
@@ -404,17 +408,17 @@ QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::Field
         if (const auto d = parseDateText(text))
             return *d;
         throw catalog::EngineError(catalog::ErrWrongType,
-                                   QString("\"%1\" is not a date for the field %2 of %3; type "
-                                           "a date such as %4.")
-                                       .arg(text, field.name, table.name,
+                                   QString("\"%1\" is not a date for %2; type a date such "
+                                           "as %3.")
+                                       .arg(text, subject,
                                             shortDateText(QDate::currentDate())));
     case FieldType::Currency:
         if (const auto c = parsePriceText(text))
             return QVariant::fromValue(*c);
         throw catalog::EngineError(catalog::ErrWrongType,
-                                   QString("\"%1\" is not an amount for the field %2 of %3; "
-                                           "type an amount such as %4.")
-                                       .arg(text, field.name, table.name,
+                                   QString("\"%1\" is not an amount for %2; type an "
+                                           "amount such as %3.")
+                                       .arg(text, subject,
                                             priceText(catalog::Currency{125000})));
     case FieldType::Int16:
     case FieldType::Int32: {
@@ -422,9 +426,8 @@ QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::Field
         const qlonglong n = text.trimmed().toLongLong(&ok);
         if (!ok)
             throw catalog::EngineError(catalog::ErrWrongType,
-                                       QString("%1 is not a whole number for the field %2 of "
-                                               "%3.")
-                                           .arg(typeText(text), field.name, table.name));
+                                       QString("%1 is not a whole number for %2.")
+                                           .arg(typeText(text), subject));
         return n; // the engine checks the field's range on Update
     }
     case FieldType::Boolean:

@@ -37,8 +37,9 @@ std::optional<catalog::Currency> parsePriceText(const QString& text,
 // A field value as a text box shows it; an empty field gives an empty text.
 QString fieldDisplayText(const QVariant& value);
 // The value for the field from typed text; an empty text empties the field. Throws
-// EngineError with a text for the user when the text does not fit the field's type.
+// EngineError with a text for the user when the text does not fit the field's type, which
+// names the field by the caption the user sees it under, when given.
 QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::FieldDef& field,
-                            const QString& text);
+                            const QString& text, const QString& caption = QString());
 
 } // namespace toolkit
