@@ -55,22 +55,27 @@ package_packages=(
   librsvg2-bin
 )
 # What the tests drive beside the program: a display, a print server, the sqlite3 shell and
-# the PDF readers and Python, which read back what the program writes, and the AppStream
-# validator.
+# the PDF readers and Python, which read back what the program writes, the AppStream
+# validator, and a private AT-SPI bus with pyatspi, xdotool and xclip for the screen reader test.
 test_packages=(
   appstream
+  at-spi2-core
   cups
   cups-client
   cups-daemon
   cups-filters
+  dbus
   ghostscript
   libxcb1-dev
   openbox
   poppler-utils
   python3
+  python3-pyatspi
   sqlite3
   x11-utils
   xauth
+  xclip
+  xdotool
   xvfb
 )
 packages=("${program_packages[@]}")
