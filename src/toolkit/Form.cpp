@@ -29,8 +29,15 @@ void Form::showForm()
     if (!m_loaded) {
         m_loaded = true;
         ensurePolished();
-        if (!testAttribute(Qt::WA_Resized))
+        if (!testAttribute(Qt::WA_Resized)) {
             adjustSize();
+            // adjustSize keeps a window within two thirds of the screen, which only a window
+            // that can shrink below its wish (its fields scroll) feels: it gets its wish, and
+            // below the whole screen's room
+            const QSize wish = sizeHint().expandedTo(minimumSize());
+            if (wish.width() > width() || wish.height() > height())
+                resize(wish.expandedTo(size()));
+        }
         // never larger than the screen, so that centring cannot put a part off it
         desktop::fitToScreen(this);
         onLoad();
