@@ -38,7 +38,8 @@ public:
         self->m_shown = box->currentText();
         if (before == self->m_shown)
             return;
-        QAccessibleTextUpdateEvent event(box, 0, before, self->m_shown);
+        // the new entry only: with the old one's removal Orca says "Selection deleted" first
+        QAccessibleTextInsertEvent event(box, 0, self->m_shown);
         QAccessible::updateAccessibility(&event);
     }
 
@@ -98,8 +99,15 @@ public:
         return start >= 0 && start <= end ? all.mid(start, end - start) : QString();
     }
     int characterCount() const override { return int(box()->currentText().size()); }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
+    // The chosen entry is the box's selected text. Qt's AT-SPI bridge (6.4) has no selection
+    // interface, from which Orca reads a closed list's change of entry; a text change that is
+    // selected text it reads out.
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = index == 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
