@@ -24,7 +24,8 @@ void centreFrameOnScreen(QWidget* window);
 QMargins knownFrameMargins();
 
 // Makes a window that is larger than the free part of its screen as small as that, frame
-// included, down to its minimum size.
+// included, down to its minimum size, and moves a placed window that reaches past the screen's
+// edge onto it.
 void fitToScreen(QWidget* window);
 
 } // namespace desktop

@@ -41,6 +41,7 @@ void Form::showForm()
         // never larger than the screen, so that centring cannot put a part off it
         desktop::fitToScreen(this);
         onLoad();
+        desktop::fitToScreen(this); // a size set by the window itself too
         desktop::nameControlsByLabels(this);
     }
     show();
