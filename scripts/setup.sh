@@ -37,6 +37,7 @@ program_packages=(
   fonts-noto-core
   g++
   libgl-dev
+  libharfbuzz-dev
   libqt6svg6
   libsqlite3-dev
   libzip-dev
@@ -45,7 +46,9 @@ program_packages=(
   pkg-config
   qt6-base-dev
   qt6-base-dev-tools
+  qt6-l10n-tools
   qt6-qpa-plugins
+  qt6-translations-l10n
 )
 # To draw the PNG icons and make and check the Debian package.
 package_packages=(
@@ -56,7 +59,9 @@ package_packages=(
 )
 # What the tests drive beside the program: a display, a print server, the sqlite3 shell and
 # the PDF readers and Python, which read back what the program writes, the AppStream
-# validator, and a private AT-SPI bus with pyatspi, xdotool and xclip for the screen reader test.
+# validator, the fonts beyond the program's own that the PDF writer must embed (a variable
+# face, a colour-emoji face, a name-keyed CFF face), and a private AT-SPI bus with pyatspi,
+# xdotool and xclip for the screen reader test.
 test_packages=(
   appstream
   at-spi2-core
@@ -65,6 +70,9 @@ test_packages=(
   cups-daemon
   cups-filters
   dbus
+  fonts-inter-variable
+  fonts-noto-color-emoji
+  fonts-urw-base35
   ghostscript
   libxcb1-dev
   openbox
