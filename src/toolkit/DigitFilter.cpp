@@ -65,10 +65,11 @@ void DigitFilter::pasteDigits(const QString& text)
 // The context menu's Paste brings in digits only, as the key does.
 void DigitFilter::wirePaste(QMenu* menu)
 {
-    // Qt names its menu's actions only by their (translated) captions
-    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    // Qt's menu names its actions only by their captions, which end in their shortcut
+    const QString shortcut =
+        '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     for (QAction* a : menu->actions()) {
-        if (a->objectName() != QLatin1String("edit-paste") && !a->text().startsWith(caption))
+        if (a->objectName() != QLatin1String("edit-paste") && !a->text().endsWith(shortcut))
             continue;
         disconnect(a, &QAction::triggered, nullptr, nullptr);
         connect(a, &QAction::triggered, this, [this] {
