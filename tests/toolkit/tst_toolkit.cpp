@@ -1,5 +1,7 @@
 #include "ScriptedPrompts.h"
 
+#include "desktop/Accessibility.h"
+
 #include "toolkit/ComboBox.h"
 #include "toolkit/DigitFilter.h"
 #include "toolkit/Form.h"
@@ -42,6 +44,9 @@ private slots:
     void escOnOpenListKeepsWindow();
     void listShowsWhereTheKeyboardIs();
     void textLimitKeepsWholeCharacters();
+    void tabIntoListWithoutSelection_data();
+    void tabIntoListWithoutSelection();
+    void longEntriesEndInEllipsisWithTooltip();
 };
 
 void TestToolkit::digitFilter_data()
@@ -355,6 +360,70 @@ bool entryFocused(toolkit::ListBox& list, int row)
 
 // Two lists with a selection each: only the list that has the keyboard shows a screen reader a
 // focused entry, and the arrow keys go on from that list's selected entry.
+// Tab into a list where nothing is selected marks no entry; the first key selects where it
+// lands: Home and Down the first entry, End the last.
+void TestToolkit::tabIntoListWithoutSelection_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("selected");
+    QTest::addRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::addRow("End") << int(Qt::Key_End) << 2;
+    QTest::addRow("Down") << int(Qt::Key_Down) << 0;
+    QTest::addRow("Up") << int(Qt::Key_Up) << 0;
+}
+
+void TestToolkit::tabIntoListWithoutSelection()
+{
+    QFETCH(int, key);
+    QFETCH(int, selected);
+    toolkit::Form form;
+    auto* layout = new QHBoxLayout(&form);
+    auto* before = new QLineEdit;
+    auto* list = new toolkit::ListBox;
+    layout->addWidget(before);
+    layout->addWidget(list);
+    for (const char* n : {"a", "b", "c"})
+        list->addItem(n, 1);
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(list->hasFocus());
+    QVERIFY(!list->currentIndex().isValid());
+    QCOMPARE(list->listIndex(), -1);
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(list->listIndex(), selected);
+    QCOMPARE(list->currentIndex().row(), selected);
+}
+
+// A name wider than its combo box or list ends in "…" on the screen, whole in a tooltip and to
+// a screen reader.
+void TestToolkit::longEntriesEndInEllipsisWithTooltip()
+{
+    desktop::installComboBoxNames(); // as every window of the program does
+    const QString longName = QString("Columbia Records Producer With A Very Long Name 50");
+    toolkit::ComboBox combo;
+    combo.addEntry(longName, 1);
+    combo.addEntry("Short", 2);
+    combo.setMinimumContentsLength(12);
+    combo.setFixedWidth(combo.minimumSizeHint().width());
+    combo.setCurrentIndex(combo.findText(longName));
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.repaint();
+    QCOMPARE(combo.toolTip(), longName);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&combo);
+    QVERIFY(a && a->textInterface());
+    QCOMPARE(a->textInterface()->text(0, -1), longName);
+    combo.setCurrentIndex(combo.findText("Short"));
+    combo.repaint();
+    QCOMPARE(combo.toolTip(), QString());
+    // the longest entry's width where there is room: 50 characters ask for more than 12
+    toolkit::ComboBox wide;
+    wide.setMinimumContentsLength(50);
+    QVERIFY(wide.sizeHint().width() > wide.minimumSizeHint().width() * 2);
+}
+
 void TestToolkit::onlyTheFocusedListHasACurrentEntry()
 {
     toolkit::Form form;
