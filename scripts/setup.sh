@@ -57,11 +57,11 @@ package_packages=(
   file
   librsvg2-bin
 )
-# What the tests drive beside the program: a display, a print server, the sqlite3 shell and
-# the PDF readers and Python, which read back what the program writes, the AppStream
-# validator, the fonts beyond the program's own that the PDF writer must embed (a variable
-# face, a colour-emoji face, a name-keyed CFF face), and a private AT-SPI bus with pyatspi,
-# xdotool and xclip for the screen reader test.
+# What the tests drive beside the program: a display and its key presses, a print server, the
+# sqlite3 shell and the PDF readers and Python, which read back what the program writes, the
+# AppStream validator, the fonts beyond the program's own that the PDF writer must embed (a
+# variable face, a colour-emoji face, a name-keyed CFF face), and a private AT-SPI bus with
+# pyatspi and xclip for the screen reader test.
 test_packages=(
   appstream
   at-spi2-core
@@ -98,8 +98,8 @@ package)
   why="$why, and the icon converter and dpkg's tools to make the package"
   ;;
 bench)
-  packages+=(sqlite3)
-  why="$why, and the sqlite3 shell the benchmarks compare with"
+  packages+=(sqlite3 time zip)
+  why="$why, and the sqlite3 shell the benchmarks compare with (GNU time and zip for the import's)"
   ;;
 esac
 

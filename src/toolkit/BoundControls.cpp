@@ -115,7 +115,9 @@ QVariant BoundTextBox::valueForField(const catalog::TableDef& table,
 {
     if (showsGivenValue())
         return m_value;
-    return fieldValueFromText(table, field, text(), accessibleName());
+    TextForm form;
+    form.caption = accessibleName();
+    return fieldValueFromText(table, field, text(), form);
 }
 
 // ---------------------------------------------------------------- BoundMemo
@@ -198,7 +200,10 @@ void BoundMemo::insertFromMimeData(const QMimeData* source)
 QVariant BoundMemo::valueForField(const catalog::TableDef& table,
                                   const catalog::FieldDef& field) const
 {
-    return fieldValueFromText(table, field, toPlainText(), accessibleName());
+    toolkit::TextForm memo;
+    memo.lineBreaks = true;
+    memo.caption = accessibleName();
+    return fieldValueFromText(table, field, toPlainText(), memo);
 }
 
 // ---------------------------------------------------------------- BoundCheckBox

@@ -169,8 +169,9 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
                 throw catalog::EngineError(catalog::ErrNoSuchField,
                                            QString("The table %1 has no field named %2.")
                                                .arg(t.name, m_columns[size_t(col)].field));
-            rs.setField(f->name,
-                        fieldValueFromText(t, *f, text, m_columns[size_t(col)].caption));
+            TextForm form;
+            form.caption = m_columns[size_t(col)].caption;
+            rs.setField(f->name, fieldValueFromText(t, *f, text, form));
             rs.update();
             row.values = readCurrentRow();
             m_lastWriteStored = true;
