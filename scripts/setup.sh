@@ -63,14 +63,17 @@ package_packages=(
 )
 # What the tests drive beside the program: a display and its key presses, a print server, the
 # sqlite3 shell and the PDF readers and Python, which read back what the program writes, the
-# AppStream validator, and the fonts beyond the program's own that the PDF writer must embed
-# (a variable face, a colour-emoji face, a name-keyed CFF face).
+# AppStream validator, the fonts beyond the program's own that the PDF writer must embed (a
+# variable face, a colour-emoji face, a name-keyed CFF face), and a private AT-SPI bus with
+# pyatspi and xclip for the screen reader test.
 test_packages=(
   appstream
+  at-spi2-core
   cups
   cups-client
   cups-daemon
   cups-filters
+  dbus
   fonts-inter-variable
   fonts-noto-color-emoji
   fonts-urw-base35
@@ -79,10 +82,12 @@ test_packages=(
   openbox
   poppler-utils
   python3
+  python3-pyatspi
   sqlite3
   x11-utils
   xdotool
   xauth
+  xclip
   xdotool
   xvfb
 )

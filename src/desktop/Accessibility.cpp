@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QWidget>
@@ -11,11 +12,43 @@
 namespace desktop {
 namespace {
 
-class NamedComboBox : public QAccessibleWidget {
+// A drop-down list as screen readers expect of one: named by its label, its entry as value
+// and as text, and a text change on every change of the entry, which is what Orca reads out
+// while Up and Down go through the list.
+class NamedComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit NamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    explicit NamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+        m_shown = box->currentText();
+        QObject::connect(box, &QComboBox::currentTextChanged, box,
+                         [box](const QString&) { announceEntry(box); });
+    }
 
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+    // Qt sends its own value change; the text change carries the entry itself
+    static void announceEntry(QComboBox* box)
+    {
+        if (!QAccessible::isActive())
+            return;
+        auto* self = dynamic_cast<NamedComboBox*>(QAccessible::queryAccessibleInterface(box));
+        if (!self)
+            return;
+        const QString before = self->m_shown;
+        self->m_shown = box->currentText();
+        if (before == self->m_shown)
+            return;
+        // the new entry only: with the old one's removal Orca says "Selection deleted" first
+        QAccessibleTextInsertEvent event(box, 0, self->m_shown);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -25,6 +58,9 @@ public:
                                                      : box()->accessibleName();
         case QAccessible::Value:
             return box()->currentText();
+        case QAccessible::Description:
+            // a long entry the box shows cut is there whole
+            return box()->accessibleDescription();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -53,7 +89,60 @@ public:
         else
             QAccessibleWidget::doAction(name);
     }
+
+    // text: the entry, read only
+    QString text(int start, int end) const override
+    {
+        const QString all = box()->currentText();
+        if (end < 0 || end > all.size())
+            end = int(all.size());
+        return start >= 0 && start <= end ? all.mid(start, end - start) : QString();
+    }
+    int characterCount() const override { return int(box()->currentText().size()); }
+    // The chosen entry is the box's selected text. Qt's AT-SPI bridge (6.4) has no selection
+    // interface, from which Orca reads a closed list's change of entry; a text change that is
+    // selected text it reads out.
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = index == 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QString m_shown;
 };
+
+// A window of the program is a frame to a screen reader, as a main window is; Qt calls a plain
+// top-level widget a client area, which AT-SPI reads as a filler.
+QAccessibleInterface* windowFactory(const QString& className, QObject* object)
+{
+    if (!object->isWidgetType() || className != object->metaObject()->className())
+        return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (w->isWindow() && object->inherits("toolkit::Form"))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    // a line between parts of a window is no control; a screen reader skips a separator
+    if (auto* frame = qobject_cast<QFrame*>(object);
+        frame && className == "QFrame"
+        && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
+        return new QAccessibleWidget(w, QAccessible::Separator);
+    return nullptr;
+}
 
 QAccessibleInterface* comboBoxFactory(const QString&, QObject* object)
 {
@@ -70,6 +159,7 @@ void installComboBoxNames()
     if (!installed) {
         installed = true;
         QAccessible::installFactory(comboBoxFactory);
+        QAccessible::installFactory(windowFactory);
     }
 }
 

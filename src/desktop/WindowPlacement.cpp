@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace desktop {
@@ -58,8 +59,10 @@ protected:
                 g_frameMargins = m;
                 // pos() may report the client's corner until the frame is known
                 const int drift = (m_window->pos() - m_placedAt).manhattanLength();
-                if (m != m_assumed && drift <= m.left() + m.top() + 2)
+                if (m != m_assumed && drift <= m.left() + m.top() + 2) {
+                    fitToScreen(m_window); // the frame may have made it too large
                     place(m_window, m_screen, m);
+                }
                 m_watchingWindow = false;
                 deleteLater();
             }
@@ -100,5 +103,29 @@ void centreFrameOnScreen(QWidget* window)
 }
 
 QMargins knownFrameMargins() { return g_frameMargins; }
+
+void fitToScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // its own frame once it has one, else the one the others got
+    QMargins frame = window->isVisible() ? framedMargins(window) : QMargins();
+    if (frame.isNull())
+        frame = knownFrameMargins();
+    const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+    const QSize fitted = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (fitted != window->size())
+        window->resize(fitted);
+    // and wholly on the screen where it fits, frame included
+    const QRect free = screen->availableGeometry();
+    const QRect frameRect = QRect(window->pos(), fitted + QSize(frame.left() + frame.right(),
+                                                                frame.top() + frame.bottom()));
+    QPoint at = frameRect.topLeft();
+    at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - frameRect.width())));
+    at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frameRect.height())));
+    if (at != window->pos() && window->testAttribute(Qt::WA_Moved))
+        window->move(at);
+}
 
 } // namespace desktop

@@ -23,4 +23,9 @@ void centreFrameOnScreen(QWidget* window);
 // there is none, as on the offscreen platform).
 QMargins knownFrameMargins();
 
+// Makes a window that is larger than the free part of its screen as small as that, frame
+// included, down to its minimum size, and moves a placed window that reaches past the screen's
+// edge onto it.
+void fitToScreen(QWidget* window);
+
 } // namespace desktop

@@ -1,5 +1,7 @@
 #include "help/HelpWindow.h"
 
+#include "help/TopicAccessible.h"
+
 #include "Version.h"
 
 #include <QHBoxLayout>
@@ -78,6 +80,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent)
     m_forward = new QPushButton("&Forward", this);
     m_forward->setObjectName("cmdForward");
     m_text = new QTextBrowser(this);
+    exposeTopicLinks(m_text); // before anything makes Qt's interface for it
     m_text->setObjectName("txtTopic");
     m_text->setAccessibleName("Help topic");
     m_text->setOpenLinks(false); // links lead to topics of the file, not to URLs

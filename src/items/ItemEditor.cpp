@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <map>
 
@@ -30,7 +31,41 @@ int boxWidthFor(const QWidget* box, int digits)
     return box->fontMetrics().horizontalAdvance(QString(digits, '0')) + 18;
 }
 
+// A frameless scroll area that asks for the whole of its contents, so that the window is as
+// large as it always was where the screen has room, and may shrink below that.
+class FittingScrollArea : public QScrollArea {
+public:
+    explicit FittingScrollArea(QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        // the height of a few fields and the width of a short one
+        const int line = fontMetrics().height();
+        return {line * 12, line * 6};
+    }
+};
+
 } // namespace
+
+// The longest name the combo's lookup list can hold, so that a whole one shows where the window
+// has room.
+int ItemEditor::longestEntry(const EditorField& f) const
+{
+    for (const EditorLookup& l : m_member.lookups)
+        if (QString(l.dataControl) == f.rowSource)
+            if (const catalog::TableDef* t = catalog::findTable(l.designSource))
+                if (const catalog::FieldDef* field = t->field(f.listField); field && field->size)
+                    return field->size;
+    return 20;
+}
 
 ItemEditor::ItemEditor(const EditorMember& member, QWidget* parent)
     : Form(parent), m_member(member),
@@ -41,10 +76,16 @@ ItemEditor::ItemEditor(const EditorMember& member, QWidget* parent)
     for (const EditorLookup& l : member.lookups)
         m_lookups.push_back(new toolkit::DataControl(l.dataControl, l.designSource, this));
 
+    // the fields scroll on a screen too small for them; the buttons stay in sight
     auto* outer = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    outer->addLayout(grid);
+    auto* scroll = new FittingScrollArea(this);
+    auto* body = new QWidget(scroll);
+    body->setObjectName("fraFields");
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
     buildControls(grid);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
 
     m_cmdSave = new QPushButton(tr("&Save"), this);
     m_cmdSave->setObjectName("cmdSave");
@@ -152,7 +193,7 @@ QWidget* ItemEditor::makeField(const EditorField& f)
     }
     case FieldKind::Combo: {
         auto* combo = new toolkit::DataCombo(this);
-        combo->setMinimumContentsLength(20);
+        combo->setMinimumContentsLength(longestEntry(f));
         combo->setRowSource(lookupData(f.rowSource), f.listField, f.boundColumn);
         w = combo;
         bound = combo;

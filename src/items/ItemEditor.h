@@ -35,6 +35,7 @@ protected:
 private:
     void buildControls(QGridLayout* grid);
     QWidget* makeField(const EditorField& f);
+    int longestEntry(const EditorField& f) const;
     void reloadLookups();
     void checkPurchaseDate();
     void checkPurchasePrice();

@@ -23,6 +23,7 @@ FrmAddMedia::FrmAddMedia(QWidget* parent)
     const int row = m_lstTableType->fontMetrics().height() + 2;
     m_lstTableType->setFixedHeight(3 * row + 2 * m_lstTableType->frameWidth() + 4);
     leftColumn()->addWidget(m_lstTableType);
+    readButtonsLast();
     resize(380, 360);
 }
 

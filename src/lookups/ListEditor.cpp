@@ -24,6 +24,14 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 }
 } // namespace
 
+// A screen reader reads a window's controls in the order they were made; the buttons, made
+// first, are read after the text box and the lists, as they stand on the screen.
+void ListEditor::readButtonsLast()
+{
+    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdOK})
+        b->raise();
+}
+
 ListEditor::ListEditor(const QString& caption, const char* textBoxName, int maxLength,
                        Table table, QWidget* parent)
     : Form(parent), cmdAdd(button(this, "cmdAdd", "&Add")),
@@ -48,6 +56,7 @@ ListEditor::ListEditor(const QString& caption, const char* textBoxName, int maxL
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(m_left, 1);
     layout->addLayout(buttons);
+    readButtonsLast();
     setCancelButton(cmdOK);
 
     connect(m_text, &QLineEdit::textChanged, this,

@@ -27,6 +27,8 @@ public:
     QLineEdit* textBox() const { return m_text; }
 
 protected:
+    // Moves the buttons after the other controls in the order a screen reader reads them.
+    void readButtonsLast();
     // The table the window edits: its rows are listed by name with their id as item data.
     struct Table {
         const char* name;

@@ -3,13 +3,48 @@
 #include "toolkit/DataControl.h"
 #include "values/FieldText.h"
 #include "toolkit/ListBox.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/TextLimit.h"
 
 #include <QFocusEvent>
+#include <QMimeData>
 #include <algorithm>
 
 namespace toolkit {
 
+namespace {
+
+// A value longer than its field (another program wrote it) is shown cut, ending in "…": a
+// control given megabytes of text takes minutes to lay it out. Fields without a length are
+// cut at this many characters.
+constexpr int LongestShownText = 4000;
+
+QString cutForShowing(const QString& text, int limit)
+{
+    if (text.size() <= limit || limit < 2)
+        return text;
+    int keep = limit - 1;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + QChar(0x2026);
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- BoundControl
+
+int BoundControl::shownLength() const
+{
+    if (!m_source)
+        return LongestShownText;
+    try {
+        const catalog::FieldDef* f = m_source->recordset().table().field(m_field);
+        if (f && f->type == catalog::FieldType::Text && f->size > 0)
+            return f->size;
+    } catch (const catalog::EngineError&) {
+    }
+    return LongestShownText;
+}
 
 BoundControl::~BoundControl()
 {
@@ -40,13 +75,14 @@ void BoundControl::showFieldValue(const QVariant& value)
 BoundTextBox::BoundTextBox(QWidget* parent) : QLineEdit(parent)
 {
     useButtonFaceBackground(this);
+    refuseControlCharacters(this);
     connect(this, &QLineEdit::textChanged, this, [this] { noteChange(); });
 }
 
 void BoundTextBox::display(const QVariant& value)
 {
     m_value = value;
-    m_valueText = fieldDisplayText(value);
+    m_valueText = cutForShowing(fieldDisplayText(value), shownLength());
     // A stored value longer than what the box lets a user type (another tool wrote "412 pages"
     // in a number field) is shown whole rather than cut; the limit returns with the next value.
     if (m_typingLimit < 0)
@@ -79,7 +115,9 @@ QVariant BoundTextBox::valueForField(const catalog::TableDef& table,
 {
     if (showsGivenValue())
         return m_value;
-    return fieldValueFromText(table, field, text());
+    TextForm form;
+    form.caption = accessibleName();
+    return fieldValueFromText(table, field, text(), form);
 }
 
 // ---------------------------------------------------------------- BoundMemo
@@ -141,13 +179,30 @@ QSize BoundMemo::sizeHint() const
                 + int(2 * document()->documentMargin())};
 }
 
-void BoundMemo::display(const QVariant& value) { setPlainText(fieldDisplayText(value)); }
+void BoundMemo::display(const QVariant& value)
+{
+    setPlainText(cutForShowing(fieldDisplayText(value), shownLength()));
+}
+
+// Pasted or dropped text comes in without control characters other than tabs and line
+// breaks, which have no place in a catalogue's text.
+void BoundMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (!source->hasText())
+        return;
+    const QString text = source->text();
+    const QString kept = withoutControlCharacters(text, true);
+    if (kept.size() != text.size())
+        prompts().beep();
+    insertPlainText(kept);
+}
 
 QVariant BoundMemo::valueForField(const catalog::TableDef& table,
                                   const catalog::FieldDef& field) const
 {
     toolkit::TextForm memo;
     memo.lineBreaks = true;
+    memo.caption = accessibleName();
     return fieldValueFromText(table, field, toPlainText(), memo);
 }
 
@@ -172,7 +227,10 @@ QVariant BoundCheckBox::valueForField(const catalog::TableDef&, const catalog::F
 
 BoundLabel::BoundLabel(QWidget* parent) : QLabel(parent) {}
 
-void BoundLabel::display(const QVariant& value) { setText(fieldDisplayText(value)); }
+void BoundLabel::display(const QVariant& value)
+{
+    setText(cutForShowing(fieldDisplayText(value), shownLength()));
+}
 
 QVariant BoundLabel::valueForField(const catalog::TableDef&, const catalog::FieldDef&) const
 {

@@ -36,6 +36,8 @@ public:
 
 protected:
     virtual void display(const QVariant& value) = 0;
+    // How many characters of a value the control shows: its field's length, or a bound.
+    int shownLength() const;
     // For the controls' change signals: a change made while showing a row is no edit.
     void noteChange()
     {
@@ -98,6 +100,7 @@ public:
 
 protected:
     void display(const QVariant& value) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void enforceMaxLength();

@@ -1,10 +1,13 @@
 #include "toolkit/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QToolTip>
+#include <algorithm>
 
 namespace toolkit {
 
@@ -18,6 +21,37 @@ ComboBox::ComboBox(bool sorted, QWidget* parent)
     setMinimumContentsLength(12);
     useButtonFaceBackground(this);
     view()->installEventFilter(this);
+    view()->viewport()->installEventFilter(this);
+    view()->setTextElideMode(Qt::ElideRight);
+}
+
+void ComboBox::showPopup()
+{
+    // the open list is the box's list to a screen reader: its name, then its current entry
+    // once the list has the keyboard (Qt announces the entry before the list)
+    view()->setAccessibleName(accessibleName());
+    QComboBox::showPopup();
+    QMetaObject::invokeMethod(this, [this] {
+        const QModelIndex current = view()->currentIndex();
+        if (QAccessible::isActive() && view()->isVisible() && current.isValid()) {
+            QAccessibleEvent event(view(), QAccessible::Focus);
+            event.setChild(current.row());
+            QAccessible::updateAccessibility(&event);
+        }
+    }, Qt::QueuedConnection);
+}
+
+QSize ComboBox::minimumSizeHint() const
+{
+    // below the width its longest entry asks for the box may shrink to a short one, eliding
+    QSize hint = QComboBox::minimumSizeHint();
+    const int chars = minimumContentsLength();
+    if (chars > ShortestContents) {
+        const int extra = fontMetrics().horizontalAdvance(QLatin1Char('x'))
+                          * (chars - ShortestContents);
+        hint.setWidth(std::max(hint.width() - extra, 0));
+    }
+    return hint;
 }
 
 void ComboBox::paintEvent(QPaintEvent*)
@@ -29,12 +63,33 @@ void ComboBox::paintEvent(QPaintEvent*)
     // the focus frame shows however the box got the keyboard, by Tab or by the mouse
     if (hasFocus())
         option.state |= QStyle::State_KeyboardFocusChange;
+    // an entry wider than the box ends in "…" rather than mid-letter under the arrow; the
+    // tooltip and the screen reader have it whole
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                QStyle::SC_ComboBoxEditField, this);
+    const QString whole = option.currentText;
+    option.currentText = fontMetrics().elidedText(whole, Qt::ElideRight, field.width() - 2);
+    const QString tip = option.currentText == whole ? QString() : whole;
+    if (toolTip() != tip)
+        setToolTip(tip);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event)
 {
+    // an entry the open list shows cut is shown whole in a tooltip
+    if (watched == view()->viewport() && event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex at = view()->indexAt(help->pos());
+        const QString text = at.data().toString();
+        const QRect cell = view()->visualRect(at);
+        if (at.isValid() && view()->fontMetrics().horizontalAdvance(text) > cell.width() - 8)
+            QToolTip::showText(help->globalPos(), text, view()->viewport(), cell);
+        else
+            QToolTip::hideText();
+        return true;
+    }
     // Esc and Enter on the open list belong to the list: it closes (Enter choosing the entry)
     // before any shortcut of the window, such as its Cancel, sees the key
     if (watched == view() && event->type() == QEvent::ShortcutOverride && view()->isVisible()) {

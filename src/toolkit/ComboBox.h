@@ -23,6 +23,11 @@ public:
     QString entryText(int index) const { return m_model->text(index); }
     int entryData(int index) const { return m_model->entryData(index); }
     EntryModel* entries() const { return m_model; }
+    // The width its longest entry asks for (minimumContentsLength) when the window has room;
+    // a short one's width below that.
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
+    static constexpr int ShortestContents = 12;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

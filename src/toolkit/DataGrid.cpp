@@ -6,8 +6,10 @@
 #include "values/FieldText.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/TextLimit.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <optional>
 
 namespace toolkit {
@@ -167,7 +169,9 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
                 throw catalog::EngineError(catalog::ErrNoSuchField,
                                            QString("The table %1 has no field named %2.")
                                                .arg(t.name, m_columns[size_t(col)].field));
-            rs.setField(f->name, fieldValueFromText(t, *f, text));
+            TextForm form;
+            form.caption = m_columns[size_t(col)].caption;
+            rs.setField(f->name, fieldValueFromText(t, *f, text, form));
             rs.update();
             row.values = readCurrentRow();
             m_lastWriteStored = true;
@@ -292,6 +296,43 @@ void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     }
     m_refusedEditor = nullptr;
     QTableView::closeEditor(editor, hint);
+}
+
+// Qt's table announces cells by its own numbering, which counts the hidden id column and the
+// hidden row headers; the grid's interface numbers only what the user sees.
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    if (current.isValid() && !m_cellFocusHeld)
+        announceCurrentCell(this);
+}
+
+void DataGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void DataGrid::focusInEvent(QFocusEvent* event)
+{
+    m_cellFocusHeld = true;
+    QTableView::focusInEvent(event);
+    m_cellFocusHeld = false;
+    // after the table's own focus event, which Qt sends once this returns
+    QMetaObject::invokeMethod(this, [this] { announceCurrentCell(this); }, Qt::QueuedConnection);
+}
+
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (opened)
+        if (QWidget* editor = indexWidget(index)) {
+            if (auto* box = qobject_cast<QLineEdit*>(editor))
+                refuseControlCharacters(box);
+            editor->setAccessibleName(cellName(
+                m_model->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString(),
+                index.data().toString()));
+        }
+    return opened;
 }
 
 } // namespace toolkit

@@ -78,6 +78,7 @@ class DataGrid : public QTableView {
     Q_OBJECT
 public:
     explicit DataGrid(QWidget* parent = nullptr);
+    using QTableView::edit;
 
     void setDataSource(DataControl* source);
     void setColumns(std::vector<DataGridColumn> columns);
@@ -97,7 +98,14 @@ public:
     // Writes an edit that is still open in a cell; false when it was refused.
     bool commitPendingEdit();
 
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
 protected slots:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     // A refused write keeps the cell in edit with what was typed, for the user to correct.
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -106,6 +114,7 @@ private:
     void applyWidths();
     DataGridModel* m_model;
     QPointer<QWidget> m_refusedEditor;
+    bool m_cellFocusHeld = false; // the table is announced before its cell
 };
 
 } // namespace toolkit

@@ -14,6 +14,17 @@ int compareUtf8(QByteArrayView a, QByteArrayView b)
 {
     return catalog::compareNamesUtf8(a.data(), int(a.size()), b.data(), int(b.size()));
 }
+// A name far longer than any the schema allows (another program wrote it) is kept cut, ending
+// in "…": a list that paints or measures megabytes of one name stalls.
+constexpr qsizetype LongestEntryBytes = 1024;
+
+QByteArray cutEntry(QByteArrayView utf8)
+{
+    qsizetype keep = LongestEntryBytes - 3;
+    while (keep > 0 && (uchar(utf8[keep]) & 0xC0) == 0x80) // not inside a character
+        --keep;
+    return utf8.first(keep).toByteArray() + "\xE2\x80\xA6";
+}
 } // namespace
 
 void EntryList::reserve(size_t entries) { m_slots.reserve(entries); }
@@ -38,12 +49,22 @@ std::uint32_t EntryList::store(QByteArrayView utf8)
 
 void EntryList::append(QByteArrayView utf8, int data)
 {
+    if (utf8.size() > LongestEntryBytes) {
+        const QByteArray cut = cutEntry(utf8);
+        append(QByteArrayView(cut), data);
+        return;
+    }
     const std::uint32_t offset = store(utf8);
     m_slots.push_back({offset, std::uint32_t(utf8.size()), data});
 }
 
 void EntryList::insert(int row, QByteArrayView utf8, int data)
 {
+    if (utf8.size() > LongestEntryBytes) {
+        const QByteArray cut = cutEntry(utf8);
+        insert(row, QByteArrayView(cut), data);
+        return;
+    }
     const std::uint32_t offset = store(utf8);
     m_slots.insert(m_slots.begin() + row, Slot{offset, std::uint32_t(utf8.size()), data});
 }

@@ -1,6 +1,7 @@
 #include "toolkit/Form.h"
 
 #include "desktop/Accessibility.h"
+#include "desktop/WindowPlacement.h"
 #include "desktop/WindowStates.h"
 
 #include <QApplication>
@@ -17,22 +18,43 @@
 
 namespace toolkit {
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    // before any interface of a window is made, so that every one is made by these
+    desktop::installComboBoxNames();
+}
 
 void Form::showForm()
 {
     if (!m_loaded) {
         m_loaded = true;
         ensurePolished();
-        if (!testAttribute(Qt::WA_Resized))
+        if (!testAttribute(Qt::WA_Resized)) {
             adjustSize();
+            // adjustSize keeps a window within two thirds of the screen, which only a window
+            // that can shrink below its wish (its fields scroll) feels: it gets its wish, and
+            // below the whole screen's room
+            const QSize wish = sizeHint().expandedTo(minimumSize());
+            if (wish.width() > width() || wish.height() > height())
+                resize(wish.expandedTo(size()));
+        }
+        // never larger than the screen, so that centring cannot put a part off it
+        desktop::fitToScreen(this);
         onLoad();
+        desktop::fitToScreen(this); // a size set by the window itself too
         desktop::nameControlsByLabels(this);
     }
     show();
     raise();
     activateWindow();
     onActivate();
+    // back from a window it opened: the keyboard is where the user left it, whichever key or
+    // button closed that window
+    if (QWidget* back = m_returnFocus.data()) {
+        m_returnFocus.clear();
+        if (back->isVisibleTo(this) && back->isEnabled())
+            back->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Form::showChild(Form* child)
@@ -40,6 +62,8 @@ void Form::showChild(Form* child)
     if (!child)
         return;
     child->setParentForm(this);
+    QWidget* focused = QApplication::focusWidget();
+    m_returnFocus = focused && isAncestorOf(focused) ? focused : focusWidget();
     child->showForm();
     if (child->isVisible()) // a child may unload itself at once
         hide();

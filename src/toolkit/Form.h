@@ -57,6 +57,7 @@ private:
     QPointer<Form> m_parentForm;
     QPointer<QPushButton> m_cancel;
     QPointer<QPushButton> m_default;
+    QPointer<QWidget> m_returnFocus; // the control that had the keyboard when a child opened
     bool m_loaded = false;
     bool m_controlBox = true;
     bool m_quiet = false;

@@ -9,6 +9,12 @@
 #include <QPointer>
 
 namespace toolkit {
+
+QString cellName(const QString& heading, const QString& value)
+{
+    return value.isEmpty() ? heading : heading + ", " + value;
+}
+
 namespace {
 
 class GridAccessible;
@@ -33,13 +39,16 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
+    // a data cell is read with its column's heading: "Track Name, So What"
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid() || t != QAccessible::Name)
+        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value))
             return {};
+        const QString heading = m_grid->model()->headerData(m_column, Qt::Horizontal).toString();
         if (m_row < 0)
-            return m_grid->model()->headerData(m_column, Qt::Horizontal).toString();
-        return m_grid->model()->index(m_row, m_column).data().toString();
+            return t == QAccessible::Name ? heading : QString();
+        const QString value = m_grid->model()->index(m_row, m_column).data().toString();
+        return t == QAccessible::Value ? value : cellName(heading, value);
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -185,6 +194,13 @@ public:
                 return QAccessible::queryAccessibleInterface(e);
         return nullptr;
     }
+    // the child index of a data cell, by model row and column; -1 for a hidden column
+    int childIndexOf(int row, int column) const
+    {
+        const QList<int> columns = shownColumns();
+        const int at = int(columns.indexOf(column));
+        return at < 0 ? -1 : (row + 1) * int(columns.size()) + at;
+    }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         for (int i = 0; i < childCount(); ++i)
@@ -267,6 +283,20 @@ QAccessibleInterface* gridFactory(const QString&, QObject* object)
 }
 
 } // namespace
+
+void announceCurrentCell(DataGrid* grid)
+{
+    const QModelIndex current = grid->currentIndex();
+    if (!QAccessible::isActive() || !current.isValid() || !grid->hasFocus())
+        return;
+    auto* table = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+    const int child = table ? table->childIndexOf(current.row(), current.column()) : -1;
+    if (child < 0)
+        return;
+    QAccessibleEvent event(grid, QAccessible::Focus);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
 
 void installGridAccessibility()
 {

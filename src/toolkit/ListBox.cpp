@@ -57,10 +57,19 @@ void ListBox::scrollContentsBy(int dx, int dy)
 // move. The keys start again from the selected entry.
 void ListBox::focusInEvent(QFocusEvent* event)
 {
+    m_entryFocusHeld = true;
     const int selected = listIndex();
     if (selected >= 0 && !currentIndex().isValid())
         selectionModel()->setCurrentIndex(m_model->index(selected), QItemSelectionModel::NoUpdate);
     UniformListView::focusInEvent(event);
+    // Qt makes the first entry current without selecting it; with nothing current, Home, End
+    // and the first Down select the entry they land on
+    if (listIndex() < 0 && currentIndex().isValid())
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    m_entryFocusHeld = false;
+    // Qt announces the list once this returns; its entry comes after it
+    if (currentIndex().isValid())
+        QMetaObject::invokeMethod(this, &ListBox::announceCurrentEntry, Qt::QueuedConnection);
     viewport()->update();
 }
 

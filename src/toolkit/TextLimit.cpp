@@ -1,6 +1,10 @@
 #include "toolkit/TextLimit.h"
 
+#include "toolkit/Prompts.h"
+
 #include <QLineEdit>
+#include <QVariant>
+#include <algorithm>
 
 namespace toolkit {
 
@@ -24,8 +28,37 @@ QString withoutLoneSurrogates(const QString& text)
 }
 } // namespace
 
+QString withoutControlCharacters(const QString& text, bool lineBreaks)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const bool control = c.category() == QChar::Other_Control;
+        if (!control || c == '\t' || (lineBreaks && (c == '\n' || c == '\r')))
+            out += c;
+    }
+    return out;
+}
+
+void refuseControlCharacters(QLineEdit* box)
+{
+    if (box->property("kestrova_refusesControls").toBool())
+        return;
+    box->setProperty("kestrova_refusesControls", true);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        const QString kept = withoutControlCharacters(text, false);
+        if (kept.size() == text.size())
+            return;
+        const int cursor = box->cursorPosition() - int(text.size() - kept.size());
+        box->setText(kept);
+        box->setCursorPosition(std::clamp(cursor, 0, int(kept.size())));
+        prompts().beep();
+    });
+}
+
 void setTextLimit(QLineEdit* box, int maxLength)
 {
+    refuseControlCharacters(box);
     box->setMaxLength(maxLength);
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
         const QString whole = withoutLoneSurrogates(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QString;
 
 namespace toolkit {
 
@@ -8,5 +9,12 @@ namespace toolkit {
 // units and can cut a character outside the Basic Multilingual Plane (an emoji) in two, and
 // a lone half cannot be stored.
 void setTextLimit(QLineEdit* box, int maxLength);
+
+// The text without NUL and the other control characters; tabs stay, and line breaks where
+// `lineBreaks` (a Memo).
+QString withoutControlCharacters(const QString& text, bool lineBreaks);
+// What the user types or pastes into the box comes in without control characters (tabs stay),
+// with a beep when some were left out. Values shown from code are left as they are.
+void refuseControlCharacters(QLineEdit* box);
 
 } // namespace toolkit

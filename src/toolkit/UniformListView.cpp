@@ -1,5 +1,8 @@
 #include "toolkit/UniformListView.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
@@ -267,12 +270,19 @@ void UniformListView::setModel(QAbstractItemModel* model)
 // would look the row up in the layout it no longer keeps.
 void UniformListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    if (!m_entryFocusHeld)
+        announceCurrentEntry();
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void UniformListView::announceCurrentEntry()
+{
+    const QModelIndex current = currentIndex();
     if (QAccessible::isActive() && current.isValid() && hasFocus()) {
         QAccessibleEvent event(this, QAccessible::Focus);
         event.setChild(current.row());
         QAccessible::updateAccessibility(&event);
     }
-    QAbstractItemView::currentChanged(current, previous);
 }
 
 void UniformListView::selectionChanged(const QItemSelection& selected,
@@ -298,6 +308,23 @@ void UniformListView::selectionChanged(const QItemSelection& selected,
 QSize UniformListView::viewportSizeHint() const
 {
     return QSize(QAbstractItemView::viewportSizeHint().width(), rows() * rowHeight());
+}
+
+bool UniformListView::viewportEvent(QEvent* event)
+{
+    // a name the list shows cut ("…") is shown whole in a tooltip
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex at = indexAt(help->pos());
+        const QRect cell = visualRect(at);
+        const QString text = at.data().toString();
+        if (at.isValid() && fontMetrics().horizontalAdvance(text) > cell.width() - 8)
+            QToolTip::showText(help->globalPos(), text, viewport(), cell);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QListView::viewportEvent(event);
 }
 
 } // namespace toolkit

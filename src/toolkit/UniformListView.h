@@ -39,6 +39,12 @@ protected:
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
     QSize viewportSizeHint() const override;
+    bool viewportEvent(QEvent* event) override;
+
+    // The focus event of the current entry, for a screen reader. Held while set, so that a
+    // list taking the keyboard is announced before its entry.
+    void announceCurrentEntry();
+    bool m_entryFocusHeld = false;
 
 private:
     int rows() const;

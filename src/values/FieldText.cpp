@@ -521,6 +521,10 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
 QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::FieldDef& field,
                             const QString& text, const TextForm& form)
 {
+    // the window's caption for the field where there is one: "for Date Purchased"
+    const QString subject = form.caption.isEmpty()
+                                ? QString("the field %1 of %2").arg(field.name, table.name)
+                                : form.caption;
     using catalog::FieldType;
     if (text.isEmpty())
         return {};
@@ -535,26 +539,29 @@ QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::Field
                                              : QVariant(text.trimmed().toLongLong());
     case TextRefusal::NotADate:
         throw catalog::EngineError(catalog::ErrWrongType,
-                                   QString("\"%1\" is not a date for the field %2 of %3; type "
-                                           "a date such as %4.")
-                                       .arg(text, field.name, table.name,
+                                   QString("\"%1\" is not a date for %2; type a date such "
+                                           "as %3.")
+                                       .arg(text, subject,
                                             shortDateText(QDate::currentDate())));
     case TextRefusal::NotAnAmount:
         throw catalog::EngineError(catalog::ErrWrongType,
-                                   QString("\"%1\" is not an amount for the field %2 of %3; "
-                                           "type an amount such as %4.")
-                                       .arg(text, field.name, table.name,
+                                   QString("\"%1\" is not an amount for %2; type an "
+                                           "amount such as %3.")
+                                       .arg(text, subject,
                                             priceText(catalog::Currency{125000})));
     case TextRefusal::NotAWholeNumber:
         throw catalog::EngineError(catalog::ErrWrongType,
-                                   QString("%1 is not a whole number for the field %2 of "
-                                           "%3.")
-                                       .arg(typeText(text), field.name, table.name));
+                                   QString("%1 is not a whole number for %2.")
+                                       .arg(typeText(text), subject));
     case TextRefusal::NotYesOrNo:
-    case TextRefusal::ControlCharacter:
+    case TextRefusal::ControlCharacter: {
+        // "The field Memo of Book: ..." or, in a window, "Memo: ..."
+        const QString who = form.caption.isEmpty()
+                                ? QString("The field %1 of %2").arg(field.name, table.name)
+                                : form.caption;
         throw catalog::EngineError(catalog::ErrWrongType,
-                                   QString("The field %1 of %2: %3.")
-                                       .arg(field.name, table.name, v.reason));
+                                   QString("%1: %2.").arg(who, v.reason));
+    }
     }
     return v.value;
 }

@@ -46,6 +46,7 @@ struct TextForm {
     int maxDigits = 0;       // digits a whole number may have; 0: the field type's range alone
     bool lineBreaks = false; // the field keeps several lines (a memo)
     bool fileForms = false;  // also the forms files write: a point before decimals, Yes/No words
+    QString caption; // the field's caption in the window, for messages; empty: the schema's names
 };
 
 // Why a text was not taken; None when it was.
@@ -75,7 +76,8 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
                                 const TextForm& form = {});
 
 // The value for the field from typed text; an empty text empties the field. Throws
-// EngineError with a text for the user when the text does not fit the field's type.
+// EngineError with a text for the user when the text does not fit the field's type, which
+// names the field by the caption the user sees it under (form.caption), when given.
 QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::FieldDef& field,
                             const QString& text, const TextForm& form = {});
 

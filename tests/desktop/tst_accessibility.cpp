@@ -40,6 +40,7 @@ QString roleName(QAccessible::Role role)
     case QAccessible::Window: return "window";
     case QAccessible::ToolBar: return "toolbar";
     case QAccessible::Document: return "document";
+    case QAccessible::Separator: return "separator";
     default: return QString::number(int(role));
     }
 }
@@ -81,6 +82,8 @@ private slots:
     void names_data();
     void names();
     void trackGridShowsItsColumnsAndEditor();
+    void readingOrderFollowsTheScreen_data();
+    void readingOrderFollowsTheScreen();
 };
 
 void TestAccessibility::initTestCase()
@@ -125,6 +128,11 @@ void TestAccessibility::names_data()
         {"ReportPreview", "previewReport", "document", "Page 1 of 1", nullptr},
         {"frmTracks", "dbgTracks", "table", "Tracks", nullptr},
         {"MsgBox", "qt_msgboxex_icon_label", "graphic", "Question", nullptr},
+        // windows are frames, a line between parts of a window a separator
+        {"FrmMain", "FrmMain", "window", "Kestrova", nullptr},
+        {"frmBook", "frmBook", "window", "Edit Paperbacks", nullptr},
+        {"frmTracks", "frmTracks", "window", "Abbey Road", nullptr},
+        {"FrmAbout", "linSeparator", "separator", "", nullptr},
     };
     for (const Row& r : rows)
         QTest::addRow("%s %s", r.window, r.control)
@@ -170,7 +178,7 @@ void TestAccessibility::trackGridShowsItsColumnsAndEditor()
                 << c->text(QAccessible::Name);
         }
         QCOMPARE(headers, QStringList({"Track", "Track Name", "Time"}));
-        QCOMPARE(row, QStringList({"1", "Come Together", "4:20"}));
+        QCOMPARE(row, QStringList({"Track, 1", "Track Name, Come Together", "Time, 4:20"}));
         QAccessibleInterface* time = table->tableInterface()->cellAt(0, 2);
         QVERIFY(time && time->tableCellInterface());
         QCOMPARE(time->tableCellInterface()->columnIndex(), 2);
@@ -192,6 +200,31 @@ void TestAccessibility::trackGridShowsItsColumnsAndEditor()
         checked = true;
     });
     QVERIFY(checked);
+}
+
+// A screen reader reads a window's controls in their order in the tree: the list editors' text
+// box and lists come before their buttons, as on the screen.
+void TestAccessibility::readingOrderFollowsTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("order");
+    QTest::addRow("lookup editor") << "frmAuthor"
+                                   << QStringList{"txtAuthor", "lstData", "cmdAdd", "cmdEdit",
+                                                  "cmdDelete", "cmdOK"};
+    QTest::addRow("media types") << "frmAddMedia"
+                                 << QStringList{"txtMediaType", "lstData", "lstTableType",
+                                                "cmdAdd", "cmdEdit", "cmdDelete", "cmdOK"};
+}
+
+void TestAccessibility::readingOrderFollowsTheScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, order);
+    QStringList got;
+    for (const Entry& e : g_trees[window])
+        if (order.contains(e.path))
+            got << e.path;
+    QCOMPARE(got, order);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -480,6 +480,11 @@ void TestItemEditors::purchaseDateCheck()
         QCOMPARE(h.prompts.messages().size(), 1);
         QVERIFY2(h.prompts.messages().front().contains(typed),
                  qPrintable(h.prompts.messages().front()));
+        // the field by its caption in the window, never by the schema's names
+        QVERIFY2(h.prompts.messages().front().contains("for Date Purchased;"),
+                 qPrintable(h.prompts.messages().front()));
+        QVERIFY(!h.prompts.messages().front().contains("PurchaseDate"));
+        QVERIFY(!h.prompts.messages().front().contains("Book"));
         QVERIFY(h.editor());
         QCOMPARE(h.storedCount(), 0);
         return;
@@ -533,8 +538,14 @@ void TestItemEditors::purchasePriceCheck()
     QCOMPARE(h.prompts.beeps(), accepted ? 0 : 1);
     QCOMPARE(QApplication::focusWidget() == box, !accepted);
     QCOMPARE(box->text(), shown);
-    if (!accepted)
+    if (!accepted) {
+        button(editor, "cmdSave")->click();
+        QCOMPARE(h.prompts.messages().size(), 1);
+        QVERIFY2(h.prompts.messages().front().startsWith(
+                     QString("\"%1\" is not an amount for Purchase Price;").arg(typed)),
+                 qPrintable(h.prompts.messages().front()));
         return;
+    }
     button(editor, "cmdSave")->click();
     QVERIFY(h.prompts.messages().isEmpty());
     const QVariant stored = h.stored("Blue Train", "PurchasePrice");

@@ -1,6 +1,9 @@
 #include "help/HelpFile.h"
 #include "help/HelpWindow.h"
 
+#include <QAccessible>
+#include <QApplication>
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -70,6 +73,7 @@ private slots:
     void saysSoWhenTheFileIsBroken();
     void longWordsAreLaidOutAtOnce_data();
     void longWordsAreLaidOutAtOnce();
+    void linksAreReadAndTabGoesFromLinkToLink();
 };
 
 void TestHelpViewer::parsesBlocksLinksAndEscapes()
@@ -330,6 +334,48 @@ void TestHelpViewer::longWordsAreLaidOutAtOnce()
     QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
     for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next())
         QVERIFY(b.layout()->boundingRect().width() <= browser->viewport()->width());
+}
+
+// The topic is a document with its text and its links as children of role link; Tab and
+// Shift+Tab go from link to link, the link Tab reached having the focus (the focus events the
+// bridge sends for it are checked over AT-SPI, where Qt sends events at all).
+void TestHelpViewer::linksAreReadAndTabGoesFromLinkToLink()
+{
+    QTemporaryDir dir;
+    HelpWindow w;
+    QVERIFY(w.openFile(writeFile(dir.path(), "media.hlp", SmallFile)));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* browser = w.findChild<QTextBrowser*>("txtTopic");
+    QApplication::setActiveWindow(&w);
+    browser->setFocus();
+    QTRY_VERIFY(browser->hasFocus());
+    QAccessibleInterface* topic = QAccessible::queryAccessibleInterface(browser);
+    QVERIFY(topic && topic->textInterface());
+    QCOMPARE(topic->role(), QAccessible::Document);
+    QCOMPARE(topic->text(QAccessible::Name), QString("Help topic"));
+    QVERIFY(topic->textInterface()->text(0, -1).contains("Read about Main window or the lists."));
+    QCOMPARE(topic->childCount(), 2);
+    QStringList links;
+    for (int i = 0; i < topic->childCount(); ++i) {
+        QCOMPARE(topic->child(i)->role(), QAccessible::Link);
+        QVERIFY(!topic->child(i)->state().focused);
+        links << topic->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(links, QStringList({"Main window", "the lists"}));
+
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QVERIFY(topic->child(0)->state().focused);
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QVERIFY(topic->child(1)->state().focused);
+    QVERIFY(!topic->child(0)->state().focused);
+    QTest::keyClick(browser, Qt::Key_Backtab);
+    QVERIFY(topic->child(0)->state().focused);
+    // pressing the link by its action follows it, as Enter does
+    topic->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(w.currentTopic(), QString("lists"));
+    QCOMPARE(topic->childCount(), 1);
+    QCOMPARE(topic->child(0)->text(QAccessible::Name), QString("the main window"));
 }
 
 QTEST_MAIN(TestHelpViewer)

@@ -118,9 +118,20 @@ struct LookupFixture {
 
 void TestHostile::init() { ++tried; }
 
-// What a box limited to `max` UTF-16 units keeps of a pasted text: whole characters only.
-static QString wholeCharacters(const QString& text, int max)
+// What a text box lets in of a paste: no control characters but the tab.
+static QString withoutControls(const QString& text)
 {
+    QString out;
+    for (QChar c : text)
+        if (c.category() != QChar::Other_Control || c == '\t')
+            out += c;
+    return out;
+}
+
+// What a box limited to `max` UTF-16 units keeps of a pasted text: whole characters only.
+static QString wholeCharacters(const QString& pasted, int max)
+{
+    const QString text = withoutControls(pasted);
     QString kept = text.left(max);
     if (!kept.isEmpty() && kept.back().isHighSurrogate())
         kept.chop(1);
@@ -241,7 +252,7 @@ void TestHostile::itemText()
     memo->setPlainText(text.repeated(5));
     const QString heldName = name->text();
     const QString heldMemo = memo->toPlainText();
-    QCOMPARE(heldName, text.left(50));
+    QCOMPARE(heldName, withoutControls(text).left(50));
     button(editor, "cmdSave")->click();
     if (h.prompts.messages().isEmpty()) {
         QCOMPARE(h.storedCount(), 1);
@@ -275,7 +286,7 @@ void TestHostile::pastedIntoDigitBox_data()
 }
 
 // Pasting passes the key filter: Save must store the number or refuse the text in a message
-// that names the field.
+// that names the field by its caption.
 void TestHostile::pastedIntoDigitBox()
 {
     QFETCH(QString, box);
@@ -291,6 +302,9 @@ void TestHostile::pastedIntoDigitBox()
     const QString field = box == "txtCopyrightDate" ? "CopyrightDate"
                           : box == "txtLength"      ? "Length"
                                                     : "PublishDate";
+    const QString caption = box == "txtCopyrightDate" ? "Copyright Year"
+                            : box == "txtLength"      ? "Length"
+                                                      : "Year Published";
     if (value != -1 && h.prompts.messages().isEmpty()) {
         QCOMPARE(h.stored("Pasted", field).toInt(), value);
     } else if (value == 1984) {
@@ -302,7 +316,7 @@ void TestHostile::pastedIntoDigitBox()
     } else {
         QCOMPARE(h.prompts.messages().size(), 1);
         QCOMPARE(h.storedCount(), 0);
-        QVERIFY2(h.prompts.messages().front().contains(field),
+        QVERIFY2(h.prompts.messages().front().contains("for " + caption + "."),
                  qPrintable(h.prompts.messages().front()));
     }
     requireCatalogueIntact(h.catalog);

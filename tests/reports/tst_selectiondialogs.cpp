@@ -265,16 +265,17 @@ void TestSelectionDialogs::yearBoxesTakeDigitsOnlyWithBeep()
         type(dlg.get(), "txtTo", "2o0001");
         QCOMPARE(child<QLineEdit>(dlg.get(), "txtTo")->text(), QString("20001")); // no limit
         QCOMPARE(prompts.beeps(), 5);
-        // clipboard shortcuts are dropped too
+        // the clipboard keys work as in any text box, without a beep
         auto* to = child<QLineEdit>(dlg.get(), "txtTo");
         to->selectAll();
         ctrlKey(to, Qt::Key_X);
+        QCOMPARE(to->text(), QString(""));
         ctrlKey(to, Qt::Key_V);
         QCOMPARE(to->text(), QString("20001"));
-        QCOMPARE(prompts.beeps(), 7);
+        QCOMPARE(prompts.beeps(), 5);
         QTest::keyClick(to, Qt::Key_Backspace);
-        QCOMPARE(to->text(), QString(""));
-        QCOMPARE(prompts.beeps(), 7);
+        QCOMPARE(to->text(), QString("2000"));
+        QCOMPARE(prompts.beeps(), 5);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ScriptedPrompts.h"
 
+#include "desktop/Accessibility.h"
+
 #include "toolkit/ComboBox.h"
 #include "toolkit/DigitFilter.h"
 #include "toolkit/Form.h"
@@ -9,6 +11,10 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +27,9 @@ class TestToolkit : public QObject {
 private slots:
     void digitFilter_data();
     void digitFilter();
+    void digitBoxEditingKeys_data();
+    void digitBoxEditingKeys();
+    void digitBoxContextMenuPastesDigits();
     void sortedListKeepsNameOrder();
     void selectingFromCodeRunsClick();
     void removeLeavesNoSelection();
@@ -35,6 +44,9 @@ private slots:
     void escOnOpenListKeepsWindow();
     void listShowsWhereTheKeyboardIs();
     void textLimitKeepsWholeCharacters();
+    void tabIntoListWithoutSelection_data();
+    void tabIntoListWithoutSelection();
+    void longEntriesEndInEllipsisWithTooltip();
 };
 
 void TestToolkit::digitFilter_data()
@@ -50,9 +62,7 @@ void TestToolkit::digitFilter_data()
     QTest::newRow("space") << int(Qt::Key_Space) << none << " " << false;
     QTest::newRow("enter") << int(Qt::Key_Return) << none << "\r" << false;
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << true;
-    QTest::newRow("ctrl+v") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << false;
-    QTest::newRow("ctrl+c") << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << false;
-    QTest::newRow("shift+insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "" << false;
+    QTest::newRow("ctrl+b") << int(Qt::Key_B) << int(Qt::ControlModifier) << "\x02" << false;
     QTest::newRow("arabic digit") << 0x0663 << none << QString(QChar(0x0663)) << false;
     QTest::newRow("left arrow") << int(Qt::Key_Left) << none << "" << true;
     QTest::newRow("ctrl alone") << int(Qt::Key_Control) << int(Qt::ControlModifier) << "" << true;
@@ -82,6 +92,85 @@ void TestToolkit::digitFilter()
             QVERIFY2(dropped, qPrintable(box.text()));
         QCOMPARE(prompts.beeps(), !passes && mode == toolkit::DigitFilter::Beep ? 1 : 0);
     }
+}
+
+// The editing keys of a text box work in a digit box; a paste brings in the digits only.
+void TestToolkit::digitBoxEditingKeys_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("keys"); // standard keys by name, or text to type
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<int>("beeps");
+    QTest::addRow("select all, then a digit replaces") << "3" << "" << "all 2" << "2" << "" << 0;
+    QTest::addRow("paste of 12a keeps 12") << "" << "12a" << "paste" << "12" << "12a" << 1;
+    QTest::addRow("paste at the cursor") << "5" << "7" << "paste" << "57" << "7" << 0;
+    QTest::addRow("shift+insert pastes") << "5" << "7" << "shiftinsert" << "57" << "7" << 0;
+    QTest::addRow("paste over the selection") << "345" << "x9" << "all paste" << "9" << "x9" << 1;
+    QTest::addRow("paste of letters only changes nothing")
+        << "34" << "abc" << "paste" << "34" << "abc" << 1;
+    QTest::addRow("copy") << "34" << "" << "all copy" << "34" << "34" << 0;
+    QTest::addRow("cut, then paste back") << "34" << "" << "all cut" << "" << "34" << 0;
+    QTest::addRow("undo and redo") << "3" << "" << "4 undo" << "3" << "" << 0;
+    QTest::addRow("redo") << "3" << "" << "4 undo redo" << "34" << "" << 0;
+}
+
+void TestToolkit::digitBoxEditingKeys()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(int, beeps);
+    ScriptedPrompts prompts;
+    QLineEdit box;
+    box.setMaxLength(5);
+    box.setText(start);
+    toolkit::DigitFilter::install(&box, toolkit::DigitFilter::Beep);
+    QGuiApplication::clipboard()->setText(clipboard);
+    for (const QString& k : keys.split(' ')) {
+        if (k == "all") QTest::keySequence(&box, QKeySequence::SelectAll);
+        else if (k == "paste") QTest::keySequence(&box, QKeySequence::Paste);
+        else if (k == "shiftinsert") QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+        else if (k == "copy") QTest::keySequence(&box, QKeySequence::Copy);
+        else if (k == "cut") QTest::keySequence(&box, QKeySequence::Cut);
+        else if (k == "undo") QTest::keySequence(&box, QKeySequence::Undo);
+        else if (k == "redo") QTest::keySequence(&box, QKeySequence::Redo);
+        else QTest::keyClicks(&box, k);
+    }
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+    QCOMPARE(prompts.beeps(), beeps);
+}
+
+void TestToolkit::digitBoxContextMenuPastesDigits()
+{
+    ScriptedPrompts prompts;
+    QLineEdit box;
+    box.setText("1");
+    box.show();
+    toolkit::DigitFilter::install(&box, toolkit::DigitFilter::Beep);
+    QGuiApplication::clipboard()->setText("2b3");
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              box.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&box, &menuKey);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QAction* paste = nullptr;
+    QStringList names;
+    for (QAction* a : menu->actions()) {
+        names << a->text();
+        if (a->text().startsWith("&Paste"))
+            paste = a;
+    }
+    QVERIFY2(paste, qPrintable(names.join(',')));
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    QCOMPARE(box.text(), QString("123"));
+    QCOMPARE(prompts.beeps(), 1);
 }
 
 void TestToolkit::sortedListKeepsNameOrder()
@@ -271,6 +360,70 @@ bool entryFocused(toolkit::ListBox& list, int row)
 
 // Two lists with a selection each: only the list that has the keyboard shows a screen reader a
 // focused entry, and the arrow keys go on from that list's selected entry.
+// Tab into a list where nothing is selected marks no entry; the first key selects where it
+// lands: Home and Down the first entry, End the last.
+void TestToolkit::tabIntoListWithoutSelection_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("selected");
+    QTest::addRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::addRow("End") << int(Qt::Key_End) << 2;
+    QTest::addRow("Down") << int(Qt::Key_Down) << 0;
+    QTest::addRow("Up") << int(Qt::Key_Up) << 0;
+}
+
+void TestToolkit::tabIntoListWithoutSelection()
+{
+    QFETCH(int, key);
+    QFETCH(int, selected);
+    toolkit::Form form;
+    auto* layout = new QHBoxLayout(&form);
+    auto* before = new QLineEdit;
+    auto* list = new toolkit::ListBox;
+    layout->addWidget(before);
+    layout->addWidget(list);
+    for (const char* n : {"a", "b", "c"})
+        list->addItem(n, 1);
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(list->hasFocus());
+    QVERIFY(!list->currentIndex().isValid());
+    QCOMPARE(list->listIndex(), -1);
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(list->listIndex(), selected);
+    QCOMPARE(list->currentIndex().row(), selected);
+}
+
+// A name wider than its combo box or list ends in "…" on the screen, whole in a tooltip and to
+// a screen reader.
+void TestToolkit::longEntriesEndInEllipsisWithTooltip()
+{
+    desktop::installComboBoxNames(); // as every window of the program does
+    const QString longName = QString("Columbia Records Producer With A Very Long Name 50");
+    toolkit::ComboBox combo;
+    combo.addEntry(longName, 1);
+    combo.addEntry("Short", 2);
+    combo.setMinimumContentsLength(12);
+    combo.setFixedWidth(combo.minimumSizeHint().width());
+    combo.setCurrentIndex(combo.findText(longName));
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.repaint();
+    QCOMPARE(combo.toolTip(), longName);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&combo);
+    QVERIFY(a && a->textInterface());
+    QCOMPARE(a->textInterface()->text(0, -1), longName);
+    combo.setCurrentIndex(combo.findText("Short"));
+    combo.repaint();
+    QCOMPARE(combo.toolTip(), QString());
+    // the longest entry's width where there is room: 50 characters ask for more than 12
+    toolkit::ComboBox wide;
+    wide.setMinimumContentsLength(50);
+    QVERIFY(wide.sizeHint().width() > wide.minimumSizeHint().width() * 2);
+}
+
 void TestToolkit::onlyTheFocusedListHasACurrentEntry()
 {
     toolkit::Form form;
