@@ -210,20 +210,38 @@ void Database::create(const QString& path)
     }
 }
 
-void Database::beginTrans() { exec(handle(), "BEGIN IMMEDIATE", "Starting a transaction"); }
+// ---------------------------------------------------------------- Transaction
 
-void Database::commitTrans()
+Transaction::Transaction(Database& db)
 {
-    exec(handle(), "COMMIT", "Storing a transaction");
+    db.handle(); // throws when closed
+    m_handle = db.m_handle;
+    if (m_handle->connection.inTransaction())
+        throw EngineError(ErrInternal, "Starting a transaction: one is open already.");
+    m_t = std::make_unique<sql::Transaction>(m_handle->connection, sql::Transaction::Immediate,
+                                             "Starting a transaction");
+}
+
+Transaction::~Transaction() { rollback(); }
+
+void Transaction::commit()
+{
+    if (!m_handle->connection.isOpen())
+        throw EngineError(ErrClosed, "The catalogue is closed.");
+    m_t->commit("Storing a transaction");
     ++m_handle->generation;
 }
 
-void Database::rollback()
+void Transaction::rollback() noexcept
 {
-    if (inTransaction())
-        exec(handle(), "ROLLBACK", "Undoing a transaction");
+    if (!m_t || !m_t->isOpen())
+        return;
+    m_t->rollback();
+    // the recordsets' read-ahead may hold rows that were undone
     ++m_handle->generation;
 }
+
+bool Transaction::isOpen() const { return m_t && m_t->isOpen(); }
 
 bool Database::inTransaction() const { return isOpen() && m_handle->connection.inTransaction(); }
 

@@ -22,6 +22,7 @@ using Bookmark = qint64;
 class Recordset;
 class Query;
 struct DatabaseHandle;
+namespace sql { class Transaction; }
 
 // An open catalogue file: the engine operations that every window uses. Values read and written
 // through recordsets are QVariants: null for an empty field, bool, int, Currency, QDate or
@@ -48,18 +49,38 @@ public:
     // A read-only query with values bound as parameters (the report engine's access path).
     Query query(const QString& sql);
 
-    // Several writes as one: either all of them are stored or none is. Not nested.
-    void beginTrans();
-    void commitTrans();
-    void rollback();
+    // Whether a Transaction is open on this catalogue.
     bool inTransaction() const;
 
     // For the layer's own tools (repair, tests): the raw handle, valid while open.
     DatabaseHandle& handle();
 
 private:
+    friend class Transaction;
     explicit Database(std::shared_ptr<DatabaseHandle> handle);
     std::shared_ptr<DatabaseHandle> m_handle;
+};
+
+// Several writes as one: either all of them are stored or none is. Begun IMMEDIATE on
+// construction, so the write lock is taken before the first read and a wait for another
+// program ends here rather than halfway; stored only by commit(); undone by the destructor when
+// the scope ends without it, whatever was thrown. Every write of the windows, the importer and
+// repair goes through one of these. Not nested: one at a time per catalogue.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    // Undoes now, for example before a message waits for the user; never throws.
+    void rollback() noexcept;
+    bool isOpen() const;
+
+private:
+    std::shared_ptr<DatabaseHandle> m_handle;
+    std::unique_ptr<sql::Transaction> m_t;
 };
 
 // A table-type recordset (walks the table in the order of its current index, Seek) or a dynaset

@@ -394,21 +394,28 @@ QString inUseText(const QString& what, int waitMs)
         .arg(waitMs / 1000);
 }
 
-// Takes the catalogue's write lock (others may still read, no one else may write).
-void beginGuard(const Connection& c, const QString& what, int waitMs)
-{
-    const int rc = sqlite3_exec(c.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-        throw EngineError(ErrInUse, inUseText(what, waitMs));
-    if (rc != SQLITE_OK)
-        fail(c, rc, what);
-}
+} // namespace
 
-void endGuard(const std::unique_ptr<Connection>& guard)
-{
-    if (guard)
-        sqlite3_exec(guard->get(), "ROLLBACK", nullptr, nullptr, nullptr);
-}
+// A connection that holds the catalogue's write lock (others may still read, no one else may
+// write) until it goes.
+struct WriteGuard {
+    Connection c;
+    std::optional<sql::Transaction> lock;
+
+    WriteGuard(const QString& path, const QString& what, int waitMs)
+        : c(connect(path, SQLITE_OPEN_READWRITE, what, waitMs))
+    {
+        try {
+            lock.emplace(c, sql::Transaction::Immediate, what);
+        } catch (const sql::Error& e) {
+            if (e.primaryCode() == SQLITE_BUSY || e.primaryCode() == SQLITE_LOCKED)
+                throw EngineError(ErrInUse, inUseText(what, waitMs));
+            throw;
+        }
+    }
+};
+
+namespace {
 
 // Creates a file of ours under a fresh hidden name beside the catalogue.
 int createTemporary(const QString& folder, const QString& pattern, QString& path, unsigned mode)
@@ -563,7 +570,6 @@ CatalogRepair::CatalogRepair(const QString& path, const QString& compactName, in
 
 CatalogRepair::~CatalogRepair()
 {
-    endGuard(m_guard);
     m_guard.reset();
     if (m_compactFd >= 0) {
         removeOwnFile(m_compactPath, m_compactFd);
@@ -613,7 +619,6 @@ bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, c
     if (!backup)
         fail(to, sqlite3_errcode(to.get()), what);
     auto finish = qScopeGuard([&] { sqlite3_backup_finish(backup); });
-    endGuard(m_guard);
     m_guard.reset();
     // A first step of no pages takes the catalogue's exclusive lock and copies nothing yet.
     int rc = sqlite3_backup_step(backup, 0);
@@ -695,9 +700,8 @@ bool CatalogRepair::repairSteps()
     }
 
     // No one else may store a change from here until the repaired content is in place.
-    m_guard = std::make_unique<Connection>(connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
-    beginGuard(*m_guard, what, m_lockWaitMs);
-    const std::optional<quint32> counter = changeCounter(*m_guard);
+    m_guard = std::make_unique<WriteGuard>(m_path, what, m_lockWaitMs);
+    const std::optional<quint32> counter = changeCounter(m_guard->c);
 
     QString freshPath;
     const int freshFd =
@@ -716,13 +720,13 @@ bool CatalogRepair::repairSteps()
             to.exec("PRAGMA synchronous = OFF");
             writeCatalogMarks(to);
             to.exec(QString("PRAGMA application_id = %1").arg(UnfinishedApplicationId));
-            to.exec("BEGIN");
+            sql::Transaction rows(to, sql::Transaction::Deferred);
             createCatalogTables(to);
             for (const auto& table : catalogSchema())
                 if (!columns.value(table.name).isEmpty())
                     m_refusedRows += TableSalvage(*from, to, table, columns[table.name]).run();
             writeSequences(to, readSequences(*from));
-            to.exec("COMMIT");
+            rows.commit();
         }
         from.reset();
         if (!counter)
@@ -833,10 +837,9 @@ void CatalogRepair::compactSteps()
     if (m_rebuilt)
         return;
     // No one else may store a change from the copy until it is in place; readers go on.
-    m_guard = std::make_unique<Connection>(connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
-    beginGuard(*m_guard, what, m_lockWaitMs);
-    checkJournalMode(*m_guard, what);
-    const std::optional<quint32> counter = changeCounter(*m_guard);
+    m_guard = std::make_unique<WriteGuard>(m_path, what, m_lockWaitMs);
+    checkJournalMode(m_guard->c, what);
+    const std::optional<quint32> counter = changeCounter(m_guard->c);
     if (!counter)
         throw EngineError(ErrIo, QString("%1: the catalogue's header cannot be read. Nothing was "
                                          "changed.")

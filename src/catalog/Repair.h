@@ -9,6 +9,7 @@
 namespace catalog {
 
 namespace sql { class Connection; }
+struct WriteGuard;
 
 // The application id of our own files while they are unfinished: a catalogue being created, a
 // repaired or compacted copy being written. A file that carries it may be removed by us; one
@@ -87,7 +88,7 @@ private:
     QString m_compactPath;
     QString m_compactName;
     int m_lockWaitMs;
-    std::unique_ptr<sql::Connection> m_guard; // holds the write lock from a snapshot to its writing
+    std::unique_ptr<WriteGuard> m_guard; // holds the write lock from a snapshot to its writing
     quint32 m_counter = 0;             // the catalogue's change counter at the snapshot
     int m_compactFd = -1; // the compacted copy, while it is ours and not yet in place
     unsigned m_fileMode = 0644;

@@ -320,21 +320,36 @@ CachedStatement::~CachedStatement()
 
 // ---------------------------------------------------------------- Transaction
 
-Transaction::Transaction(const Connection& c, Kind kind) : m_c(c)
+Transaction::Transaction(const Connection& c, Kind kind, const QString& what)
+    : m_c(c), m_what(what.isEmpty() ? c.what() : what)
 {
-    c.exec(kind == Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+    run(kind == Immediate ? "BEGIN IMMEDIATE" : "BEGIN", m_what);
 }
 
-Transaction::~Transaction()
+Transaction::~Transaction() { rollback(); }
+
+void Transaction::run(const char* sql, const QString& what) const
 {
-    // never throws: the reason for leaving is already on its way, or there was none
+    const int rc = sqlite3_exec(m_c.get(), sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw Error::of(m_c.get(), rc, what);
+}
+
+void Transaction::rollback() noexcept
+{
+    // never throws: the reason for leaving is already on its way, or there was none; a
+    // rollback that fails leaves SQLite to undo the journal at the next open
     if (m_open && m_c.inTransaction())
         sqlite3_exec(m_c.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    m_open = false;
 }
 
-void Transaction::commit()
+void Transaction::commit(const QString& what)
 {
-    m_c.exec("COMMIT");
+    if (!m_open)
+        throw EngineError(ErrInternal, QString("%1: the transaction has ended already.")
+                                           .arg(m_what));
+    run("COMMIT", what.isEmpty() ? m_what : what);
     m_open = false;
 }
 

@@ -175,19 +175,27 @@ private:
 };
 
 // A transaction on one connection: begun on construction, stored by commit(), undone by the
-// destructor when commit() was not reached (an exception, an early return).
+// destructor when commit() was not reached (an exception, an early return). The only place in
+// the program that writes BEGIN, COMMIT and ROLLBACK; catalog::Transaction is its public face.
 class Transaction {
 public:
     enum Kind { Deferred, Immediate };
-    explicit Transaction(const Connection& c, Kind kind = Immediate);
+    // what: names the operation in error texts; empty for the connection's own.
+    explicit Transaction(const Connection& c, Kind kind = Immediate, const QString& what = {});
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    void commit();
+    // what: names the operation in an error text; empty for the one given at the start.
+    void commit(const QString& what = {});
+    // Undoes now instead of at the end of the scope; never throws.
+    void rollback() noexcept;
+    bool isOpen() const { return m_open; }
 
 private:
+    void run(const char* sql, const QString& what) const;
     const Connection& m_c;
+    QString m_what;
     bool m_open = true;
 };
 

@@ -710,7 +710,7 @@ void moveIntoPlace(const QString& built, const QString& path)
 void Import::run(const QStringList& files)
 {
     openCatalog();
-    m_db->beginTrans();
+    std::optional<catalog::Transaction> transaction(std::in_place, *m_db);
     try {
         findMediaType(files);
         readExistingTitles();
@@ -721,17 +721,15 @@ void Import::run(const QStringList& files)
         for (auto& [key, list] : m_lookups)
             list.adder.reset();
         if (m_result.problemCount == 0 && !m_options.dryRun) {
-            m_db->commitTrans();
+            transaction->commit();
             m_result.stored = true;
-        } else {
-            m_db->rollback();
         }
+        transaction.reset(); // undone unless stored, before the catalogue closes
     } catch (...) {
         m_items.reset();
         m_tracks.reset();
         m_lookups.clear();
-        if (m_db->inTransaction())
-            m_db->rollback();
+        transaction.reset();
         throw;
     }
     m_db->close();
