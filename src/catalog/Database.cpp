@@ -5,7 +5,9 @@
 #include "catalog/DatabaseHandle.h"
 #include "catalog/Kinds.h"
 #include "catalog/RecordsetImpl.h"
+#include "catalog/SchemaCheck.h"
 #include "catalog/SqliteFunctions.h"
+#include "catalog/Upgrades.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,6 +143,11 @@ std::shared_ptr<Database> Database::open(const QString& path)
                                   "catalogue. Move it away so that a new catalogue can be made.")
                               .arg(name));
     exec(*h, "PRAGMA synchronous = FULL", what);
+    // an earlier format is brought forward first, then the whole schema must be the program's
+    upgradeCatalog(h->connection, name, formatVersions(), catalogSchema(), CatalogSchemaVersion);
+    const std::vector<ForeignObject> found = foreignObjects(h->connection);
+    if (!found.empty())
+        throw EngineError(ErrForeignSchema, foreignObjectsText(name, found));
     return db;
 }
 

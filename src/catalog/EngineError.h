@@ -32,6 +32,8 @@ enum ErrorNumber : int {
     ErrIo = 3043,
     ErrDamaged = 3343,
     ErrNewerVersion = 3447,
+    ErrForeignSchema = 3448,
+    ErrCancelled = 3449,
     ErrInternal = 3000,
 };
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -254,6 +255,38 @@ QVariant Statement::value(int column) const
 
 // ---------------------------------------------------------------- Connection
 
+namespace {
+// A catalogue may come from someone else: what it holds is data, never code. SQLite's advice
+// for files of unknown origin, as far as it fits a desktop file: no statement may corrupt the
+// file on purpose, the schema may call only innocuous functions, triggers and views of the
+// file never run (the catalogue has none of its own), no extension can be loaded, pages are
+// checked as they are read, and no page is mapped into memory where a damaged one could be
+// read past its end.
+void harden(sqlite3* db, const QString& what)
+{
+    const std::pair<int, int> settings[] = {
+        {SQLITE_DBCONFIG_DEFENSIVE, 1},
+        {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+        {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+        {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+        {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0},
+    };
+    for (const auto& [option, value] : settings) {
+        int now = -1;
+        const int rc = sqlite3_db_config(db, option, value, &now);
+        if (rc != SQLITE_OK || now != value)
+            throw Error(rc == SQLITE_OK ? SQLITE_ERROR : rc,
+                        QString("the SQLite library refused the safe setting %1").arg(option),
+                        what);
+    }
+    for (const char* pragma : {"PRAGMA cell_size_check = ON", "PRAGMA mmap_size = 0"}) {
+        const int rc = sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            throw Error::of(db, rc, what);
+    }
+}
+} // namespace
+
 Connection::Connection(const QString& path, int flags, const QString& what) : m_what(what)
 {
     sqlite3* db = nullptr;
@@ -263,6 +296,7 @@ Connection::Connection(const QString& path, int flags, const QString& what) : m_
         throw Error::of(db, rc, what);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 3000);
+    harden(db, what);
     registerCatalogFunctions(db);
 }
 
