@@ -4,6 +4,7 @@
 #include "catalog/EngineError.h"
 #include "catalog/Kinds.h"
 #include "catalog/Schema.h"
+#include "catalog/SchemaCheck.h"
 #include "catalog/Sqlite.h"
 #include "catalog/SqliteFunctions.h"
 
@@ -286,7 +287,21 @@ private:
 // The columns of a table in the damaged file, empty when the file lacks the table.
 QSet<QString> sourceColumns(const Connection& c, const QString& table)
 {
-    Statement st(c, QString("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
+    // Rows come from a plain table only: a view or a virtual table under a table's name is no
+    // part of the catalogue, and reading it would run its code.
+    {
+        Statement kind(c, "SELECT sql FROM main.sqlite_schema WHERE type = 'table' AND name = ? "
+                          "COLLATE NOCASE");
+        kind.bindText(1, table.toUtf8());
+        const int rc = kind.stepCode();
+        if (rc == SQLITE_DONE)
+            return {};
+        if (rc != SQLITE_ROW)
+            fail(c, rc, c.what());
+        if (kind.text(0).trimmed().startsWith("CREATE VIRTUAL", Qt::CaseInsensitive))
+            return {};
+    }
+    Statement st(c, QString("PRAGMA main.table_info(%1)").arg(quoteIdentifier(table)));
     QSet<QString> out;
     int rc;
     while ((rc = st.stepCode()) == SQLITE_ROW)
@@ -644,6 +659,9 @@ bool CatalogRepair::repairSteps()
 {
     const QString what = QString("Repairing the catalogue \"%1\"").arg(m_name);
     m_refusedRows = 0;
+    m_refusedByTable.clear();
+    m_dropped.clear();
+    m_damaged = false;
     std::optional<Connection> from;
     from = connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
     {
@@ -671,13 +689,24 @@ bool CatalogRepair::repairSteps()
         } catch (const sql::Error& e) {
             rc = e.code(); // damage where the check is prepared
         }
-        if (sound)
-            return false;
         if ((rc & 0xff) == SQLITE_BUSY)
             throw EngineError(ErrInUse, inUseText(what, m_lockWaitMs));
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE && !isDamage(rc))
+        if (!sound && rc != SQLITE_ROW && rc != SQLITE_DONE && !isDamage(rc))
             fail(*from, rc, what);
+        m_damaged = !sound;
     }
+    // Parts of the file that are not the program's (triggers, views, tables, columns) are
+    // left behind: the rebuilt file has the program's schema and the rows alone.
+    std::vector<ForeignObject> foreign;
+    try {
+        foreign = foreignObjects(*from);
+    } catch (const sql::Error&) {
+        m_damaged = true; // the schema itself is unreadable; the walk below says so in words
+    }
+    if (!m_damaged && foreign.empty())
+        return false;
+    for (const ForeignObject& f : foreign)
+        m_dropped << f.words;
     checkJournalMode(*from, what);
 
     // The list of tables must be readable, or there is nothing to carry over.
@@ -722,9 +751,14 @@ bool CatalogRepair::repairSteps()
             to.exec(QString("PRAGMA application_id = %1").arg(UnfinishedApplicationId));
             sql::Transaction rows(to, sql::Transaction::Deferred);
             createCatalogTables(to);
-            for (const auto& table : catalogSchema())
-                if (!columns.value(table.name).isEmpty())
-                    m_refusedRows += TableSalvage(*from, to, table, columns[table.name]).run();
+            for (const auto& table : catalogSchema()) {
+                if (columns.value(table.name).isEmpty())
+                    continue;
+                const int refused = TableSalvage(*from, to, table, columns[table.name]).run();
+                if (refused > 0)
+                    m_refusedByTable.insert(table.name, refused);
+                m_refusedRows += refused;
+            }
             writeSequences(to, readSequences(*from));
             rows.commit();
         }
@@ -778,8 +812,10 @@ void CatalogRepair::keepDamagedCopy(const Connection& c, const QString& what)
     const sqlite3_int64 size = fileSize(c);
     int err = EIO;
     for (int n = 1; size >= 0 && n < 1000; ++n) {
-        const QString name = n == 1 ? QString("%1.damaged").arg(m_name)
-                                    : QString("%1.damaged-%2").arg(m_name).arg(n);
+        // a sound file rebuilt for foreign parts is not called damaged
+        const QString kind = m_damaged ? QString("damaged") : QString("before-repair");
+        const QString name = n == 1 ? QString("%1.%2").arg(m_name, kind)
+                                    : QString("%1.%2-%3").arg(m_name, kind).arg(n);
         const QString target = QDir(m_folder).filePath(name);
         const int out = ::open(QFile::encodeName(target).constData(),
                                O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -68,9 +69,18 @@ public:
     static QString changedMeanwhileText(const QString& what);
 
     // Rows that could be read from a damaged file but that the schema refused (by the last
-    // repair() that rebuilt the file).
+    // repair() that rebuilt the file): in all, and per table (tables without any left out).
+    // They stay readable in the kept copy.
     int refusedRows() const { return m_refusedRows; }
-    // The name under which the damaged file was kept (by the last repair() that rebuilt it).
+    const QMap<QString, int>& refusedRowsByTable() const { return m_refusedByTable; }
+    // Whether the last repair() found damage; a file rebuilt only for parts that are not the
+    // program's was sound.
+    bool wasDamaged() const { return m_damaged; }
+    // What the last repair() left behind, in the user's words ("a trigger "t" on the table
+    // Movie", "the table Book has columns or checks of its own"): in the kept copy only.
+    const QStringList& droppedObjects() const { return m_dropped; }
+    // The name under which the file as it was before was kept (by the last repair() that
+    // rebuilt it).
     QString damagedCopy() const { return m_damagedCopy; }
 
 private:
@@ -93,6 +103,9 @@ private:
     int m_compactFd = -1; // the compacted copy, while it is ours and not yet in place
     unsigned m_fileMode = 0644;
     int m_refusedRows = 0;
+    QMap<QString, int> m_refusedByTable;
+    QStringList m_dropped;
+    bool m_damaged = false;
     QString m_damagedCopy;
     bool m_damagedCopyMadeNow = false;
     bool m_rebuilt = false; // by repair(), into a fresh and so compact file
