@@ -1,5 +1,5 @@
 #include "catalog/Database.h"
-#include "catalog/Repair.h"
+#include "catalog/OwnFiles.h"
 
 #include "catalog/CatalogFile.h"
 #include "catalog/DatabaseHandle.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/OwnFiles.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -11,27 +13,6 @@ namespace catalog {
 
 namespace sql { class Connection; }
 struct WriteGuard;
-
-// The application id of our own files while they are unfinished: a catalogue being created, a
-// repaired or compacted copy being written. A file that carries it may be removed by us; one
-// with the catalogue's id never is.
-inline constexpr int UnfinishedApplicationId = 0x4B53547E;
-
-// Whether the file at `path` is an unfinished file of ours beside the catalogue: empty, a
-// second name of the catalogue itself, or marked with UnfinishedApplicationId.
-bool isOwnLeftover(const QString& path, const QString& catalogPath);
-// Removes what an unfinished creation, repair or compaction of the catalogue left in its
-// folder: the hidden temporary files (named by us alone), the compacted copy `compactName`
-// when isOwnLeftover says it is ours, and their journals; a file that another process of ours
-// is still writing stays. Returns the removed names.
-QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compactName = {});
-
-// Marks an open file of ours as being written, so that removeOwnLeftovers in another process
-// leaves it alone (an exclusive flock on the file, which only we ever open).
-void holdOwnFile(int fd);
-
-// Words for a file type that is not a regular file ("it is a named pipe (FIFO), not a file").
-QString notRegularFileText(unsigned mode);
 
 // Repair and compaction of a catalogue file, in three steps that the repair command runs in
 // order. Other connections, of this program or of another, may stay open: the result is

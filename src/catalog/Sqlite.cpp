@@ -287,7 +287,8 @@ void harden(sqlite3* db, const QString& what)
 }
 } // namespace
 
-Connection::Connection(const QString& path, int flags, const QString& what) : m_what(what)
+Connection::Connection(const QString& path, int flags, const QString& what, int busyMs)
+    : m_what(what)
 {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
@@ -295,7 +296,7 @@ Connection::Connection(const QString& path, int flags, const QString& what) : m_
     if (rc != SQLITE_OK)
         throw Error::of(db, rc, what);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 3000);
+    sqlite3_busy_timeout(db, busyMs);
     harden(db, what);
     registerCatalogFunctions(db);
 }

@@ -109,7 +109,8 @@ class Connection {
 public:
     Connection() = default;
     // what: names the operation in error texts ("Opening the catalogue "Media.mdb"").
-    Connection(const QString& path, int flags, const QString& what);
+    // busyMs: how long a statement waits for another connection's lock before it fails.
+    Connection(const QString& path, int flags, const QString& what, int busyMs = 3000);
     Connection(Connection&&) noexcept = default;
     Connection& operator=(Connection&&) noexcept = default;
 
