@@ -5,10 +5,54 @@
 #include "toolkit/Hourglass.h"
 #include "toolkit/Prompts.h"
 
+#include <QApplication>
 #include <QMap>
+#include <QProgressDialog>
+#include <algorithm>
+#include <memory>
 #include <QStringList>
 
 namespace app {
+
+namespace {
+// The repair's progress window: it appears when the work takes longer than a moment, shows
+// how far the copy is, and its Cancel stops the repair with the catalogue as it was.
+struct RepairProgress {
+    std::unique_ptr<QProgressDialog> dialog;
+    catalog::WorkWatch watch{[this] { tick(); }};
+
+    RepairProgress()
+    {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return;
+        dialog = std::make_unique<QProgressDialog>(QObject::tr("Repairing the catalogue..."),
+                                                   QObject::tr("Cancel"), 0, 1000);
+        dialog->setObjectName("dlgRepairProgress");
+        dialog->setWindowTitle(QObject::tr("Repair Database"));
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setMinimumDuration(500);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        dialog->setValue(0);
+    }
+    ~RepairProgress()
+    {
+        if (dialog)
+            dialog->hide();
+    }
+
+    void tick()
+    {
+        if (!dialog)
+            return;
+        if (watch.total() > 0)
+            dialog->setValue(int(std::min<qint64>(999, watch.done() * 1000 / watch.total())));
+        QCoreApplication::processEvents();
+        if (dialog->wasCanceled())
+            watch.cancel();
+    }
+};
+} // namespace
 
 QString repairedText(const QString& file, const QString& keptCopy, bool damaged,
                      const QMap<QString, int>& refused, const QStringList& dropped)
@@ -50,8 +94,10 @@ void RepairCatalog(const QString& file, int lockWaitMs)
     {
         // the hourglass goes before the message appears
         toolkit::Hourglass hourglass;
+        RepairProgress progress;
         try {
             catalog::CatalogRepair repair(file, CompactFileName, lockWaitMs);
+            repair.setWatch(&progress.watch);
             repair.repair();
             damagedCopy = repair.damagedCopy();
             damaged = repair.wasDamaged();
@@ -70,7 +116,9 @@ void RepairCatalog(const QString& file, int lockWaitMs)
                     catalog::CatalogRepair::changedMeanwhileText(
                         QString("Compacting the catalogue \"%1\"").arg(file)));
         } catch (const catalog::EngineError& e) {
-            failure = e.text();
+            // a Cancel of the user's needs no message: the catalogue is as it was
+            if (e.number() != catalog::ErrCancelled)
+                failure = e.text();
         }
     }
     if (!failure.isEmpty())

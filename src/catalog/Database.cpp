@@ -250,6 +250,17 @@ void Transaction::rollback() noexcept
 
 bool Transaction::isOpen() const { return m_t && m_t->isOpen(); }
 
+// ---------------------------------------------------------------- WatchedWork
+
+WatchedWork::WatchedWork(Database& db, WorkWatch& watch)
+{
+    db.handle(); // throws when closed
+    m_handle = db.m_handle;
+    m_handle->connection.setWatch(&watch);
+}
+
+WatchedWork::~WatchedWork() { m_handle->connection.setWatch(nullptr); }
+
 bool Database::inTransaction() const { return isOpen() && m_handle->connection.inTransaction(); }
 
 Query Database::query(const QString& sql)

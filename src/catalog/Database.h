@@ -3,6 +3,7 @@
 #include "catalog/Currency.h"
 #include "catalog/EngineError.h"
 #include "catalog/Schema.h"
+#include "catalog/Work.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -57,6 +58,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class WatchedWork;
     explicit Database(std::shared_ptr<DatabaseHandle> handle);
     std::shared_ptr<DatabaseHandle> m_handle;
 };

@@ -34,6 +34,7 @@ enum ErrorNumber : int {
     ErrNewerVersion = 3447,
     ErrForeignSchema = 3448,
     ErrCancelled = 3449,
+    ErrTooLong = 3450,
     ErrInternal = 3000,
 };
 

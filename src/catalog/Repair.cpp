@@ -175,11 +175,19 @@ CatalogRepair::CatalogRepair(const QString& path, const QString& compactName, in
 CatalogRepair::~CatalogRepair()
 {
     m_guard.reset();
-    if (m_compactFd >= 0) {
-        removeOwnFile(m_compactPath, m_compactFd);
-        removeJournals(m_compactPath);
-        ::close(m_compactFd);
+    dropCompactCopy();
+}
+
+void CatalogRepair::dropCompactCopy()
+{
+    if (m_compactFd < 0)
+        return;
+    for (const QString& name : {m_compactPath, m_compactHiddenPath}) {
+        removeOwnFile(name, m_compactFd);
+        removeJournals(name);
     }
+    ::close(m_compactFd);
+    m_compactFd = -1;
 }
 
 void CatalogRepair::checkJournalMode(const Connection& c, const QString& what) const
@@ -197,31 +205,38 @@ void CatalogRepair::checkJournalMode(const Connection& c, const QString& what) c
                               .arg(what));
 }
 
+Connection CatalogRepair::connection(const QString& path, int flags, const QString& what,
+                                     int waitMs) const
+{
+    Connection c(path, flags, what, waitMs);
+    c.setWatch(m_watch);
+    return c;
+}
+
+void CatalogRepair::poll(const QString& what) const
+{
+    if (m_watch && !m_watch->poll())
+        throw EngineError(ErrCancelled,
+                          QString("%1: stopped, as you asked; nothing was changed.").arg(what));
+}
+
 bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, const QString& what,
                                        const std::function<void(const Connection&)>& beforeCopy)
 {
     // The source becomes the catalogue's content through SQLite itself, under its locks and its
     // journal: the catalogue keeps its inode, links, owner and mode, and every other connection
     // sees the new content at its next read.
-    const Connection to = Connection(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
-    // The catalogue gets the catalogue's application id through a private temporary copy of
-    // the source (SQLite's own, unnamed, gone with its connection), so the source file on disk
-    // stays marked as our unfinished copy until it is removed.
-    const Connection from = Connection(QString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, what);
-    {
-        const Connection file = Connection(source, SQLITE_OPEN_READWRITE, what);
-        sqlite3_backup* copy = sqlite3_backup_init(from.get(), "main", file.get(), "main");
-        if (!copy)
-            fail(from, sqlite3_errcode(from.get()), what);
-        const int step = sqlite3_backup_step(copy, -1);
-        const int done = sqlite3_backup_finish(copy);
-        if (step != SQLITE_DONE || done != SQLITE_OK)
-            fail(from, step != SQLITE_DONE ? step : done, what);
-    }
+    const Connection to = connection(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+    // The source is a hidden file of ours, which start-up removes whatever its mark: it may
+    // carry the catalogue's application id from here on, so that the catalogue gets it with
+    // the copy.
+    const Connection from = connection(source, SQLITE_OPEN_READWRITE, what);
+    from.exec("PRAGMA synchronous = OFF"); // read back at once; never the only copy
     from.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
     sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
     if (!backup)
         fail(to, sqlite3_errcode(to.get()), what);
+    // a backup that is not finished is undone in the catalogue: it stays as it was
     auto finish = qScopeGuard([&] { sqlite3_backup_finish(backup); });
     m_guard.reset();
     // A first step of no pages takes the catalogue's exclusive lock and copies nothing yet.
@@ -234,7 +249,15 @@ bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, c
         return false;
     if (beforeCopy)
         beforeCopy(to);
-    rc = sqlite3_backup_step(backup, -1);
+    // A few pages at a time, so that the progress window shows the copy advance and may stop
+    // it; the catalogue stays locked from the first step to the last.
+    constexpr int PagesPerStep = 1024;
+    while ((rc = sqlite3_backup_step(backup, PagesPerStep)) == SQLITE_OK) {
+        const int total = sqlite3_backup_pagecount(backup);
+        if (m_watch)
+            m_watch->report(total - sqlite3_backup_remaining(backup), total);
+        poll(what);
+    }
     if (rc != SQLITE_DONE)
         fail(to, rc, what);
     finish.dismiss();
@@ -252,7 +275,7 @@ bool CatalogRepair::repairSteps()
     m_dropped.clear();
     m_damaged = false;
     std::optional<Connection> from;
-    from = Connection(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+    from = connection(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
     {
         const QByteArray header = readFile(*from, 0, 100);
         if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
@@ -331,7 +354,7 @@ bool CatalogRepair::repairSteps()
                               .arg(what, m_folder, errnoText(errno)));
     try {
         {
-            const Connection to = Connection(freshPath, SQLITE_OPEN_READWRITE, what);
+            const Connection to = connection(freshPath, SQLITE_OPEN_READWRITE, what);
             // The fresh file is thrown away on any failure; it is ours and unfinished until it
             // is written into the catalogue.
             to.exec("PRAGMA journal_mode = OFF");
@@ -340,7 +363,11 @@ bool CatalogRepair::repairSteps()
             to.exec(QString("PRAGMA application_id = %1").arg(UnfinishedApplicationId));
             sql::Transaction rows(to, sql::Transaction::Deferred);
             createCatalogTables(to);
-            for (const auto& table : catalogSchema()) {
+            const auto& tables = catalogSchema();
+            for (const auto& table : tables) {
+                if (m_watch)
+                    m_watch->report(&table - tables.data(), qint64(tables.size()));
+                poll(what);
                 if (columns.value(table.name).isEmpty())
                     continue;
                 const int refused = salvageTable(*from, to, table, columns[table.name]);
@@ -492,7 +519,7 @@ void CatalogRepair::compactSteps()
         ::close(fd);
     });
     {
-        const Connection from = Connection(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+        const Connection from = connection(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
         int rc = SQLITE_OK;
         try {
             Statement vacuum(from, "VACUUM INTO ?");
@@ -519,8 +546,9 @@ void CatalogRepair::compactSteps()
                                   .arg(what, m_compactName, m_folder));
         throw cannotCreate(err);
     }
+    // the hidden name stays: replace() copies from there once the plain name is gone
     dropTemp.dismiss();
-    ::unlink(QFile::encodeName(tempPath).constData());
+    m_compactHiddenPath = tempPath;
     m_compactFd = fd;
 }
 
@@ -531,11 +559,12 @@ bool CatalogRepair::replaceSteps()
         return true;
     if (m_compactFd < 0 || !m_guard)
         throw EngineError(ErrInternal, QString("%1: there is no compacted copy.").arg(what));
-    const bool written = writeIntoCatalogue(m_compactPath, m_counter, what, {});
+    // the plain name goes first: the copy may carry the catalogue's mark from here on, and
+    // only under a hidden name of ours, which nobody else uses, may it do so
     removeOwnFile(m_compactPath, m_compactFd);
     removeJournals(m_compactPath);
-    ::close(m_compactFd);
-    m_compactFd = -1;
+    const bool written = writeIntoCatalogue(m_compactHiddenPath, m_counter, what, {});
+    dropCompactCopy();
     return written;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/OwnFiles.h"
+#include "catalog/Work.h"
 
 #include <QMap>
 #include <QString>
@@ -46,6 +47,10 @@ public:
     // stored a change after the copy was taken: the copy is then dropped, the catalogue stays
     // as it was, and compact() may be tried again.
     bool replace();
+    // Long work the user may stop: the steps report how far they are (tables salvaged,
+    // pages copied) and end with ErrCancelled at the watch's Cancel, the catalogue as it was.
+    void setWatch(WorkWatch* watch) { m_watch = watch; }
+
     // The refusal when compact() and replace() never got a quiet moment.
     static QString changedMeanwhileText(const QString& what);
 
@@ -70,6 +75,10 @@ private:
     bool replaceSteps();
     void keepDamagedCopy(const sql::Connection& c, const QString& what);
     void checkJournalMode(const sql::Connection& c, const QString& what) const;
+    void dropCompactCopy();
+    sql::Connection connection(const QString& path, int flags, const QString& what,
+                               int waitMs = 3000) const;
+    void poll(const QString& what) const;
     bool writeIntoCatalogue(const QString& source, quint32 counter, const QString& what,
                             const std::function<void(const sql::Connection&)>& beforeCopy);
 
@@ -78,7 +87,9 @@ private:
     QString m_folder;  // absolute
     QString m_compactPath;
     QString m_compactName;
+    QString m_compactHiddenPath; // the copy's first name, kept until it is in place
     int m_lockWaitMs;
+    WorkWatch* m_watch = nullptr;
     std::unique_ptr<WriteGuard> m_guard; // holds the write lock from a snapshot to its writing
     quint32 m_counter = 0;             // the catalogue's change counter at the snapshot
     int m_compactFd = -1; // the compacted copy, while it is ours and not yet in place

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -133,7 +134,7 @@ Error::Error(int code, const QString& message, const QString& what, const QStrin
 Statement::Statement(const Connection& c, const QString& sql) : Statement(c, sql, c.what()) {}
 
 Statement::Statement(const Connection& c, const QString& sql, const QString& what)
-    : m_db(c.get()), m_what(what)
+    : m_db(c.get()), m_guard(c.guard()), m_what(what)
 {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
@@ -201,17 +202,79 @@ void Statement::bindValue(int position, const sqlite3_value* value)
     sqlite3_bind_value(get(), position, value);
 }
 
+namespace {
+void startStep(StepGuard* g)
+{
+    if (!g)
+        return;
+    g->step.start();
+    g->stoppedFor = 0;
+}
+
+// The words for a step that the progress handler stopped, or none when SQLite stopped for
+// another reason.
+std::optional<EngineError> stopped(const StepGuard* g, int rc, const QString& what)
+{
+    if ((rc & 0xff) != SQLITE_INTERRUPT || !g || !g->stoppedFor)
+        return std::nullopt;
+    if (g->stoppedFor == ErrCancelled)
+        return EngineError(ErrCancelled,
+                           QString("%1: stopped, as you asked; nothing was changed.").arg(what));
+    return EngineError(ErrTooLong,
+                       QString("%1: one step took longer than %2 seconds and was stopped; "
+                               "nothing was changed. The catalogue may hold parts that another "
+                               "program put there; File, Repair Database makes it safe.")
+                           .arg(what)
+                           .arg(g->boundMs / 1000));
+}
+
+int onProgress(void* context)
+{
+    auto* g = static_cast<StepGuard*>(context);
+    if (g->watch) {
+        if (g->watch->poll())
+            return 0;
+        g->stoppedFor = ErrCancelled;
+        return 1;
+    }
+    if (g->step.isValid() && g->step.elapsed() > g->boundMs) {
+        g->stoppedFor = ErrTooLong;
+        return 1;
+    }
+    return 0;
+}
+
+// Engine instructions between two calls of the progress handler: a few microseconds of work,
+// so a Cancel is seen at once and the check costs nothing measurable.
+constexpr int ProgressInstructions = 10000;
+} // namespace
+
+void Statement::failStep(int rc) const
+{
+    if (auto e = stopped(m_guard, rc, m_what))
+        throw *e;
+    throw Error::of(m_db, rc, m_what);
+}
+
 bool Statement::step()
 {
+    startStep(m_guard);
     const int rc = sqlite3_step(get());
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw Error::of(m_db, rc, m_what);
+    failStep(rc);
 }
 
-int Statement::stepCode() { return sqlite3_step(get()); }
+int Statement::stepCode()
+{
+    startStep(m_guard);
+    const int rc = sqlite3_step(get());
+    if ((rc & 0xff) == SQLITE_INTERRUPT)
+        failStep(rc); // stopped by the user or the bound: no caller goes on from that
+    return rc;
+}
 
 void Statement::reset()
 {
@@ -290,6 +353,7 @@ void harden(sqlite3* db, const QString& what)
 Connection::Connection(const QString& path, int flags, const QString& what, int busyMs)
     : m_what(what)
 {
+    m_guard = std::make_unique<StepGuard>();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     m_db.reset(db); // a failed open still gives a handle, which holds the message
@@ -299,7 +363,22 @@ Connection::Connection(const QString& path, int flags, const QString& what, int 
     sqlite3_busy_timeout(db, busyMs);
     harden(db, what);
     registerCatalogFunctions(db);
+    sqlite3_progress_handler(db, ProgressInstructions, onProgress, m_guard.get());
 }
+
+void Connection::setStepBound(int ms)
+{
+    if (m_guard)
+        m_guard->boundMs = ms;
+}
+
+void Connection::setWatch(WorkWatch* watch)
+{
+    if (m_guard)
+        m_guard->watch = watch;
+}
+
+WorkWatch* Connection::watch() const { return m_guard ? m_guard->watch : nullptr; }
 
 void Connection::close()
 {
@@ -312,9 +391,13 @@ void Connection::close()
 
 void Connection::exec(const QString& sql) const
 {
+    startStep(m_guard.get());
     const int rc = sqlite3_exec(get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        fail(rc);
+    if (rc == SQLITE_OK)
+        return;
+    if (auto e = stopped(m_guard.get(), rc, m_what))
+        throw *e;
+    fail(rc);
 }
 
 qint64 Connection::scalar(const QString& sql) const

@@ -5,6 +5,7 @@
 // nothing above this layer sees an SQLite handle.
 
 #include "catalog/EngineError.h"
+#include "catalog/Work.h"
 
 #include <sqlite3.h>
 
@@ -49,6 +50,7 @@ private:
 
 class Connection;
 class CachedStatement;
+struct StepGuard;
 
 // One prepared statement. It owns its sqlite3_stmt, which is finalized with it. step() throws
 // on failure; stepCode() returns SQLite's result code for callers that handle damage row by
@@ -98,8 +100,10 @@ private:
     struct Finalizer {
         void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
     };
+    [[noreturn]] void failStep(int rc) const;
     std::unique_ptr<sqlite3_stmt, Finalizer> m_st;
     sqlite3* m_db = nullptr;
+    StepGuard* m_guard = nullptr;
     QString m_what;
 };
 
@@ -136,6 +140,16 @@ public:
     // Throws this connection's last error for the result code rc.
     [[noreturn]] void fail(int rc) const;
 
+    // No statement runs for ever: a step that works longer than the bound without giving a
+    // row stops with ErrTooLong. While long work the user started is watched (a WorkWatch,
+    // null to end), the watch decides instead: its tick runs now and then and its Cancel stops
+    // the step with ErrCancelled.
+    static constexpr int DefaultStepBoundMs = 120000;
+    void setStepBound(int ms);
+    void setWatch(WorkWatch* watch);
+    WorkWatch* watch() const;
+    StepGuard* guard() const { return m_guard.get(); }
+
 private:
     friend class CachedStatement;
     // Texts are added until there are MaxTexts of them and leave only with close(); a loan
@@ -148,10 +162,20 @@ private:
     struct Closer {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
+    // before m_db: SQLite's progress handler points at it until the connection closes
+    std::unique_ptr<StepGuard> m_guard;
     std::unique_ptr<sqlite3, Closer> m_db;
     // after m_db, so the statements are finalized before the connection closes
     std::unique_ptr<Cache> m_cache = std::make_unique<Cache>();
     QString m_what;
+};
+
+// What a connection's progress handler watches: the step under way, and the user's watch.
+struct StepGuard {
+    QElapsedTimer step;  // started by each step
+    int boundMs = Connection::DefaultStepBoundMs;
+    WorkWatch* watch = nullptr;
+    int stoppedFor = 0; // the error number of the last interruption: ErrCancelled, ErrTooLong
 };
 
 // A statement on loan from its connection's cache; use it as a Statement. It must not outlive
