@@ -169,13 +169,15 @@ Figure BenchPlan::windowFigure(const QString& title, const QString& caseName, in
 int BenchPlan::run()
 {
     QDir().mkpath(m_o.workDir);
-    mainWindow();
-    mediaLists();
-    editors();
-    lookups();
-    trackList();
-    reports();
-    repairs();
+    const std::pair<const char*, void (BenchPlan::*)()> groups[] = {
+        {"main-window", &BenchPlan::mainWindow}, {"media-lists", &BenchPlan::mediaLists},
+        {"editors", &BenchPlan::editors},        {"lookups", &BenchPlan::lookups},
+        {"track-list", &BenchPlan::trackList},   {"reports", &BenchPlan::reports},
+        {"repairs", &BenchPlan::repairs},        {"hardening", &BenchPlan::hardening},
+    };
+    for (const auto& [name, group] : groups)
+        if (m_o.only.isEmpty() || m_o.only.contains(QLatin1String(name)))
+            (this->*group)();
     print();
     return 0;
 }
@@ -451,6 +453,40 @@ void BenchPlan::reports()
                              QString("%1x").arg(r, 0, 'f', 2), r <= 5});
     }
     growth("Report to CSV", csvTen, csvBig);
+}
+
+// What the safe connections cost (defensive settings, the bounding progress handler and the
+// schema check of every open): the same open and query on a hardened and on a plain
+// connection, at 100 000 items.
+void BenchPlan::hardening()
+{
+    const int n = 100000;
+    if (std::find(m_o.sizes.begin(), m_o.sizes.end(), n) == m_o.sizes.end())
+        return;
+    const QString cat = itemsCatalogue(n);
+    const QString dir = scratch("hardening-sql", cat, false);
+    const ChildResult sql = runChild(m_o.binDir + "/kestrova-report",
+                                     {"--sql", "--formula", "{Book.MediaID} = 1", "rptBook1.rpt"},
+                                     dir);
+    QString select = sql.output.trimmed();
+    select.replace('?', "1");
+    qputenv("KESTROVA_BENCH_REPORT_SQL", select.toUtf8());
+    for (const auto& [title, name] :
+         {std::pair{"Safe connection: open and list of 100 000 items", "hardening-list"},
+          std::pair{"Safe connection: open and report query (rptBook1)", "hardening-report"}}) {
+        // A fixed cost of a few milliseconds is what is looked for: the best run of each side
+        // shows it where the medians of a shared machine's runs spread wider than that.
+        progress(QString("%1, %2 items").arg(title).arg(n));
+        const QString work = scratch(QString(name) + "-" + QString::number(n), cat, false);
+        const Measured p = child(name, "program", work);
+        const Measured r = child(name, "reference", work);
+        Figure f{title, sizeLabel(n), p.bestMs, r.bestMs, p.mb, r.mb,
+                 "best of the runs; reference: the same on a plain connection", p.bestMs};
+        m_figures.push_back(f);
+        const auto q = ratio(f);
+        m_targets.push_back({QString("%1 at most 1.05x a plain connection").arg(title),
+                             "ratio " + fmt(q, 3), atMost(q, 1.05)});
+    }
 }
 
 void BenchPlan::repairs()

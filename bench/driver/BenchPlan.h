@@ -17,6 +17,7 @@ struct BenchOptions {
     QString dataDir;      // report files
     int runs = 5;
     std::vector<int> sizes{1000, 10000, 100000};
+    QStringList only; // groups to measure (main-window, media-lists, ...); empty: all
 };
 
 // One line of the result table.
@@ -72,6 +73,7 @@ private:
     void trackList();
     void reports();
     void repairs();
+    void hardening();
     void print() const;
     void printGrowth() const;
 

@@ -401,8 +401,10 @@ std::vector<double> repair(const CaseArgs& a)
 
 std::vector<double> runProgramCase(const CaseArgs& a)
 {
-    app::RegisterAllForms();
     const QString& n = a.name;
+    if (n.startsWith("hardening-"))
+        return runHardeningCase(a, true);
+    app::RegisterAllForms();
     if (n == "main-window")
         return mainWindow(a);
     if (n == "media-list")

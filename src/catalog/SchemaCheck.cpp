@@ -42,6 +42,7 @@ QString normalised(const QString& sql)
 
 struct Expected {
     QString type;
+    QString raw; // as the program writes it
     QString sql; // normalised
     const TableDef* table;
 };
@@ -50,14 +51,27 @@ QHash<QString, Expected> expectedObjects(const std::vector<TableDef>& schema)
 {
     QHash<QString, Expected> out;
     for (const TableDef& t : schema) {
-        out.insert(t.name.toLower(), {"table", normalised(tableStatement(t)), &t});
+        const QString table = tableStatement(t);
+        out.insert(t.name.toLower(), {"table", table, normalised(table), &t});
         for (const IndexDef& i : t.indexes) {
             const QString sql = indexStatement(t, i);
             if (!sql.isEmpty())
-                out.insert(sqliteIndexName(t, i).toLower(), {"index", normalised(sql), &t});
+                out.insert(sqliteIndexName(t, i).toLower(), {"index", sql, normalised(sql), &t});
         }
     }
     return out;
+}
+
+// The program's own schema is checked at every open: its texts are worked out once.
+const QHash<QString, Expected>& expectedFor(const std::vector<TableDef>& schema,
+                                            QHash<QString, Expected>& other)
+{
+    if (&schema == &catalogSchema()) {
+        static const QHash<QString, Expected> own = expectedObjects(schema);
+        return own;
+    }
+    other = expectedObjects(schema);
+    return other;
 }
 
 // SQLite's own objects: the id counters, the planner's statistics, the indexes it makes for
@@ -105,7 +119,8 @@ QString wordsFor(const QString& type, const QString& name, const QString& table,
 std::vector<ForeignObject> foreignObjects(const sql::Connection& c,
                                           const std::vector<TableDef>& schema)
 {
-    const QHash<QString, Expected> expected = expectedObjects(schema);
+    QHash<QString, Expected> scratch;
+    const QHash<QString, Expected>& expected = expectedFor(schema, scratch);
     std::vector<ForeignObject> found;
     sql::Statement st(c, "SELECT type, name, tbl_name, sql FROM main.sqlite_schema ORDER BY rowid");
     while (st.step()) {
@@ -117,7 +132,7 @@ std::vector<ForeignObject> foreignObjects(const sql::Connection& c,
             continue;
         const auto it = expected.constFind(name.toLower());
         const Expected* ours = it == expected.cend() ? nullptr : &*it;
-        if (ours && ours->type == type && ours->sql == normalised(sql) &&
+        if (ours && ours->type == type && (ours->raw == sql || ours->sql == normalised(sql)) &&
             (type != "index" || ours->table->name.compare(table, Qt::CaseInsensitive) == 0))
             continue;
         const bool isVirtual = normalised(sql).startsWith("CREATE VIRTUAL");

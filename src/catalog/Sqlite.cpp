@@ -342,7 +342,7 @@ void harden(sqlite3* db, const QString& what)
                         QString("the SQLite library refused the safe setting %1").arg(option),
                         what);
     }
-    for (const char* pragma : {"PRAGMA cell_size_check = ON", "PRAGMA mmap_size = 0"}) {
+    for (const char* pragma : {"PRAGMA mmap_size = 0"}) {
         const int rc = sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             throw Error::of(db, rc, what);
