@@ -37,6 +37,7 @@ program_packages=(
   fonts-noto-core
   g++
   libgl-dev
+  libharfbuzz-dev
   libqt6svg6
   libsqlite3-dev
   libzip-dev
@@ -45,7 +46,9 @@ program_packages=(
   pkg-config
   qt6-base-dev
   qt6-base-dev-tools
+  qt6-l10n-tools
   qt6-qpa-plugins
+  qt6-translations-l10n
 )
 # To draw the PNG icons and make and check the Debian package.
 package_packages=(
@@ -55,14 +58,18 @@ package_packages=(
   librsvg2-bin
 )
 # What the tests drive beside the program: a display, a print server, the sqlite3 shell and
-# the PDF readers and Python, which read back what the program writes, and the AppStream
-# validator.
+# the PDF readers and Python, which read back what the program writes, the AppStream
+# validator, and the fonts beyond the program's own that the PDF writer must embed (a
+# variable face, a colour-emoji face, a name-keyed CFF face).
 test_packages=(
   appstream
   cups
   cups-client
   cups-daemon
   cups-filters
+  fonts-inter-variable
+  fonts-noto-color-emoji
+  fonts-urw-base35
   ghostscript
   libxcb1-dev
   openbox

@@ -2,29 +2,21 @@
 // media type of a catalogue, in one transaction, or refuses the whole import and says why.
 
 #include "import/Importer.h"
+#include "l10n/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
-#include <cstdio>
 
 namespace {
 
-const char Help[] =
-    "Usage: kestrova-import [--data FILE] --media-type NAME [--kind Book|Music|Movie]\n"
-    "                       [--skip-existing] [--dry-run] FILE...\n"
+const char Description[] =
     "Brings the items of CSV files (a heading row, UTF-8) and Tellico collection files (.tc or\n"
-    "their XML) into the media type NAME of a catalogue, all of them or none.\n"
-    "\n"
-    "  --data FILE        the catalogue (default Media.mdb; created when missing)\n"
-    "  --media-type NAME  the media type that receives the items\n"
-    "  --kind KIND        Book, Music or Movie: creates the media type when missing (Tellico\n"
-    "                     files alone bring their own); an existing one must be of this kind\n"
-    "  --skip-existing    leave out items whose title the media type has already\n"
-    "  --dry-run          check everything, store nothing\n"
-    "\n"
-    "Problems are listed on standard error as FILE:LINE: field: reason; any problem leaves\n"
+    "their XML) into the media type NAME of a catalogue, all of them or none.";
+// What the options' own texts do not say; the help prints it after them.
+const char Epilogue[] =
+    "\nProblems are listed on standard error as FILE:LINE: field: reason; any problem leaves\n"
     "the catalogue unchanged and the exit status is 1. See kestrova-import(1).\n";
 
 int usageError(const QString& message)
@@ -66,21 +58,36 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("kestrova-import");
+    l10n::installTranslations();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption data("data", "catalogue", "FILE", "Media.mdb");
-    const QCommandLineOption mediaType("media-type", "media type", "NAME");
-    const QCommandLineOption kind("kind", "kind", "KIND");
-    const QCommandLineOption skipExisting("skip-existing", "skip existing titles");
-    const QCommandLineOption dryRun("dry-run", "store nothing");
-    const QCommandLineOption help({"h", "help"}, "help");
+    parser.setApplicationDescription(Description);
+    const QCommandLineOption data("data", "The catalogue (default Media.mdb; created when missing).",
+                                  "FILE", "Media.mdb");
+    const QCommandLineOption mediaType("media-type", "The media type that receives the items.",
+                                       "NAME");
+    const QCommandLineOption kind("kind",
+                                  "Book, Music or Movie: creates the media type when missing "
+                                  "(Tellico files alone bring their own); an existing one must "
+                                  "be of this kind.",
+                                  "KIND");
+    const QCommandLineOption skipExisting(
+        "skip-existing", "Leave out items whose title the media type has already.");
+    const QCommandLineOption dryRun("dry-run", "Check everything, store nothing.");
+    const QCommandLineOption help({"h", "help"}, "Show this text.");
     parser.addOptions({data, mediaType, kind, skipExisting, dryRun, help});
-    parser.addPositionalArgument("FILE", "file to import");
+    parser.addPositionalArgument("FILE", "The CSV and Tellico files to import.",
+                                 "--media-type NAME FILE...");
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
-        std::fputs(Help, stdout);
+        // the usage line names the program, not the path it was started by
+        QString text = parser.helpText();
+        const QString invoked = QCoreApplication::arguments().constFirst();
+        if (text.startsWith("Usage: " + invoked))
+            text.replace(7, invoked.size(), QCoreApplication::applicationName());
+        QTextStream(stdout) << text << Epilogue;
         return 0;
     }
     if (!parser.isSet(mediaType) || parser.value(mediaType).trimmed().isEmpty())

@@ -157,6 +157,7 @@ QByteArray booksCsv(int count, int badRow = 0, const QString& badPrice = {},
 class ImportTest : public QObject {
     Q_OBJECT
 private slots:
+    void helpShowsTheOptionTexts();
     void thousandBooks();
     void badRowInTheMiddle();
     void refusals_data();
@@ -171,6 +172,20 @@ private slots:
     void busyCatalogueIsLeftAlone();
     void lockedByRepair();
 };
+
+void ImportTest::helpShowsTheOptionTexts()
+{
+    const Run r = importer({"--help"}, QDir::tempPath());
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith("Usage: kestrova-import [options] --media-type NAME FILE...\n"),
+             qPrintable(r.out));
+    // the parser's own option texts, then what they do not say
+    for (const char* text :
+         {"--skip-existing", "Leave out items whose title the media type has already.",
+          "--dry-run", "Check everything, store nothing.",
+          "any problem leaves\nthe catalogue unchanged"})
+        QVERIFY2(r.out.contains(QLatin1String(text)), text);
+}
 
 void ImportTest::thousandBooks()
 {
