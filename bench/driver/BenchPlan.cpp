@@ -478,10 +478,23 @@ void BenchPlan::hardening()
         // shows it where the medians of a shared machine's runs spread wider than that.
         progress(QString("%1, %2 items").arg(title).arg(n));
         const QString work = scratch(QString(name) + "-" + QString::number(n), cat, false);
-        const Measured p = child(name, "program", work);
-        const Measured r = child(name, "reference", work);
-        Figure f{title, sizeLabel(n), p.bestMs, r.bestMs, p.mb, r.mb,
-                 "best of the runs; reference: the same on a plain connection", p.bestMs};
+        // the two sides take turns, so that a busy spell of the machine meets both
+        std::optional<double> programBest, referenceBest, programMb, referenceMb;
+        auto keepBest = [](std::optional<double>& best, const std::optional<double>& v) {
+            if (v && (!best || *v < *best))
+                best = v;
+        };
+        for (int round = 0; round < 3; ++round) {
+            const Measured p = child(name, "program", work);
+            const Measured r = child(name, "reference", work);
+            keepBest(programBest, p.bestMs);
+            keepBest(referenceBest, r.bestMs);
+            programMb = p.mb;
+            referenceMb = r.mb;
+        }
+        Figure f{title, sizeLabel(n), programBest, referenceBest, programMb, referenceMb,
+                 "best of three turns each; reference: the same on a plain connection",
+                 programBest};
         m_figures.push_back(f);
         const auto q = ratio(f);
         m_targets.push_back({QString("%1 at most 1.05x a plain connection").arg(title),
