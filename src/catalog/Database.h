@@ -31,7 +31,9 @@ namespace sql { class Transaction; }
 class Database {
 public:
     // Opens an existing catalogue shared and read-write. Throws for a missing file and for a
-    // file that is not a usable catalogue; never writes to the file while checking it.
+    // file that is not a usable catalogue: another program's, a newer format, or one whose
+    // schema holds parts that are not the program's (ErrForeignSchema); never writes to the
+    // file while checking it. A file of an earlier format is upgraded first (Upgrades.h).
     static std::shared_ptr<Database> open(const QString& path);
     // Writes a new catalogue with the full schema and the three kinds. Atomic: either the
     // complete file appears under the name or nothing does. Never replaces an existing file.
