@@ -53,6 +53,7 @@ private slots:
     void partsAddedWhileOpenNeverRun();
     void startUpOffersRepair_data();
     void startUpOffersRepair();
+    void refusedRowsCountedAndKept();
     void stockShellFileIsNotForeign();
     void schemaCheckForOthers();
 };
@@ -245,6 +246,34 @@ void TestUntrusted::startUpOffersRepair()
     }
     toolkit::Forms::destroyAllQuietly();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Rows that another program stored against the schema's checks are read but not stored by
+// repair: its notice counts them per table, and the kept copy still holds them.
+void TestUntrusted::refusedRowsCountedAndKept()
+{
+    TestCatalog c;
+    fillCatalog(c, 5);
+    closeCatalog();
+    stockShell(c.path(), "PRAGMA ignore_check_constraints = ON; "
+                         "INSERT INTO Book (MediaID, Name) VALUES (1, printf('%.60c', 'x')), "
+                         "(2, printf('%.61c', 'y'));"
+                         "UPDATE Author SET Author = printf('%.70c', 'a') WHERE AuthorID = 1;");
+    ScriptedPrompts prompts;
+    app::RepairCatalog(app::CatalogFileName);
+    QCOMPARE(prompts.messages().size(), 1);
+    const QString notice = prompts.messages().front();
+    QVERIFY2(notice.contains("3 records could be read but break the catalogue's rules") &&
+                 notice.contains("(1 in Author, 2 in Book)") &&
+                 notice.contains("stay readable in the kept copy") &&
+                 notice.contains("\"Media.mdb.damaged\""),
+             qPrintable(notice));
+    const QString kept = QDir(c.dir()).filePath("Media.mdb.damaged");
+    QCOMPARE(stockShell(kept, "SELECT COUNT(*) FROM Book WHERE length(Name) > 50;").trimmed(),
+             QString("2"));
+    QCOMPARE(stockShell(c.path(), "PRAGMA integrity_check;").trimmed(), QString("ok"));
+    QCOMPARE(stockShell(c.path(), "SELECT COUNT(*) FROM Book WHERE length(Name) > 50;").trimmed(),
+             QString("0"));
 }
 
 // A catalogue written by the stock shell with the collation loaded, ordinary rows, the
