@@ -1,6 +1,7 @@
 #include "app/FrmMain.h"
 
 #include "app/FrmAbout.h"
+#include "app/FrmImport.h"
 #include "app/Help.h"
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
@@ -22,6 +23,10 @@ FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBo
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("mnuFile");
+    connect(addCommand(file, "mnuImport", "&Import..."), &QAction::triggered, this, [this] {
+        FrmImport::showModal(this);
+        showForm(); // active again: media types the import added are listed
+    });
     connect(addCommand(file, "mnuRepair", "&Repair Database"), &QAction::triggered, this,
             [] { repairCommand(); });
     connect(addCommand(file, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
