@@ -11,6 +11,14 @@
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
+    <message>
+        <source>Repairing the catalogue...</source>
+        <translation>Der Katalog wird repariert...</translation>
+    </message>
+    <message>
+        <source>Repair Database</source>
+        <translation>Datenbank reparieren</translation>
+    </message>
 </context>
 <context>
     <name>items::FrmFind</name>

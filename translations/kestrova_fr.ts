@@ -11,6 +11,14 @@
         <source>Report</source>
         <translation>Rapport</translation>
     </message>
+    <message>
+        <source>Repairing the catalogue...</source>
+        <translation>Réparation du catalogue...</translation>
+    </message>
+    <message>
+        <source>Repair Database</source>
+        <translation>Réparer la base de données</translation>
+    </message>
 </context>
 <context>
     <name>items::FrmFind</name>

@@ -190,18 +190,16 @@ int BenchPlan::run()
     const QString scratchRoot = m_o.workDir + "/scratch";
     QDir(scratchRoot).removeRecursively();
     const auto tidy = qScopeGuard([&] { QDir(scratchRoot).removeRecursively(); });
-    const auto part = [this](const char* name, void (BenchPlan::*measure)()) {
-        if (m_o.only.isEmpty() || m_o.only.contains(name))
-            (this->*measure)();
+    const std::pair<const char*, void (BenchPlan::*)()> groups[] = {
+        {"main-window", &BenchPlan::mainWindow}, {"media-lists", &BenchPlan::mediaLists},
+        {"editors", &BenchPlan::editors},        {"lookups", &BenchPlan::lookups},
+        {"track-list", &BenchPlan::trackList},   {"reports", &BenchPlan::reports},
+        {"previews", &BenchPlan::previews},      {"repairs", &BenchPlan::repairs},
+        {"hardening", &BenchPlan::hardening},
     };
-    part("main-window", &BenchPlan::mainWindow);
-    part("media-lists", &BenchPlan::mediaLists);
-    part("editors", &BenchPlan::editors);
-    part("lookups", &BenchPlan::lookups);
-    part("tracks", &BenchPlan::trackList);
-    part("reports", &BenchPlan::reports);
-    part("previews", &BenchPlan::previews);
-    part("repair", &BenchPlan::repairs);
+    for (const auto& [name, group] : groups)
+        if (m_o.only.isEmpty() || m_o.only.contains(QLatin1String(name)))
+            (this->*group)();
     print();
     if (!m_failures.isEmpty()) {
         std::fprintf(stderr, "kestrova-bench: the program's work differs from its reference's:\n"
@@ -824,6 +822,53 @@ void BenchPlan::previews()
                                      "1 s")
                                  .arg(sizeLabel(n)),
                              fmt(last.programMs, 0) + " ms", atMost(last.programMs, 1000)});
+    }
+}
+
+// What the safe connections cost (defensive settings, the bounding progress handler and the
+// schema check of every open): the same open and query on a hardened and on a plain
+// connection, at 100 000 items.
+void BenchPlan::hardening()
+{
+    const int n = 100000;
+    if (std::find(m_o.sizes.begin(), m_o.sizes.end(), n) == m_o.sizes.end())
+        return;
+    const QString cat = itemsCatalogue(n);
+    const QString dir = scratch("hardening-sql", cat, false);
+    const ChildResult sql = runChild(m_o.binDir + "/kestrova-report",
+                                     {"--sql", "--formula", "{Book.MediaID} = 1", "rptBook1.rpt"},
+                                     dir);
+    QString select = sql.output.trimmed();
+    select.replace('?', "1");
+    qputenv("KESTROVA_BENCH_REPORT_SQL", select.toUtf8());
+    for (const auto& [title, name] :
+         {std::pair{"Safe connection: open and list of 100 000 items", "hardening-list"},
+          std::pair{"Safe connection: open and report query (rptBook1)", "hardening-report"}}) {
+        // A fixed cost of a few milliseconds is what is looked for: the best run of each side
+        // shows it where the medians of a shared machine's runs spread wider than that.
+        progress(QString("%1, %2 items").arg(title).arg(n));
+        const QString work = scratch(QString(name) + "-" + QString::number(n), cat, false);
+        // the two sides take turns, so that a busy spell of the machine meets both
+        std::optional<double> programBest, referenceBest, programMb, referenceMb;
+        auto keepBest = [](std::optional<double>& best, const std::optional<double>& v) {
+            if (v && (!best || *v < *best))
+                best = v;
+        };
+        for (int round = 0; round < 3; ++round) {
+            const Measured p = child(name, "program", work);
+            const Measured r = child(name, "reference", work);
+            keepBest(programBest, p.bestMs);
+            keepBest(referenceBest, r.bestMs);
+            programMb = p.mb;
+            referenceMb = r.mb;
+        }
+        Figure f{title, sizeLabel(n), programBest, referenceBest, programMb, referenceMb,
+                 "best of three turns each; reference: the same on a plain connection",
+                 programBest};
+        m_figures.push_back(f);
+        const auto q = ratio(f);
+        m_targets.push_back({QString("%1 at most 1.05x a plain connection").arg(title),
+                             "ratio " + fmt(q, 3), atMost(q, 1.05)});
     }
 }
 

@@ -18,7 +18,7 @@ struct BenchOptions {
     QString dataDir;      // report files
     int runs = 5;
     std::vector<int> sizes{1000, 10000, 100000};
-    QStringList only; // parts to measure; empty for all
+    QStringList only; // groups to measure (main-window, media-lists, ...); empty: all
 };
 
 // One line of the result table.
@@ -92,6 +92,7 @@ private:
     void pdfOutsideReferences(int items, const QString& dir, const QString& formula,
                               const Figure& pdf);
     void repairs();
+    void hardening();
     void print() const;
     void printGrowth() const;
 

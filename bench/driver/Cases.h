@@ -24,6 +24,11 @@ inline constexpr int CaseUnavailable = 3;
 std::vector<double> runProgramCase(const CaseArgs& args); // the real windows, headless
 std::vector<double> runReferenceCase(const CaseArgs& args); // the same data work, raw SQLite
 
+// The cost of the program's safe connections: the same open and query on a hardened and on
+// a plain connection ("hardening-list": a 100 000-item list; "hardening-report": the report
+// query in KESTROVA_BENCH_REPORT_SQL).
+std::vector<double> runHardeningCase(const CaseArgs& args, bool hardened);
+
 // Thrown by runProgramCase when a window of the case is not registered in this build.
 struct CaseUnavailableError {
     QString what;

@@ -480,8 +480,10 @@ std::vector<double> print(const CaseArgs& a, const QString& report, const QStrin
 
 std::vector<double> runProgramCase(const CaseArgs& a)
 {
-    app::RegisterAllForms();
     const QString& n = a.name;
+    if (n.startsWith("hardening-"))
+        return runHardeningCase(a, true);
+    app::RegisterAllForms();
     if (n == "main-window")
         return mainWindow(a);
     if (n == "media-list")

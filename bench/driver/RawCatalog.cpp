@@ -1,5 +1,7 @@
 #include "RawCatalog.h"
 
+#include "catalog/SchemaCheck.h"
+#include "catalog/Sqlite.h"
 #include "catalog/SqliteFunctions.h"
 
 #include <QFile>
@@ -44,13 +46,28 @@ RawCatalog::RawCatalog(const QString& path, bool writable)
     exec("PRAGMA synchronous = FULL");
 }
 
+RawCatalog::RawCatalog(const QString& path, Hardened)
+    : m_connection(std::make_unique<catalog::sql::Connection>(path, SQLITE_OPEN_READONLY,
+                                                              "bench"))
+{
+    m_db = m_connection->get();
+    exec("PRAGMA synchronous = FULL");
+    if (scalar("PRAGMA user_version") < catalog::CatalogSchemaVersion ||
+        !catalog::foreignObjects(*m_connection).empty())
+        throw std::runtime_error("hardened open: the schema is not the program's");
+}
+
 void RawCatalog::checkHeader()
 {
     if (scalar("PRAGMA application_id") == 0 || scalar("PRAGMA user_version") == 0)
         throw std::runtime_error("raw open: not a catalogue");
 }
 
-RawCatalog::~RawCatalog() { sqlite3_close_v2(m_db); }
+RawCatalog::~RawCatalog()
+{
+    if (!m_connection)
+        sqlite3_close_v2(m_db);
+}
 
 std::int64_t RawCatalog::stepAll(const char* sql, const QVariantList& binds)
 {

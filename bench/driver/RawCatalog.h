@@ -4,7 +4,11 @@
 #include <QVariantList>
 #include <cstdint>
 
+#include <memory>
+
 struct sqlite3;
+
+namespace catalog::sql { class Connection; }
 
 namespace bench {
 
@@ -14,6 +18,11 @@ namespace bench {
 class RawCatalog {
 public:
     explicit RawCatalog(const QString& path, bool writable = false);
+    // The same connection made as the program makes its own: SQLite's defensive settings, the
+    // progress handler that bounds every step, and the schema check of the open. Beside a plain
+    // one it measures what that safety costs.
+    struct Hardened {};
+    RawCatalog(const QString& path, Hardened);
     // What the program checks on every connection it opens before it trusts the file: the
     // application id and format version in the header.
     void checkHeader();
@@ -38,6 +47,7 @@ public:
     std::uint64_t touched() const { return m_touched; }
 
 private:
+    std::unique_ptr<catalog::sql::Connection> m_connection; // hardened only
     sqlite3* m_db = nullptr;
     std::uint64_t m_touched = 0;
 };

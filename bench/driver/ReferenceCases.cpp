@@ -108,9 +108,28 @@ qlonglong middleBook(RawCatalog& db, qlonglong media)
 
 } // namespace
 
+std::vector<double> runHardeningCase(const CaseArgs& a, bool hardened)
+{
+    const QByteArray report = qgetenv("KESTROVA_BENCH_REPORT_SQL");
+    if (a.name == "hardening-report" && report.isEmpty())
+        throw std::runtime_error("no report query");
+    return repeat(a.runs, [&] {
+        std::unique_ptr<RawCatalog> db =
+            hardened ? std::make_unique<RawCatalog>(CatalogFile, RawCatalog::Hardened{})
+                     : std::make_unique<RawCatalog>(CatalogFile);
+        db->checkHeader();
+        if (a.name == "hardening-list")
+            shelf(*db, mediaId(*db, "Books Shelf"));
+        else
+            db->stepAll(report.constData());
+    });
+}
+
 std::vector<double> runReferenceCase(const CaseArgs& a)
 {
     const QString& n = a.name;
+    if (n.startsWith("hardening-"))
+        return runHardeningCase(a, false);
     if (n == "main-window") // the start-up's work: open and check the file, read the kinds, list
         return repeat(a.runs, [] {
             RawCatalog db(CatalogFile, true);

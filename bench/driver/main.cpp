@@ -66,9 +66,8 @@ int main(int argc, char** argv)
         {"runs", "runs per figure (the median is shown)", "n", "5"},
         {"sizes", "catalogue sizes, comma-separated", "list", "1000,10000,100000"},
         {"data", "folder of the report files", "dir"},
-        {"only", "the parts to measure, comma-separated (main-window, media-lists, editors, "
-                 "lookups, tracks, reports, previews, repair); all without it",
-         "list"},
+        {"only", "groups to measure, comma-separated: main-window, media-lists, editors, "
+                 "lookups, track-list, reports, previews, repairs, hardening", "list"},
         {"child", "internal: measure one case", "case"},
         {"side", "internal: program or reference", "side", "program"},
         {"source", "internal: the pristine catalogue", "file"},
@@ -88,9 +87,9 @@ int main(int argc, char** argv)
     o.workDir = QDir(p.isSet("work") ? p.value("work") : bin + "/../bench-work").absolutePath();
     o.dataDir = p.isSet("data") ? p.value("data") : QString(KESTROVA_SOURCE_DIR "/data");
     o.runs = std::max(1, p.value("runs").toInt());
+    o.only = p.value("only").split(',', Qt::SkipEmptyParts);
     o.sizes.clear();
     for (const QString& s : p.value("sizes").split(',', Qt::SkipEmptyParts))
         o.sizes.push_back(s.toInt());
-    o.only = p.value("only").split(',', Qt::SkipEmptyParts);
     return bench::BenchPlan(o).run();
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <vector>
+#include <optional>
 
 // kestrova-bench-editor-open: how long the book editor takes to open for Edit and for Add on
 // catalogues of different sizes. Opening finds the item with FindFirst on the editor's own
@@ -54,7 +55,7 @@ void fill(Catalogue& c, int books)
         rs.update();
         return int(rs.lastModified());
     };
-    db.beginTrans();
+    std::optional<catalog::Transaction> t(std::in_place, db);
     app::CurrentMediaId = insert("MediaType", {{"MediaType", "Paperbacks"},
                                                {"TypeID", app::BookTypeId}});
     std::vector<int> authors, categories, publishers;
@@ -78,12 +79,12 @@ void fill(Catalogue& c, int books)
         rs.update();
         c.bookIds.push_back(int(rs.lastModified()));
         if (i % 10000 == 9999) {
-            db.commitTrans();
-            db.beginTrans();
+            t->commit();
+            t.emplace(db);
         }
     }
     rs.close();
-    db.commitTrans();
+    t->commit();
     app::CurrentTypeId = app::BookTypeId;
     app::CurrentMediaName = "Paperbacks";
 }

@@ -37,7 +37,7 @@ void CatalogGenerator::run()
     catalog::Database::create(m_s.path);
     m_db = catalog::Database::open(m_s.path);
     readKinds();
-    m_db->beginTrans();
+    m_transaction.emplace(*m_db);
 
     auto person = [this](int) { return m_names.person(); };
     auto company = [this](int) { return m_names.company(); };
@@ -68,7 +68,8 @@ void CatalogGenerator::run()
         else
             addMusic(mediaId);
     }
-    m_db->commitTrans();
+    m_transaction->commit();
+    m_transaction.reset();
     m_db->close();
 }
 
@@ -86,8 +87,8 @@ void CatalogGenerator::commitBatch(bool force)
 {
     if (!force && ++m_pendingRows < BatchRows)
         return;
-    m_db->commitTrans();
-    m_db->beginTrans();
+    m_transaction->commit();
+    m_transaction.emplace(*m_db);
     m_pendingRows = 0;
 }
 

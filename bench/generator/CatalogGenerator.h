@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace bench {
@@ -63,6 +64,7 @@ private:
     GeneratorSettings m_s;
     NameMaker m_names;
     std::shared_ptr<catalog::Database> m_db;
+    std::optional<catalog::Transaction> m_transaction; // batches of BatchRows rows
     KindIds m_kind;
     std::vector<int> m_authors, m_groups, m_directors, m_bookPublishers, m_producers,
         m_labels, m_releaseCompanies, m_bookCategories, m_movieCategories, m_musicCategories,

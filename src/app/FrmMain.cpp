@@ -8,6 +8,7 @@
 #include "state/CatalogWatch.h"
 #include "state/SharedState.h"
 #include "toolkit/ListBox.h"
+#include "toolkit/Prompts.h"
 
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -76,7 +77,22 @@ void FrmMain::onLoad()
     ShowMainWindow(this);
     const QString notCreated = CreateCatalogIfMissing();
     try {
-        OpenCatalog();
+        try {
+            OpenCatalog();
+        } catch (const catalog::EngineError& e) {
+            // parts of someone else's in the file: repair is the way in, on the user's word
+            if (e.number() != catalog::ErrForeignSchema)
+                throw;
+            if (toolkit::prompts().msgBox(e.text() + " Repair it now?",
+                                          toolkit::MsgYesNo | toolkit::MsgExclamation) !=
+                toolkit::AnswerYes) {
+                m_startupFailed = true;
+                EndProgram(1); // the file stays as it is; the question said why
+                return;
+            }
+            RepairCatalog(CatalogFileName);
+            OpenCatalog();
+        }
         ReadKindIds();
     } catch (const catalog::EngineError& e) {
         m_startupFailed = true;

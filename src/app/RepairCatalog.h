@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace app {
 
@@ -12,6 +14,11 @@ inline constexpr const char* CompactFileName = "_MDBFIX_.MDB";
 // failure leaves the catalogue complete. Other connections may stay open; one that holds a
 // transaction for longer than lockWaitMs makes it refuse. CatalogDb must be closed.
 void RepairCatalog(const QString& file, int lockWaitMs = 3000);
+
+// The notice after a repair that rebuilt the file: whether it was damaged, the records it
+// could read but not store per table (they stay in the kept copy), the parts it left out.
+QString repairedText(const QString& file, const QString& keptCopy, bool damaged,
+                     const QMap<QString, int>& refused, const QStringList& dropped);
 
 // File, Repair Database (mnuRepair): closes CatalogDb, repairs "Media.mdb" and opens it again.
 // A failure of that final open ends the program with its text.

@@ -2,7 +2,7 @@
 
 #include "app/FrmMain.h"
 #include "app/RepairCatalog.h"
-#include "catalog/Repair.h"
+#include "catalog/OwnFiles.h"
 #include "state/SharedState.h"
 #include "toolkit/Hourglass.h"
 

@@ -1,11 +1,13 @@
 #include "catalog/Database.h"
-#include "catalog/Repair.h"
+#include "catalog/OwnFiles.h"
 
 #include "catalog/CatalogFile.h"
 #include "catalog/DatabaseHandle.h"
 #include "catalog/Kinds.h"
 #include "catalog/RecordsetImpl.h"
+#include "catalog/SchemaCheck.h"
 #include "catalog/SqliteFunctions.h"
+#include "catalog/Upgrades.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,6 +143,11 @@ std::shared_ptr<Database> Database::open(const QString& path)
                                   "catalogue. Move it away so that a new catalogue can be made.")
                               .arg(name));
     exec(*h, "PRAGMA synchronous = FULL", what);
+    // an earlier format is brought forward first, then the whole schema must be the program's
+    upgradeCatalog(h->connection, name, formatVersions(), catalogSchema(), CatalogSchemaVersion);
+    const std::vector<ForeignObject> found = foreignObjects(h->connection);
+    if (!found.empty())
+        throw EngineError(ErrForeignSchema, foreignObjectsText(name, found));
     return db;
 }
 
@@ -210,20 +217,49 @@ void Database::create(const QString& path)
     }
 }
 
-void Database::beginTrans() { exec(handle(), "BEGIN IMMEDIATE", "Starting a transaction"); }
+// ---------------------------------------------------------------- Transaction
 
-void Database::commitTrans()
+Transaction::Transaction(Database& db)
 {
-    exec(handle(), "COMMIT", "Storing a transaction");
+    db.handle(); // throws when closed
+    m_handle = db.m_handle;
+    if (m_handle->connection.inTransaction())
+        throw EngineError(ErrInternal, "Starting a transaction: one is open already.");
+    m_t = std::make_unique<sql::Transaction>(m_handle->connection, sql::Transaction::Immediate,
+                                             "Starting a transaction");
+}
+
+Transaction::~Transaction() { rollback(); }
+
+void Transaction::commit()
+{
+    if (!m_handle->connection.isOpen())
+        throw EngineError(ErrClosed, "The catalogue is closed.");
+    m_t->commit("Storing a transaction");
     ++m_handle->generation;
 }
 
-void Database::rollback()
+void Transaction::rollback() noexcept
 {
-    if (inTransaction())
-        exec(handle(), "ROLLBACK", "Undoing a transaction");
+    if (!m_t || !m_t->isOpen())
+        return;
+    m_t->rollback();
+    // the recordsets' read-ahead may hold rows that were undone
     ++m_handle->generation;
 }
+
+bool Transaction::isOpen() const { return m_t && m_t->isOpen(); }
+
+// ---------------------------------------------------------------- WatchedWork
+
+WatchedWork::WatchedWork(Database& db, WorkWatch& watch)
+{
+    db.handle(); // throws when closed
+    m_handle = db.m_handle;
+    m_handle->connection.setWatch(&watch);
+}
+
+WatchedWork::~WatchedWork() { m_handle->connection.setWatch(nullptr); }
 
 void Database::setRowObserver(RowObserver fn)
 {

@@ -3,6 +3,7 @@
 #include "catalog/Currency.h"
 #include "catalog/EngineError.h"
 #include "catalog/Schema.h"
+#include "catalog/Work.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -22,6 +23,7 @@ using Bookmark = qint64;
 class Recordset;
 class Query;
 struct DatabaseHandle;
+namespace sql { class Transaction; }
 
 // An open catalogue file: the engine operations that every window uses. Values read and written
 // through recordsets are QVariants: null for an empty field, bool, int, Currency, QDate or
@@ -29,7 +31,9 @@ struct DatabaseHandle;
 class Database {
 public:
     // Opens an existing catalogue shared and read-write. Throws for a missing file and for a
-    // file that is not a usable catalogue; never writes to the file while checking it.
+    // file that is not a usable catalogue: another program's, a newer format, or one whose
+    // schema holds parts that are not the program's (ErrForeignSchema); never writes to the
+    // file while checking it. A file of an earlier format is upgraded first (Upgrades.h).
     static std::shared_ptr<Database> open(const QString& path);
     // Writes a new catalogue with the full schema and the three kinds. Atomic: either the
     // complete file appears under the name or nothing does. Never replaces an existing file.
@@ -48,10 +52,7 @@ public:
     // A read-only query with values bound as parameters (the report engine's access path).
     Query query(const QString& sql);
 
-    // Several writes as one: either all of them are stored or none is. Not nested.
-    void beginTrans();
-    void commitTrans();
-    void rollback();
+    // Whether a Transaction is open on this catalogue.
     bool inTransaction() const;
 
     // For the layer's own tools (repair, tests): the raw handle, valid while open.
@@ -67,8 +68,32 @@ public:
     qint64 dataVersion();
 
 private:
+    friend class Transaction;
+    friend class WatchedWork;
     explicit Database(std::shared_ptr<DatabaseHandle> handle);
     std::shared_ptr<DatabaseHandle> m_handle;
+};
+
+// Several writes as one: either all of them are stored or none is. Begun IMMEDIATE on
+// construction, so the write lock is taken before the first read and a wait for another
+// program ends here rather than halfway; stored only by commit(); undone by the destructor when
+// the scope ends without it, whatever was thrown. Every write of the windows, the importer and
+// repair goes through one of these. Not nested: one at a time per catalogue.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    // Undoes now, for example before a message waits for the user; never throws.
+    void rollback() noexcept;
+    bool isOpen() const;
+
+private:
+    std::shared_ptr<DatabaseHandle> m_handle;
+    std::unique_ptr<sql::Transaction> m_t;
 };
 
 // A table-type recordset (walks the table in the order of its current index, Seek) or a dynaset

@@ -32,6 +32,9 @@ enum ErrorNumber : int {
     ErrIo = 3043,
     ErrDamaged = 3343,
     ErrNewerVersion = 3447,
+    ErrForeignSchema = 3448,
+    ErrCancelled = 3449,
+    ErrTooLong = 3450,
     ErrInternal = 3000,
 };
 

@@ -38,7 +38,10 @@ int registerNameFunctions(sqlite3* db)
                                          nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "kestrova_upper", 1,
-                                        SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                        // a pure function of its text: safe wherever a
+                                        // file's schema may name it
+                                        SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                        nullptr,
                                         upperNameFunction, nullptr, nullptr, nullptr);
     return rc;
 }

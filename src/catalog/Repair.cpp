@@ -2,8 +2,10 @@
 
 #include "catalog/CatalogFile.h"
 #include "catalog/EngineError.h"
-#include "catalog/Kinds.h"
+#include "catalog/OwnFiles.h"
+#include "catalog/Salvage.h"
 #include "catalog/Schema.h"
+#include "catalog/SchemaCheck.h"
 #include "catalog/Sqlite.h"
 #include "catalog/SqliteFunctions.h"
 
@@ -17,10 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <limits>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 #include <sys/stat.h>
@@ -29,66 +28,15 @@
 namespace catalog {
 namespace {
 
-using RowId = sqlite3_int64;
-constexpr RowId MaxRowId = std::numeric_limits<RowId>::max();
-
-// Columns that hold the ids of another table's rows (the references the windows keep). A new
-// row must never get an id that one of them still holds, or it would inherit old rows: a
-// deleted album's leftover tracks would attach to the next album.
-struct Reference {
-    QString table;
-    QString fromTable;
-    QString fromColumn;
-};
-// The lists of one row per kind, and the kinds' own references: their media types, their track
-// rows and their lookup lists.
-const std::vector<Reference>& references()
-{
-    static const std::vector<Reference> all = [] {
-        std::vector<Reference> refs = {
-            {"TableType", "MediaType", "TypeID"},
-            {"TableType", "Category", "TypeID"},
-            {"TableType", "Publisher", "TypeID"},
-            {"TableType", "ReleaseCompany", "TypeID"},
-        };
-        for (const KindDef& k : itemKinds()) {
-            refs.push_back({"MediaType", k.itemTable, "MediaID"});
-            if (k.trackTable)
-                refs.push_back({k.itemTable, k.trackTable, k.idField});
-            for (const KindReference& r : k.references)
-                refs.push_back({r.table, k.itemTable, r.itemField});
-        }
-        return refs;
-    }();
-    return all;
-}
-
-QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
-
-bool isDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
-
-} // namespace
-
-namespace {
-
 using sql::Connection;
 using sql::Statement;
 
-// A connection of the repair: the wrapper's, with the bounded wait of this repair for locks.
-Connection connect(const QString& path, int flags, const QString& what, int waitMs = 3000)
-{
-    Connection c(path, flags, what);
-    sqlite3_busy_timeout(c.get(), waitMs);
-    return c;
-}
+QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
 [[noreturn]] void fail(const Connection& c, int rc, const QString& what)
 {
     throw sql::Error::of(c.get(), rc, what);
 }
-
-// Runs a one-value PRAGMA or query; damage and other failures throw.
-sqlite3_int64 scalar(const Connection& c, const QString& sql) { return c.scalar(sql); }
 
 void flushFile(int fd, const QString& what)
 {
@@ -97,248 +45,8 @@ void flushFile(int fd, const QString& what)
                                      .arg(what, errnoText(errno)));
 }
 
-// Removes a file we created, but only while the name still leads to it.
-void removeOwnFile(const QString& path, int fd)
-{
-    struct stat mine {}, named {};
-    const QByteArray name = QFile::encodeName(path);
-    if (::fstat(fd, &mine) == 0 && ::lstat(name.constData(), &named) == 0 &&
-        mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
-        ::unlink(name.constData());
-}
 
-// Carries one table's readable rows from a damaged file into the fresh one. A table is walked
-// in rowid order; where a page cannot be read, the walk probes ahead for the first rowid from
-// which reading works again. When it met damage, a second walk comes down from the top, and
-// the rowids that the table's indexes still hold find any row the walks stepped over, so
-// every row outside the damaged pages is kept.
-class TableSalvage {
-public:
-    TableSalvage(const Connection& from, const Connection& to, const TableDef& table,
-                 const QStringList& columns)
-        : m_from(from), m_to(to), m_table(table), m_columns(int(columns.size()))
-    {
-        QStringList quoted, marks;
-        for (const auto& c : columns) {
-            quoted << quoteIdentifier(c);
-            marks << "?";
-        }
-        m_select = QString("SELECT rowid, %1 FROM %2 ").arg(quoted.join(", "),
-                                                            quoteIdentifier(table.name));
-        m_insertSql = QString("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(quoteIdentifier(table.name), quoted.join(", "), marks.join(", "));
-    }
 
-    // Returns the number of rows that were read but refused by the fresh file's schema.
-    int run()
-    {
-        m_insert = Statement(m_to, m_insertSql);
-        const std::optional<RowId> firstGap = walk(true, 0);
-        if (firstGap) {
-            walk(false, *firstGap);
-            fromIndexes();
-        }
-        return m_refused;
-    }
-
-private:
-    // Rowids of the catalogue's rows are 1 and up: the engine never hands out others.
-    static constexpr RowId Lowest = 1;
-
-    Statement prepare(const QString& sql) const { return Statement(m_from, sql); }
-
-    void take(sqlite3_stmt* row)
-    {
-        const RowId rowid = sqlite3_column_int64(row, 0);
-        if (!m_copied.insert(rowid).second)
-            return;
-        m_insert.reset();
-        for (int i = 0; i < m_columns; ++i)
-            m_insert.bindValue(i + 1, sqlite3_column_value(row, i + 1));
-        const int rc = m_insert.stepCode();
-        if ((rc & 0xff) == SQLITE_CONSTRAINT) // a value that the damage garbled
-            ++m_refused;
-        else if (rc != SQLITE_DONE)
-            fail(m_to, rc, m_to.what());
-    }
-
-    // Walks up (or down) from the lowest (highest) rowid, past damage, until the end or until
-    // it comes to `stop` (walking down). Returns the last rowid read before the first damage.
-    std::optional<RowId> walk(bool up, RowId stop)
-    {
-        const QString order = up ? "WHERE rowid >= ? ORDER BY rowid"
-                                 : "WHERE rowid <= ? ORDER BY rowid DESC";
-        Statement scan = prepare(m_select + order);
-        Statement probe = prepare(m_select + order + " LIMIT 1");
-        std::optional<RowId> firstGap;
-        RowId start = up ? Lowest : MaxRowId;
-        for (;;) {
-            scan.reset();
-            sqlite3_bind_int64(scan.get(), 1, start);
-            std::optional<RowId> last;
-            int rc;
-            while ((rc = scan.stepCode()) == SQLITE_ROW) {
-                last = sqlite3_column_int64(scan.get(), 0);
-                if (!up && *last <= stop)
-                    return firstGap;
-                take(scan.get());
-            }
-            if (rc == SQLITE_DONE)
-                return firstGap;
-            if (!isDamage(rc))
-                fail(m_from, rc, m_from.what());
-            if (!firstGap)
-                firstGap = last.value_or(up ? Lowest - 1 : MaxRowId);
-            const std::optional<RowId> resume = readableBeyond(probe, last.value_or(start), up);
-            if (!resume)
-                return firstGap;
-            start = *resume;
-        }
-    }
-
-    // Whether reading works from the first row at or beyond `at` (or there is none).
-    bool readableFrom(Statement& probe, RowId at)
-    {
-        probe.reset();
-        sqlite3_bind_int64(probe.get(), 1, at);
-        const int rc = probe.stepCode();
-        if (rc == SQLITE_ROW || rc == SQLITE_DONE)
-            return true;
-        if (isDamage(rc))
-            return false;
-        fail(m_from, rc, m_from.what());
-    }
-
-    // The nearest rowid beyond `bad` (above it walking up, below it walking down) from which
-    // reading works again; none when nothing beyond can be read. Gallops, then halves the gap.
-    std::optional<RowId> readableBeyond(Statement& probe, RowId bad, bool up)
-    {
-        const RowId end = up ? MaxRowId : Lowest;
-        if (bad == end)
-            return std::nullopt;
-        RowId failed = bad;
-        RowId step = 1;
-        RowId ok;
-        for (;;) {
-            const RowId room = up ? end - failed : failed - end;
-            ok = room <= step ? end : (up ? failed + step : failed - step);
-            if (readableFrom(probe, ok))
-                break;
-            if (ok == end)
-                return std::nullopt;
-            failed = ok;
-            step = step > MaxRowId / 2 ? MaxRowId : step * 2;
-        }
-        while ((up ? ok - failed : failed - ok) > 1) {
-            const RowId mid = up ? failed + (ok - failed) / 2 : ok + (failed - ok) / 2;
-            if (readableFrom(probe, mid))
-                ok = mid;
-            else
-                failed = mid;
-        }
-        return ok;
-    }
-
-    // Each index lists the rowids of its table's rows; fetch those the walks did not reach.
-    void fromIndexes()
-    {
-        Statement one = prepare(m_select + "WHERE rowid = ?");
-        for (const auto& index : m_table.indexes) {
-            const QString name = sqliteIndexName(m_table, index);
-            if (name.isEmpty())
-                continue;
-            QStringList order;
-            for (const auto& f : index.fields)
-                order << quoteIdentifier(f);
-            Statement rowids;
-            try {
-                rowids = Statement(m_from, QString("SELECT rowid FROM %1 INDEXED BY %2 ORDER BY %3")
-                                               .arg(quoteIdentifier(m_table.name),
-                                                    quoteIdentifier(name), order.join(", ")));
-            } catch (const sql::Error&) {
-                continue; // the index is missing from the damaged file
-            }
-            std::vector<RowId> missing;
-            while (rowids.stepCode() == SQLITE_ROW) {
-                const RowId r = sqlite3_column_int64(rowids.get(), 0);
-                if (!m_copied.count(r))
-                    missing.push_back(r);
-            }
-            for (RowId r : missing) {
-                one.reset();
-                sqlite3_bind_int64(one.get(), 1, r);
-                if (one.stepCode() == SQLITE_ROW)
-                    take(one.get());
-            }
-        }
-    }
-
-    const Connection& m_from;
-    const Connection& m_to;
-    const TableDef& m_table;
-    int m_columns;
-    QString m_select, m_insertSql;
-    Statement m_insert;
-    std::unordered_set<RowId> m_copied;
-    int m_refused = 0;
-};
-
-// The columns of a table in the damaged file, empty when the file lacks the table.
-QSet<QString> sourceColumns(const Connection& c, const QString& table)
-{
-    Statement st(c, QString("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
-    QSet<QString> out;
-    int rc;
-    while ((rc = st.stepCode()) == SQLITE_ROW)
-        out.insert(QString::fromUtf8(reinterpret_cast<const char*>(
-                                         sqlite3_column_text(st.get(), 1)))
-                       .toLower());
-    if (rc != SQLITE_DONE)
-        fail(c, rc, c.what());
-    return out;
-}
-
-// The id counters of the damaged file, as far as they can be read.
-QHash<QString, sqlite3_int64> readSequences(const Connection& c)
-{
-    QHash<QString, sqlite3_int64> out;
-    Statement st;
-    try {
-        st = Statement(c, "SELECT name, seq FROM sqlite_sequence");
-    } catch (const sql::Error&) {
-        return out;
-    }
-    while (st.stepCode() == SQLITE_ROW)
-        out.insert(QString::fromUtf8(reinterpret_cast<const char*>(
-                       sqlite3_column_text(st.get(), 0))),
-                   sqlite3_column_int64(st.get(), 1));
-    return out;
-}
-
-// Sets every id counter of the fresh file so that no new row can get an id that a row had,
-// or that a reference still holds.
-void writeSequences(const Connection& to, const QHash<QString, sqlite3_int64>& old)
-{
-    to.exec("DELETE FROM sqlite_sequence");
-    for (const auto& table : catalogSchema()) {
-        const FieldDef* id = table.autoIncrementField();
-        if (!id)
-            continue;
-        sqlite3_int64 seq = old.value(table.name, 0);
-        seq = std::max(seq, scalar(to, QString("SELECT COALESCE(MAX(%1), 0) FROM %2")
-                                           .arg(quoteIdentifier(id->name),
-                                                quoteIdentifier(table.name))));
-        for (const auto& ref : references())
-            if (table.name == ref.table)
-                seq = std::max(seq, scalar(to, QString("SELECT COALESCE(MAX(%1), 0) FROM %2")
-                                                   .arg(quoteIdentifier(ref.fromColumn),
-                                                        quoteIdentifier(ref.fromTable))));
-        if (seq > 0)
-            to.exec(QString("INSERT INTO sqlite_sequence (name, seq) VALUES ('%1', %2)")
-                        .arg(QString(table.name).replace('\'', "''"))
-                        .arg(seq));
-    }
-}
 
 } // namespace
 
@@ -394,140 +102,43 @@ QString inUseText(const QString& what, int waitMs)
         .arg(waitMs / 1000);
 }
 
-// Takes the catalogue's write lock (others may still read, no one else may write).
-void beginGuard(const Connection& c, const QString& what, int waitMs)
-{
-    const int rc = sqlite3_exec(c.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-        throw EngineError(ErrInUse, inUseText(what, waitMs));
-    if (rc != SQLITE_OK)
-        fail(c, rc, what);
-}
+} // namespace
 
-void endGuard(const std::unique_ptr<Connection>& guard)
-{
-    if (guard)
-        sqlite3_exec(guard->get(), "ROLLBACK", nullptr, nullptr, nullptr);
-}
+// A connection that holds the catalogue's write lock (others may still read, no one else may
+// write) until it goes.
+struct WriteGuard {
+    Connection c;
+    std::optional<sql::Transaction> lock;
 
-// Creates a file of ours under a fresh hidden name beside the catalogue.
-int createTemporary(const QString& folder, const QString& pattern, QString& path, unsigned mode)
-{
-    QByteArray name = QFile::encodeName(QDir(folder).filePath(pattern));
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    ::fchmod(fd, mode);
-    holdOwnFile(fd);
-    path = QFile::decodeName(name);
-    return fd;
-}
+    WriteGuard(const QString& path, const QString& what, int waitMs)
+        : c(Connection(path, SQLITE_OPEN_READWRITE, what, waitMs))
+    {
+        try {
+            lock.emplace(c, sql::Transaction::Immediate, what);
+        } catch (const sql::Error& e) {
+            if (e.primaryCode() == SQLITE_BUSY || e.primaryCode() == SQLITE_LOCKED)
+                throw EngineError(ErrInUse, inUseText(what, waitMs));
+            throw;
+        }
+    }
+};
 
-void removeJournals(const QString& path)
-{
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        ::unlink(QFile::encodeName(path + suffix).constData());
-}
+namespace {
+
+
 
 // Sets the application id that tells a finished catalogue from our own unfinished file.
 void markFile(const QString& path, int applicationId, const QString& what)
 {
-    const Connection c = connect(path, SQLITE_OPEN_READWRITE, what);
+    const Connection c = Connection(path, SQLITE_OPEN_READWRITE, what);
     c.exec("PRAGMA synchronous = OFF"); // the caller flushes the whole file next
     c.exec(QString("PRAGMA application_id = %1").arg(applicationId));
 }
 
-std::optional<qint32> fileApplicationId(const QString& path)
-{
-    QByteArray header;
-    QString why;
-    if (!readDatabaseHeader(path, &header, &why))
-        return std::nullopt;
-    return headerApplicationId(header);
-}
 
-bool sameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 } // namespace
 
-bool isOwnLeftover(const QString& path, const QString& catalogPath)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    if (st.st_size == 0)
-        return true; // nothing in it to lose: created, then ended before a byte was written
-    struct stat cat {};
-    if (::stat(QFile::encodeName(catalogPath).constData(), &cat) == 0 && sameFile(st, cat))
-        return true; // a second name of the catalogue itself, left before it was removed
-    if (QFileInfo::exists(path + "-journal")) {
-        // an unfinished change of the file: SQLite puts its last committed state back first
-        try {
-            const Connection c = connect(path, SQLITE_OPEN_READWRITE, QString(), 0);
-            scalar(c, "PRAGMA application_id");
-        } catch (const EngineError&) {
-            return false;
-        }
-    }
-    return fileApplicationId(path) == UnfinishedApplicationId;
-}
-
-namespace {
-// A file of ours that is still being written is held with an exclusive flock by the process
-// that writes it (another Kestrova at work in the same folder).
-bool heldByItsWriter(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
-}
-} // namespace
-
-void holdOwnFile(int fd) { ::flock(fd, LOCK_EX | LOCK_NB); }
-
-QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compactName)
-{
-    const QFileInfo info(catalogPath);
-    const QDir folder = info.absoluteDir();
-    // Hidden names with a random ending are made only by us, and what they hold is always
-    // taken from the catalogue, which itself changes only through SQLite's journal: they are
-    // never the only copy of anything. The compaction's name is a plain one that a user's file
-    // may have, so there the mark decides.
-    QStringList candidates;
-    for (const char* kind : {".new-", ".repair-", ".compact-"})
-        for (const QString& n : folder.entryList({"." + info.fileName() + kind + "??????"},
-                                                 QDir::Files | QDir::Hidden | QDir::System))
-            candidates << n;
-    if (!compactName.isEmpty())
-        candidates << compactName;
-    QStringList removed;
-    for (const QString& n : candidates) {
-        const QString p = folder.filePath(n);
-        struct stat st {};
-        if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        if ((n == compactName && !isOwnLeftover(p, catalogPath)) || heldByItsWriter(p))
-            continue;
-        // the journal first: without its database it is never used, with it it could be
-        removeJournals(p);
-        if (::unlink(QFile::encodeName(p).constData()) == 0)
-            removed << n;
-    }
-    // a journal whose database is gone
-    for (const QString& n : folder.entryList({"." + info.fileName() + ".*-journal"},
-                                             QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString db = folder.filePath(n.chopped(int(qstrlen("-journal"))));
-        if (!QFileInfo::exists(db) && ::unlink(QFile::encodeName(folder.filePath(n)).constData()) == 0)
-            removed << n;
-    }
-    return removed;
-}
 
 CatalogRepair::CatalogRepair(const QString& path, const QString& compactName, int lockWaitMs)
     : m_path(path), m_compactName(compactName), m_lockWaitMs(lockWaitMs)
@@ -563,13 +174,20 @@ CatalogRepair::CatalogRepair(const QString& path, const QString& compactName, in
 
 CatalogRepair::~CatalogRepair()
 {
-    endGuard(m_guard);
     m_guard.reset();
-    if (m_compactFd >= 0) {
-        removeOwnFile(m_compactPath, m_compactFd);
-        removeJournals(m_compactPath);
-        ::close(m_compactFd);
+    dropCompactCopy();
+}
+
+void CatalogRepair::dropCompactCopy()
+{
+    if (m_compactFd < 0)
+        return;
+    for (const QString& name : {m_compactPath, m_compactHiddenPath}) {
+        removeOwnFile(name, m_compactFd);
+        removeJournals(name);
     }
+    ::close(m_compactFd);
+    m_compactFd = -1;
 }
 
 void CatalogRepair::checkJournalMode(const Connection& c, const QString& what) const
@@ -587,33 +205,39 @@ void CatalogRepair::checkJournalMode(const Connection& c, const QString& what) c
                               .arg(what));
 }
 
+Connection CatalogRepair::connection(const QString& path, int flags, const QString& what,
+                                     int waitMs) const
+{
+    Connection c(path, flags, what, waitMs);
+    c.setWatch(m_watch);
+    return c;
+}
+
+void CatalogRepair::poll(const QString& what) const
+{
+    if (m_watch && !m_watch->poll())
+        throw EngineError(ErrCancelled,
+                          QString("%1: stopped, as you asked; nothing was changed.").arg(what));
+}
+
 bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, const QString& what,
                                        const std::function<void(const Connection&)>& beforeCopy)
 {
     // The source becomes the catalogue's content through SQLite itself, under its locks and its
     // journal: the catalogue keeps its inode, links, owner and mode, and every other connection
     // sees the new content at its next read.
-    const Connection to = connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
-    // The catalogue gets the catalogue's application id through a private temporary copy of
-    // the source (SQLite's own, unnamed, gone with its connection), so the source file on disk
-    // stays marked as our unfinished copy until it is removed.
-    const Connection from = connect(QString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, what);
-    {
-        const Connection file = connect(source, SQLITE_OPEN_READWRITE, what);
-        sqlite3_backup* copy = sqlite3_backup_init(from.get(), "main", file.get(), "main");
-        if (!copy)
-            fail(from, sqlite3_errcode(from.get()), what);
-        const int step = sqlite3_backup_step(copy, -1);
-        const int done = sqlite3_backup_finish(copy);
-        if (step != SQLITE_DONE || done != SQLITE_OK)
-            fail(from, step != SQLITE_DONE ? step : done, what);
-    }
+    const Connection to = connection(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+    // The source is a hidden file of ours, which start-up removes whatever its mark: it may
+    // carry the catalogue's application id from here on, so that the catalogue gets it with
+    // the copy.
+    const Connection from = connection(source, SQLITE_OPEN_READWRITE, what);
+    from.exec("PRAGMA synchronous = OFF"); // read back at once; never the only copy
     from.exec(QString("PRAGMA application_id = %1").arg(CatalogApplicationId));
     sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
     if (!backup)
         fail(to, sqlite3_errcode(to.get()), what);
+    // a backup that is not finished is undone in the catalogue: it stays as it was
     auto finish = qScopeGuard([&] { sqlite3_backup_finish(backup); });
-    endGuard(m_guard);
     m_guard.reset();
     // A first step of no pages takes the catalogue's exclusive lock and copies nothing yet.
     int rc = sqlite3_backup_step(backup, 0);
@@ -625,7 +249,15 @@ bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, c
         return false;
     if (beforeCopy)
         beforeCopy(to);
-    rc = sqlite3_backup_step(backup, -1);
+    // A few pages at a time, so that the progress window shows the copy advance and may stop
+    // it; the catalogue stays locked from the first step to the last.
+    constexpr int PagesPerStep = 1024;
+    while ((rc = sqlite3_backup_step(backup, PagesPerStep)) == SQLITE_OK) {
+        const int total = sqlite3_backup_pagecount(backup);
+        if (m_watch)
+            m_watch->report(total - sqlite3_backup_remaining(backup), total);
+        poll(what);
+    }
     if (rc != SQLITE_DONE)
         fail(to, rc, what);
     finish.dismiss();
@@ -639,8 +271,11 @@ bool CatalogRepair::repairSteps()
 {
     const QString what = QString("Repairing the catalogue \"%1\"").arg(m_name);
     m_refusedRows = 0;
+    m_refusedByTable.clear();
+    m_dropped.clear();
+    m_damaged = false;
     std::optional<Connection> from;
-    from = connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+    from = connection(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
     {
         const QByteArray header = readFile(*from, 0, 100);
         if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
@@ -650,7 +285,7 @@ bool CatalogRepair::repairSteps()
                                       "changed.")
                                   .arg(what));
     }
-    if (scalar(*from, "PRAGMA application_id") != CatalogApplicationId)
+    if (from->scalar("PRAGMA application_id") != CatalogApplicationId)
         throw EngineError(ErrNotACatalog,
                           QString("%1: the file is a database of another program, not a "
                                   "Kestrova catalogue. Nothing was changed.")
@@ -666,13 +301,24 @@ bool CatalogRepair::repairSteps()
         } catch (const sql::Error& e) {
             rc = e.code(); // damage where the check is prepared
         }
-        if (sound)
-            return false;
         if ((rc & 0xff) == SQLITE_BUSY)
             throw EngineError(ErrInUse, inUseText(what, m_lockWaitMs));
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE && !isDamage(rc))
+        if (!sound && rc != SQLITE_ROW && rc != SQLITE_DONE && !isDamage(rc))
             fail(*from, rc, what);
+        m_damaged = !sound;
     }
+    // Parts of the file that are not the program's (triggers, views, tables, columns) are
+    // left behind: the rebuilt file has the program's schema and the rows alone.
+    std::vector<ForeignObject> foreign;
+    try {
+        foreign = foreignObjects(*from);
+    } catch (const sql::Error&) {
+        m_damaged = true; // the schema itself is unreadable; the walk below says so in words
+    }
+    if (!m_damaged && foreign.empty())
+        return false;
+    for (const ForeignObject& f : foreign)
+        m_dropped << f.words;
     checkJournalMode(*from, what);
 
     // The list of tables must be readable, or there is nothing to carry over.
@@ -695,13 +341,12 @@ bool CatalogRepair::repairSteps()
     }
 
     // No one else may store a change from here until the repaired content is in place.
-    m_guard = std::make_unique<Connection>(connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
-    beginGuard(*m_guard, what, m_lockWaitMs);
-    const std::optional<quint32> counter = changeCounter(*m_guard);
+    m_guard = std::make_unique<WriteGuard>(m_path, what, m_lockWaitMs);
+    const std::optional<quint32> counter = changeCounter(m_guard->c);
 
     QString freshPath;
     const int freshFd =
-        createTemporary(m_folder, QString(".%1.repair-XXXXXX").arg(m_name), freshPath, m_fileMode);
+        createOwnTemporary(m_folder, QString(".%1.repair-XXXXXX").arg(m_name), freshPath, m_fileMode);
     if (freshFd < 0)
         throw EngineError(errno == EACCES || errno == EROFS ? ErrReadOnly : ErrIo,
                           QString("%1: no new file can be written in the folder \"%2\" (%3). "
@@ -709,20 +354,29 @@ bool CatalogRepair::repairSteps()
                               .arg(what, m_folder, errnoText(errno)));
     try {
         {
-            const Connection to = connect(freshPath, SQLITE_OPEN_READWRITE, what);
+            const Connection to = connection(freshPath, SQLITE_OPEN_READWRITE, what);
             // The fresh file is thrown away on any failure; it is ours and unfinished until it
             // is written into the catalogue.
             to.exec("PRAGMA journal_mode = OFF");
             to.exec("PRAGMA synchronous = OFF");
             writeCatalogMarks(to);
             to.exec(QString("PRAGMA application_id = %1").arg(UnfinishedApplicationId));
-            to.exec("BEGIN");
+            sql::Transaction rows(to, sql::Transaction::Deferred);
             createCatalogTables(to);
-            for (const auto& table : catalogSchema())
-                if (!columns.value(table.name).isEmpty())
-                    m_refusedRows += TableSalvage(*from, to, table, columns[table.name]).run();
+            const auto& tables = catalogSchema();
+            for (const auto& table : tables) {
+                if (m_watch)
+                    m_watch->report(&table - tables.data(), qint64(tables.size()));
+                poll(what);
+                if (columns.value(table.name).isEmpty())
+                    continue;
+                const int refused = salvageTable(*from, to, table, columns[table.name]);
+                if (refused > 0)
+                    m_refusedByTable.insert(table.name, refused);
+                m_refusedRows += refused;
+            }
             writeSequences(to, readSequences(*from));
-            to.exec("COMMIT");
+            rows.commit();
         }
         from.reset();
         if (!counter)
@@ -774,8 +428,10 @@ void CatalogRepair::keepDamagedCopy(const Connection& c, const QString& what)
     const sqlite3_int64 size = fileSize(c);
     int err = EIO;
     for (int n = 1; size >= 0 && n < 1000; ++n) {
-        const QString name = n == 1 ? QString("%1.damaged").arg(m_name)
-                                    : QString("%1.damaged-%2").arg(m_name).arg(n);
+        // a sound file rebuilt for foreign parts is not called damaged
+        const QString kind = m_damaged ? QString("damaged") : QString("before-repair");
+        const QString name = n == 1 ? QString("%1.%2").arg(m_name, kind)
+                                    : QString("%1.%2-%3").arg(m_name, kind).arg(n);
         const QString target = QDir(m_folder).filePath(name);
         const int out = ::open(QFile::encodeName(target).constData(),
                                O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
@@ -833,10 +489,9 @@ void CatalogRepair::compactSteps()
     if (m_rebuilt)
         return;
     // No one else may store a change from the copy until it is in place; readers go on.
-    m_guard = std::make_unique<Connection>(connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
-    beginGuard(*m_guard, what, m_lockWaitMs);
-    checkJournalMode(*m_guard, what);
-    const std::optional<quint32> counter = changeCounter(*m_guard);
+    m_guard = std::make_unique<WriteGuard>(m_path, what, m_lockWaitMs);
+    checkJournalMode(m_guard->c, what);
+    const std::optional<quint32> counter = changeCounter(m_guard->c);
     if (!counter)
         throw EngineError(ErrIo, QString("%1: the catalogue's header cannot be read. Nothing was "
                                          "changed.")
@@ -855,7 +510,7 @@ void CatalogRepair::compactSteps()
     // name only when it is complete.
     QString tempPath;
     const int fd =
-        createTemporary(m_folder, QString(".%1.compact-XXXXXX").arg(m_name), tempPath, m_fileMode);
+        createOwnTemporary(m_folder, QString(".%1.compact-XXXXXX").arg(m_name), tempPath, m_fileMode);
     if (fd < 0)
         throw cannotCreate(errno);
     auto dropTemp = qScopeGuard([&] {
@@ -864,7 +519,7 @@ void CatalogRepair::compactSteps()
         ::close(fd);
     });
     {
-        const Connection from = connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+        const Connection from = connection(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
         int rc = SQLITE_OK;
         try {
             Statement vacuum(from, "VACUUM INTO ?");
@@ -891,8 +546,9 @@ void CatalogRepair::compactSteps()
                                   .arg(what, m_compactName, m_folder));
         throw cannotCreate(err);
     }
+    // the hidden name stays: replace() copies from there once the plain name is gone
     dropTemp.dismiss();
-    ::unlink(QFile::encodeName(tempPath).constData());
+    m_compactHiddenPath = tempPath;
     m_compactFd = fd;
 }
 
@@ -903,11 +559,12 @@ bool CatalogRepair::replaceSteps()
         return true;
     if (m_compactFd < 0 || !m_guard)
         throw EngineError(ErrInternal, QString("%1: there is no compacted copy.").arg(what));
-    const bool written = writeIntoCatalogue(m_compactPath, m_counter, what, {});
+    // the plain name goes first: the copy may carry the catalogue's mark from here on, and
+    // only under a hidden name of ours, which nobody else uses, may it do so
     removeOwnFile(m_compactPath, m_compactFd);
     removeJournals(m_compactPath);
-    ::close(m_compactFd);
-    m_compactFd = -1;
+    const bool written = writeIntoCatalogue(m_compactHiddenPath, m_counter, what, {});
+    dropCompactCopy();
     return written;
 }
 
@@ -953,15 +610,5 @@ QString CatalogRepair::changedMeanwhileText(const QString& what)
         .arg(what);
 }
 
-QString notRegularFileText(unsigned mode)
-{
-    const char* what = S_ISDIR(mode)    ? "it is a folder"
-                       : S_ISFIFO(mode) ? "it is a named pipe (FIFO), not a file"
-                       : S_ISCHR(mode)  ? "it is a character device, not a file"
-                       : S_ISBLK(mode)  ? "it is a block device, not a file"
-                       : S_ISSOCK(mode) ? "it is a socket, not a file"
-                                        : "it is not a regular file";
-    return QString::fromLatin1(what);
-}
 
 } // namespace catalog

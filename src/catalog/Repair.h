@@ -1,5 +1,9 @@
 #pragma once
 
+#include "catalog/OwnFiles.h"
+#include "catalog/Work.h"
+
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -9,27 +13,7 @@
 namespace catalog {
 
 namespace sql { class Connection; }
-
-// The application id of our own files while they are unfinished: a catalogue being created, a
-// repaired or compacted copy being written. A file that carries it may be removed by us; one
-// with the catalogue's id never is.
-inline constexpr int UnfinishedApplicationId = 0x4B53547E;
-
-// Whether the file at `path` is an unfinished file of ours beside the catalogue: empty, a
-// second name of the catalogue itself, or marked with UnfinishedApplicationId.
-bool isOwnLeftover(const QString& path, const QString& catalogPath);
-// Removes what an unfinished creation, repair or compaction of the catalogue left in its
-// folder: the hidden temporary files (named by us alone), the compacted copy `compactName`
-// when isOwnLeftover says it is ours, and their journals; a file that another process of ours
-// is still writing stays. Returns the removed names.
-QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compactName = {});
-
-// Marks an open file of ours as being written, so that removeOwnLeftovers in another process
-// leaves it alone (an exclusive flock on the file, which only we ever open).
-void holdOwnFile(int fd);
-
-// Words for a file type that is not a regular file ("it is a named pipe (FIFO), not a file").
-QString notRegularFileText(unsigned mode);
+struct WriteGuard;
 
 // Repair and compaction of a catalogue file, in three steps that the repair command runs in
 // order. Other connections, of this program or of another, may stay open: the result is
@@ -63,13 +47,26 @@ public:
     // stored a change after the copy was taken: the copy is then dropped, the catalogue stays
     // as it was, and compact() may be tried again.
     bool replace();
+    // Long work the user may stop: the steps report how far they are (tables salvaged,
+    // pages copied) and end with ErrCancelled at the watch's Cancel, the catalogue as it was.
+    void setWatch(WorkWatch* watch) { m_watch = watch; }
+
     // The refusal when compact() and replace() never got a quiet moment.
     static QString changedMeanwhileText(const QString& what);
 
     // Rows that could be read from a damaged file but that the schema refused (by the last
-    // repair() that rebuilt the file).
+    // repair() that rebuilt the file): in all, and per table (tables without any left out).
+    // They stay readable in the kept copy.
     int refusedRows() const { return m_refusedRows; }
-    // The name under which the damaged file was kept (by the last repair() that rebuilt it).
+    const QMap<QString, int>& refusedRowsByTable() const { return m_refusedByTable; }
+    // Whether the last repair() found damage; a file rebuilt only for parts that are not the
+    // program's was sound.
+    bool wasDamaged() const { return m_damaged; }
+    // What the last repair() left behind, in the user's words ("a trigger "t" on the table
+    // Movie", "the table Book has columns or checks of its own"): in the kept copy only.
+    const QStringList& droppedObjects() const { return m_dropped; }
+    // The name under which the file as it was before was kept (by the last repair() that
+    // rebuilt it).
     QString damagedCopy() const { return m_damagedCopy; }
 
 private:
@@ -78,6 +75,10 @@ private:
     bool replaceSteps();
     void keepDamagedCopy(const sql::Connection& c, const QString& what);
     void checkJournalMode(const sql::Connection& c, const QString& what) const;
+    void dropCompactCopy();
+    sql::Connection connection(const QString& path, int flags, const QString& what,
+                               int waitMs = 3000) const;
+    void poll(const QString& what) const;
     bool writeIntoCatalogue(const QString& source, quint32 counter, const QString& what,
                             const std::function<void(const sql::Connection&)>& beforeCopy);
 
@@ -86,12 +87,17 @@ private:
     QString m_folder;  // absolute
     QString m_compactPath;
     QString m_compactName;
+    QString m_compactHiddenPath; // the copy's first name, kept until it is in place
     int m_lockWaitMs;
-    std::unique_ptr<sql::Connection> m_guard; // holds the write lock from a snapshot to its writing
+    WorkWatch* m_watch = nullptr;
+    std::unique_ptr<WriteGuard> m_guard; // holds the write lock from a snapshot to its writing
     quint32 m_counter = 0;             // the catalogue's change counter at the snapshot
     int m_compactFd = -1; // the compacted copy, while it is ours and not yet in place
     unsigned m_fileMode = 0644;
     int m_refusedRows = 0;
+    QMap<QString, int> m_refusedByTable;
+    QStringList m_dropped;
+    bool m_damaged = false;
     QString m_damagedCopy;
     bool m_damagedCopyMadeNow = false;
     bool m_rebuilt = false; // by repair(), into a fresh and so compact file

@@ -163,24 +163,37 @@ QString sqliteIndexName(const TableDef& table, const IndexDef& index)
     return table.name + "." + index.name;
 }
 
-QStringList createStatements(const TableDef& table)
+QString columnDefinition(const TableDef& table, const FieldDef& field)
+{
+    return columnSql(table, field);
+}
+
+QString tableStatement(const TableDef& table)
 {
     QStringList columns;
     for (const auto& f : table.fields)
         columns << columnSql(table, f);
-    QStringList out;
-    out << QString("CREATE TABLE %1 (\n  %2\n)").arg(quoted(table.name), columns.join(",\n  "));
-    for (const auto& index : table.indexes) {
-        const QString name = sqliteIndexName(table, index);
-        if (name.isEmpty())
-            continue;
-        QStringList cols;
-        for (const auto& f : index.fields)
-            cols << quoted(f);
-        out << QString("CREATE %1INDEX %2 ON %3 (%4)")
-                   .arg(index.unique ? "UNIQUE " : "", quoted(name), quoted(table.name),
-                        cols.join(", "));
-    }
+    return QString("CREATE TABLE %1 (\n  %2\n)").arg(quoted(table.name), columns.join(",\n  "));
+}
+
+QString indexStatement(const TableDef& table, const IndexDef& index)
+{
+    const QString name = sqliteIndexName(table, index);
+    if (name.isEmpty())
+        return {};
+    QStringList cols;
+    for (const auto& f : index.fields)
+        cols << quoted(f);
+    return QString("CREATE %1INDEX %2 ON %3 (%4)")
+        .arg(index.unique ? "UNIQUE " : "", quoted(name), quoted(table.name), cols.join(", "));
+}
+
+QStringList createStatements(const TableDef& table)
+{
+    QStringList out{tableStatement(table)};
+    for (const auto& index : table.indexes)
+        if (const QString sql = indexStatement(table, index); !sql.isEmpty())
+            out << sql;
     return out;
 }
 

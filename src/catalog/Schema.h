@@ -62,6 +62,11 @@ bool isRowidIndex(const TableDef& table, const IndexDef& index);
 
 // The statements that create one table with its indexes.
 QStringList createStatements(const TableDef& table);
+// Their parts, for the format's upgrade steps and the schema check: the table alone, one column
+// as it stands in the table's statement, one index (empty for the rowid index).
+QString tableStatement(const TableDef& table);
+QString columnDefinition(const TableDef& table, const FieldDef& field);
+QString indexStatement(const TableDef& table, const IndexDef& index);
 
 // Name of the collation for names: case-insensitive for every letter, accents next to their
 // base letters, independent of the user's locale.

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <optional>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,7 +134,7 @@ Error::Error(int code, const QString& message, const QString& what, const QStrin
 Statement::Statement(const Connection& c, const QString& sql) : Statement(c, sql, c.what()) {}
 
 Statement::Statement(const Connection& c, const QString& sql, const QString& what)
-    : m_db(c.get()), m_what(what)
+    : m_db(c.get()), m_guard(c.guard()), m_what(what)
 {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
@@ -200,17 +202,79 @@ void Statement::bindValue(int position, const sqlite3_value* value)
     sqlite3_bind_value(get(), position, value);
 }
 
+namespace {
+void startStep(StepGuard* g)
+{
+    if (!g)
+        return;
+    g->step.start();
+    g->stoppedFor = 0;
+}
+
+// The words for a step that the progress handler stopped, or none when SQLite stopped for
+// another reason.
+std::optional<EngineError> stopped(const StepGuard* g, int rc, const QString& what)
+{
+    if ((rc & 0xff) != SQLITE_INTERRUPT || !g || !g->stoppedFor)
+        return std::nullopt;
+    if (g->stoppedFor == ErrCancelled)
+        return EngineError(ErrCancelled,
+                           QString("%1: stopped, as you asked; nothing was changed.").arg(what));
+    return EngineError(ErrTooLong,
+                       QString("%1: one step took longer than %2 seconds and was stopped; "
+                               "nothing was changed. The catalogue may hold parts that another "
+                               "program put there; File, Repair Database makes it safe.")
+                           .arg(what)
+                           .arg(g->boundMs / 1000));
+}
+
+int onProgress(void* context)
+{
+    auto* g = static_cast<StepGuard*>(context);
+    if (g->watch) {
+        if (g->watch->poll())
+            return 0;
+        g->stoppedFor = ErrCancelled;
+        return 1;
+    }
+    if (g->step.isValid() && g->step.elapsed() > g->boundMs) {
+        g->stoppedFor = ErrTooLong;
+        return 1;
+    }
+    return 0;
+}
+
+// Engine instructions between two calls of the progress handler: a few microseconds of work,
+// so a Cancel is seen at once and the check costs nothing measurable.
+constexpr int ProgressInstructions = 10000;
+} // namespace
+
+void Statement::failStep(int rc) const
+{
+    if (auto e = stopped(m_guard, rc, m_what))
+        throw *e;
+    throw Error::of(m_db, rc, m_what);
+}
+
 bool Statement::step()
 {
+    startStep(m_guard);
     const int rc = sqlite3_step(get());
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw Error::of(m_db, rc, m_what);
+    failStep(rc);
 }
 
-int Statement::stepCode() { return sqlite3_step(get()); }
+int Statement::stepCode()
+{
+    startStep(m_guard);
+    const int rc = sqlite3_step(get());
+    if ((rc & 0xff) == SQLITE_INTERRUPT)
+        failStep(rc); // stopped by the user or the bound: no caller goes on from that
+    return rc;
+}
 
 void Statement::reset()
 {
@@ -254,17 +318,67 @@ QVariant Statement::value(int column) const
 
 // ---------------------------------------------------------------- Connection
 
-Connection::Connection(const QString& path, int flags, const QString& what) : m_what(what)
+namespace {
+// A catalogue may come from someone else: what it holds is data, never code. SQLite's advice
+// for files of unknown origin, as far as it fits a desktop file: no statement may corrupt the
+// file on purpose, the schema may call only innocuous functions, triggers and views of the
+// file never run (the catalogue has none of its own), no extension can be loaded, pages are
+// checked as they are read, and no page is mapped into memory where a damaged one could be
+// read past its end.
+void harden(sqlite3* db, const QString& what)
 {
+    const std::pair<int, int> settings[] = {
+        {SQLITE_DBCONFIG_DEFENSIVE, 1},
+        {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+        {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+        {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+        {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0},
+    };
+    for (const auto& [option, value] : settings) {
+        int now = -1;
+        const int rc = sqlite3_db_config(db, option, value, &now);
+        if (rc != SQLITE_OK || now != value)
+            throw Error(rc == SQLITE_OK ? SQLITE_ERROR : rc,
+                        QString("the SQLite library refused the safe setting %1").arg(option),
+                        what);
+    }
+    for (const char* pragma : {"PRAGMA mmap_size = 0"}) {
+        const int rc = sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            throw Error::of(db, rc, what);
+    }
+}
+} // namespace
+
+Connection::Connection(const QString& path, int flags, const QString& what, int busyMs)
+    : m_what(what)
+{
+    m_guard = std::make_unique<StepGuard>();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     m_db.reset(db); // a failed open still gives a handle, which holds the message
     if (rc != SQLITE_OK)
         throw Error::of(db, rc, what);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 3000);
+    sqlite3_busy_timeout(db, busyMs);
+    harden(db, what);
     registerCatalogFunctions(db);
+    sqlite3_progress_handler(db, ProgressInstructions, onProgress, m_guard.get());
 }
+
+void Connection::setStepBound(int ms)
+{
+    if (m_guard)
+        m_guard->boundMs = ms;
+}
+
+void Connection::setWatch(WorkWatch* watch)
+{
+    if (m_guard)
+        m_guard->watch = watch;
+}
+
+WorkWatch* Connection::watch() const { return m_guard ? m_guard->watch : nullptr; }
 
 void Connection::close()
 {
@@ -277,9 +391,13 @@ void Connection::close()
 
 void Connection::exec(const QString& sql) const
 {
+    startStep(m_guard.get());
     const int rc = sqlite3_exec(get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        fail(rc);
+    if (rc == SQLITE_OK)
+        return;
+    if (auto e = stopped(m_guard.get(), rc, m_what))
+        throw *e;
+    fail(rc);
 }
 
 qint64 Connection::scalar(const QString& sql) const
@@ -320,21 +438,36 @@ CachedStatement::~CachedStatement()
 
 // ---------------------------------------------------------------- Transaction
 
-Transaction::Transaction(const Connection& c, Kind kind) : m_c(c)
+Transaction::Transaction(const Connection& c, Kind kind, const QString& what)
+    : m_c(c), m_what(what.isEmpty() ? c.what() : what)
 {
-    c.exec(kind == Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+    run(kind == Immediate ? "BEGIN IMMEDIATE" : "BEGIN", m_what);
 }
 
-Transaction::~Transaction()
+Transaction::~Transaction() { rollback(); }
+
+void Transaction::run(const char* sql, const QString& what) const
 {
-    // never throws: the reason for leaving is already on its way, or there was none
+    const int rc = sqlite3_exec(m_c.get(), sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw Error::of(m_c.get(), rc, what);
+}
+
+void Transaction::rollback() noexcept
+{
+    // never throws: the reason for leaving is already on its way, or there was none; a
+    // rollback that fails leaves SQLite to undo the journal at the next open
     if (m_open && m_c.inTransaction())
         sqlite3_exec(m_c.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    m_open = false;
 }
 
-void Transaction::commit()
+void Transaction::commit(const QString& what)
 {
-    m_c.exec("COMMIT");
+    if (!m_open)
+        throw EngineError(ErrInternal, QString("%1: the transaction has ended already.")
+                                           .arg(m_what));
+    run("COMMIT", what.isEmpty() ? m_what : what);
     m_open = false;
 }
 

@@ -5,6 +5,7 @@
 // nothing above this layer sees an SQLite handle.
 
 #include "catalog/EngineError.h"
+#include "catalog/Work.h"
 
 #include <sqlite3.h>
 
@@ -49,6 +50,7 @@ private:
 
 class Connection;
 class CachedStatement;
+struct StepGuard;
 
 // One prepared statement. It owns its sqlite3_stmt, which is finalized with it. step() throws
 // on failure; stepCode() returns SQLite's result code for callers that handle damage row by
@@ -98,8 +100,10 @@ private:
     struct Finalizer {
         void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
     };
+    [[noreturn]] void failStep(int rc) const;
     std::unique_ptr<sqlite3_stmt, Finalizer> m_st;
     sqlite3* m_db = nullptr;
+    StepGuard* m_guard = nullptr;
     QString m_what;
 };
 
@@ -109,7 +113,8 @@ class Connection {
 public:
     Connection() = default;
     // what: names the operation in error texts ("Opening the catalogue "Media.mdb"").
-    Connection(const QString& path, int flags, const QString& what);
+    // busyMs: how long a statement waits for another connection's lock before it fails.
+    Connection(const QString& path, int flags, const QString& what, int busyMs = 3000);
     Connection(Connection&&) noexcept = default;
     Connection& operator=(Connection&&) noexcept = default;
 
@@ -135,6 +140,16 @@ public:
     // Throws this connection's last error for the result code rc.
     [[noreturn]] void fail(int rc) const;
 
+    // No statement runs for ever: a step that works longer than the bound without giving a
+    // row stops with ErrTooLong. While long work the user started is watched (a WorkWatch,
+    // null to end), the watch decides instead: its tick runs now and then and its Cancel stops
+    // the step with ErrCancelled.
+    static constexpr int DefaultStepBoundMs = 120000;
+    void setStepBound(int ms);
+    void setWatch(WorkWatch* watch);
+    WorkWatch* watch() const;
+    StepGuard* guard() const { return m_guard.get(); }
+
 private:
     friend class CachedStatement;
     // Texts are added until there are MaxTexts of them and leave only with close(); a loan
@@ -147,10 +162,20 @@ private:
     struct Closer {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
+    // before m_db: SQLite's progress handler points at it until the connection closes
+    std::unique_ptr<StepGuard> m_guard;
     std::unique_ptr<sqlite3, Closer> m_db;
     // after m_db, so the statements are finalized before the connection closes
     std::unique_ptr<Cache> m_cache = std::make_unique<Cache>();
     QString m_what;
+};
+
+// What a connection's progress handler watches: the step under way, and the user's watch.
+struct StepGuard {
+    QElapsedTimer step;  // started by each step
+    int boundMs = Connection::DefaultStepBoundMs;
+    WorkWatch* watch = nullptr;
+    int stoppedFor = 0; // the error number of the last interruption: ErrCancelled, ErrTooLong
 };
 
 // A statement on loan from its connection's cache; use it as a Statement. It must not outlive
@@ -175,19 +200,27 @@ private:
 };
 
 // A transaction on one connection: begun on construction, stored by commit(), undone by the
-// destructor when commit() was not reached (an exception, an early return).
+// destructor when commit() was not reached (an exception, an early return). The only place in
+// the program that writes BEGIN, COMMIT and ROLLBACK; catalog::Transaction is its public face.
 class Transaction {
 public:
     enum Kind { Deferred, Immediate };
-    explicit Transaction(const Connection& c, Kind kind = Immediate);
+    // what: names the operation in error texts; empty for the connection's own.
+    explicit Transaction(const Connection& c, Kind kind = Immediate, const QString& what = {});
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    void commit();
+    // what: names the operation in an error text; empty for the one given at the start.
+    void commit(const QString& what = {});
+    // Undoes now instead of at the end of the scope; never throws.
+    void rollback() noexcept;
+    bool isOpen() const { return m_open; }
 
 private:
+    void run(const char* sql, const QString& what) const;
     const Connection& m_c;
+    QString m_what;
     bool m_open = true;
 };
 

@@ -50,24 +50,20 @@ ImportTransaction::ImportTransaction(const QString& dataFile) : m_dataFile(dataF
         m_db = catalog::Database::open(m_dbPath);
     }
     // The import's writes start here: a copy of the catalogue taken before them belongs here.
-    m_db->beginTrans();
-    m_open = true;
+    m_transaction = std::make_unique<catalog::Transaction>(*m_db);
 }
 
 ImportTransaction::~ImportTransaction()
 {
-    if (m_open) {
-        try {
-            rollback();
-        } catch (...) { // the engine's rollback of a connection going away cannot be refused
-        }
-    }
+    if (m_transaction)
+        rollback();
 }
 
 void ImportTransaction::commit()
 {
-    m_open = false;
-    m_db->commitTrans();
+    std::unique_ptr<catalog::Transaction> t = std::move(m_transaction);
+    t->commit();
+    t.reset();
     m_db->close();
     if (m_newCatalogDir)
         moveIntoPlace(m_dbPath, m_dataFile);
@@ -75,9 +71,8 @@ void ImportTransaction::commit()
 
 void ImportTransaction::rollback()
 {
-    m_open = false;
-    if (m_db->inTransaction())
-        m_db->rollback();
+    // the Transaction's rollback never throws
+    m_transaction.reset();
     m_db->close();
 }
 

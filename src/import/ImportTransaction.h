@@ -33,7 +33,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_newCatalogDir; // the catalogue is built here when missing
     QString m_dbPath;
     std::shared_ptr<catalog::Database> m_db;
-    bool m_open = false;
+    std::unique_ptr<catalog::Transaction> m_transaction; // the catalogue layer's scoped one
 };
 
 } // namespace import

@@ -17,6 +17,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace items {
 
 namespace {
@@ -230,16 +232,9 @@ void FrmMediaList::deleteItem()
     const int id = m_lstMedia->itemData(selected);
     // Waiting for another program's write is a message; a failure of the delete itself stays
     // untrapped.
-    if (!app::Trapped([] { app::CatalogDb->beginTrans(); }))
+    std::optional<catalog::Transaction> transaction;
+    if (!app::Trapped([&] { transaction.emplace(*app::CatalogDb); }))
         return;
-    auto undo = [] {
-        try {
-            if (app::CatalogDb && app::CatalogDb->isOpen())
-                app::CatalogDb->rollback();
-        } catch (const catalog::EngineError&) {
-            // SQLite undoes an unfinished transaction from its journal at the next open
-        }
-    };
     app::Untrapped([&] {
         try {
             auto rs = app::CatalogDb->openRecordset(m_kind->itemTable);
@@ -253,24 +248,17 @@ void FrmMediaList::deleteItem()
             rs.close();
             outcome = Deleted;
         } catch (...) {
-            undo();
+            transaction->rollback(); // before the failure's message waits for the user
             throw;
         }
     });
     if (outcome != Deleted || app::ProgramEnded) {
-        undo(); // the write lock goes before a message waits for the user
+        transaction->rollback(); // the write lock goes before a message waits for the user
         if (outcome == GoneMeanwhile)
             toolkit::prompts().msgBox(lookups::goneMeanwhileText(name), toolkit::MsgExclamation);
         return;
     }
-    if (!app::Trapped([&] {
-            try {
-                app::CatalogDb->commitTrans();
-            } catch (...) {
-                undo();
-                throw;
-            }
-        }))
+    if (!app::Trapped([&] { transaction->commit(); }))
         return;
     m_lstMedia->removeItem(selected);
     setItemButtons();

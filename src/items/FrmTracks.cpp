@@ -124,52 +124,47 @@ bool FrmTracks::storeAlbumTime()
         return true;
 
     QString refusal; // why nothing is stored, for the user
-    db.beginTrans();
-    try {
-        qint64 minutesSum = 0;
-        qint64 secondsSum = 0;
-        for (; !tracks.eof() && tracks.field("MusicID").toInt() == album; tracks.moveNext()) {
-            const QString time = tracks.field("Time").toString();
-            if (time.isEmpty())
-                continue;
-            QString normalised = time;
-            NormalizePlayingTime(normalised); // an invalid text stays as it is
-            if (normalised.size() > TrackTimeLength) {
-                refusal = QString("The time \"%1\" of track %2 cannot be stored: minutes and "
-                                  "seconds take at most two digits each (up to 99:99). Correct "
-                                  "the time and press OK again.")
-                              .arg(time, tracks.field("TrackNumber").toString());
-                break;
-            }
-            NormalizeStoredTime(tracks, normalised);
-            minutesSum += leadingNumber(QStringView(normalised).left(2));
-            secondsSum += leadingNumber(QStringView(normalised).right(2));
+    catalog::Transaction transaction(db);
+    qint64 minutesSum = 0;
+    qint64 secondsSum = 0;
+    for (; !tracks.eof() && tracks.field("MusicID").toInt() == album; tracks.moveNext()) {
+        const QString time = tracks.field("Time").toString();
+        if (time.isEmpty())
+            continue;
+        QString normalised = time;
+        NormalizePlayingTime(normalised); // an invalid text stays as it is
+        if (normalised.size() > TrackTimeLength) {
+            refusal = QString("The time \"%1\" of track %2 cannot be stored: minutes and "
+                              "seconds take at most two digits each (up to 99:99). Correct "
+                              "the time and press OK again.")
+                          .arg(time, tracks.field("TrackNumber").toString());
+            break;
         }
-        tracks.close();
-        const auto total = refusal.isEmpty() ? AlbumPlayingTime(minutesSum, secondsSum)
-                                             : std::nullopt;
-        if (refusal.isEmpty() && !total)
-            refusal = "The tracks of this album add up to 100 hours or more, longer than the "
-                      "album's playing time can hold (99:59:59). Correct the times and press OK "
-                      "again.";
-        if (!refusal.isEmpty()) {
-            db.rollback();
-            toolkit::prompts().msgBox(refusal, toolkit::MsgExclamation);
-            return false;
-        }
-        const catalog::KindDef& kind = catalog::kindDef(catalog::ItemKind::Music);
-        catalog::Recordset music = db.openRecordset(kind.itemTable);
-        music.setIndex(kind.idField);
-        music.seek("=", album);
-        music.edit();
-        music.setField("PlayingTime", *total);
-        music.update();
-        music.close();
-        db.commitTrans();
-    } catch (const catalog::EngineError&) {
-        db.rollback();
-        throw;
+        NormalizeStoredTime(tracks, normalised);
+        minutesSum += leadingNumber(QStringView(normalised).left(2));
+        secondsSum += leadingNumber(QStringView(normalised).right(2));
     }
+    tracks.close();
+    const auto total = refusal.isEmpty() ? AlbumPlayingTime(minutesSum, secondsSum)
+                                         : std::nullopt;
+    if (refusal.isEmpty() && !total)
+        refusal = "The tracks of this album add up to 100 hours or more, longer than the "
+                  "album's playing time can hold (99:59:59). Correct the times and press OK "
+                  "again.";
+    if (!refusal.isEmpty()) {
+        transaction.rollback(); // before the message waits for the user
+        toolkit::prompts().msgBox(refusal, toolkit::MsgExclamation);
+        return false;
+    }
+    const catalog::KindDef& kind = catalog::kindDef(catalog::ItemKind::Music);
+    catalog::Recordset music = db.openRecordset(kind.itemTable);
+    music.setIndex(kind.idField);
+    music.seek("=", album);
+    music.edit();
+    music.setField("PlayingTime", *total);
+    music.update();
+    music.close();
+    transaction.commit();
     return true;
 }
 

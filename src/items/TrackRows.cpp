@@ -2,6 +2,7 @@
 
 #include "catalog/Database.h"
 
+#include <optional>
 #include <vector>
 
 namespace items {
@@ -18,20 +19,11 @@ void SyncTrackRows(catalog::Database& db, int album, int wanted)
             present.push_back(tracks.bookmark());
 
     // One transaction for speed (each write alone is a disk sync); after a failure the rows
-    // written before it are stored all the same, as if each had been a write of its own.
-    const bool ownTransaction = !db.inTransaction();
-    if (ownTransaction)
-        db.beginTrans();
-    auto store = [&] {
-        if (!ownTransaction)
-            return;
-        try {
-            db.commitTrans();
-        } catch (const catalog::EngineError&) {
-            db.rollback();
-            throw;
-        }
-    };
+    // written before it are stored all the same, as if each had been a write of its own. Inside
+    // a caller's transaction the caller decides.
+    std::optional<catalog::Transaction> transaction;
+    if (!db.inTransaction())
+        transaction.emplace(db);
     try {
         for (int i = int(present.size()) - 1; i >= wanted; --i) {
             tracks.setBookmark(present[size_t(i)]);
@@ -46,14 +38,16 @@ void SyncTrackRows(catalog::Database& db, int album, int wanted)
     } catch (const catalog::EngineError&) {
         tracks.close();
         try {
-            store();
+            if (transaction)
+                transaction->commit();
         } catch (const catalog::EngineError&) {
             // the first failure is the one to report
         }
         throw;
     }
     tracks.close();
-    store();
+    if (transaction)
+        transaction->commit();
 }
 
 } // namespace items

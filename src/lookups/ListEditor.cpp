@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace lookups {
@@ -170,15 +169,7 @@ void ListEditor::deleteSelected()
     // second look and the delete run in one write transaction, so nothing comes in between.
     enum { Failed, Deleted, UsedMeanwhile, GoneMeanwhile } outcome = Failed;
     app::Trapped([&] {
-        app::CatalogDb->beginTrans();
-        auto undo = qScopeGuard([] {
-            try {
-                if (app::CatalogDb && app::CatalogDb->isOpen())
-                    app::CatalogDb->rollback();
-            } catch (const catalog::EngineError&) {
-                // a rollback that fails leaves SQLite to undo the journal at the next open
-            }
-        });
+        catalog::Transaction transaction(*app::CatalogDb);
         if (isInUse(id)) {
             outcome = UsedMeanwhile;
             return;
@@ -189,8 +180,7 @@ void ListEditor::deleteSelected()
         }
         if (!deleteRow(id) || app::ProgramEnded)
             return;
-        app::CatalogDb->commitTrans();
-        undo.dismiss();
+        transaction.commit();
         outcome = Deleted;
     });
     switch (outcome) {

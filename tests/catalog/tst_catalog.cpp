@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
+#include <optional>
 
 using catalog::Database;
 using catalog::EngineError;
@@ -144,6 +145,8 @@ private slots:
     void openingKeepsOtherConnectionsLocks();
     void foreignStorageClasses();
     void stockShellLoadsCollation();
+    void transactionEnds_data();
+    void transactionEnds();
 };
 
 void TestCatalogEngine::newFileHasSchema()
@@ -439,12 +442,14 @@ static int trackReads()
 void TestCatalogEngine::walkEditingRowByRow()
 {
     TestCatalog cat;
-    app::CatalogDb->beginTrans();
-    for (int i = 1; i <= 300; ++i)
-        cat.insert("MusicTracks", {{"MusicID", 1}, {"TrackNumber", i}, {"Time", "3:0"}});
-    for (int i = 1; i <= 3; ++i)
-        cat.insert("MusicTracks", {{"MusicID", 2}, {"TrackNumber", i}, {"Time", "3:0"}});
-    app::CatalogDb->commitTrans();
+    {
+        catalog::Transaction t(*app::CatalogDb);
+        for (int i = 1; i <= 300; ++i)
+            cat.insert("MusicTracks", {{"MusicID", 1}, {"TrackNumber", i}, {"Time", "3:0"}});
+        for (int i = 1; i <= 3; ++i)
+            cat.insert("MusicTracks", {{"MusicID", 2}, {"TrackNumber", i}, {"Time", "3:0"}});
+        t.commit();
+    }
 
     // each row rewritten as the walk reaches it: the rows ahead are not read again
     auto rs = app::CatalogDb->openRecordset("MusicTracks");
@@ -500,10 +505,12 @@ void TestCatalogEngine::walkEditingRowByRow()
 void TestCatalogEngine::statementsReused()
 {
     TestCatalog cat;
-    app::CatalogDb->beginTrans();
-    for (int i = 1; i <= 300; ++i)
-        cat.insert("MusicTracks", {{"MusicID", 1}, {"TrackNumber", i}, {"Time", "3:0"}});
-    app::CatalogDb->commitTrans();
+    {
+        catalog::Transaction t(*app::CatalogDb);
+        for (int i = 1; i <= 300; ++i)
+            cat.insert("MusicTracks", {{"MusicID", 1}, {"TrackNumber", i}, {"Time", "3:0"}});
+        t.commit();
+    }
     // the track list's OK: walk the album, then move to each row and rewrite its time
     auto rs = app::CatalogDb->openRecordset("MusicTracks");
     rs.setIndex("Primary");
@@ -512,14 +519,16 @@ void TestCatalogEngine::statementsReused()
     for (; !rs.eof(); rs.moveNext())
         rows.push_back(rs.bookmark());
     QCOMPARE(rows.size(), size_t(300));
-    app::CatalogDb->beginTrans();
-    for (catalog::Bookmark b : rows) {
-        rs.setBookmark(b);
-        rs.edit();
-        rs.setField("Time", "03:00");
-        rs.update();
+    {
+        catalog::Transaction t(*app::CatalogDb);
+        for (catalog::Bookmark b : rows) {
+            rs.setBookmark(b);
+            rs.edit();
+            rs.setField("Time", "03:00");
+            rs.update();
+        }
+        t.commit();
     }
-    app::CatalogDb->commitTrans();
     QCOMPARE(cat.scalar("SELECT count(*) FROM MusicTracks WHERE Time = '03:00'").toInt(), 300);
     // each text was prepared once and run again and again
     sqlite3* db = app::CatalogDb->handle().db();
@@ -802,7 +811,7 @@ void TestCatalogEngine::openingKeepsOtherConnectionsLocks()
 {
     TestCatalog cat(false);
     auto first = Database::open(cat.path());
-    first->beginTrans();
+    std::optional<catalog::Transaction> t(std::in_place, *first);
     auto rs = first->openRecordset("Format");
     rs.addNew();
     rs.setField("Format", "Betamax");
@@ -816,7 +825,7 @@ void TestCatalogEngine::openingKeepsOtherConnectionsLocks()
     QVERIFY2(p.exitCode() != 0, "another program wrote while the catalogue was locked");
     const QByteArray refusal = p.readAllStandardError();
     QVERIFY2(refusal.contains("locked"), refusal.constData());
-    first->commitTrans();
+    t->commit();
     second->close();
     first->close();
     QCOMPARE(stockShell(cat.path(), "SELECT Format FROM Format WHERE Format IN ('Betamax', "
@@ -924,6 +933,56 @@ void TestCatalogEngine::stockShellLoadsCollation()
     QVERIFY2(err.contains("UNIQUE"), qPrintable(err)); // the shell's insert obeys our order too
     app::OpenCatalog();
     QCOMPARE(cat.count("Author"), 2);
+}
+
+void TestCatalogEngine::transactionEnds_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("commit") << "commit" << true;
+    QTest::newRow("scope left") << "leave" << false;
+    QTest::newRow("engine error") << "engine" << false;
+    QTest::newRow("other exception") << "other" << false;
+    QTest::newRow("not an exception class") << "int" << false;
+    QTest::newRow("rolled back early") << "rollback" << false;
+}
+
+// Whatever ends the scope, a transaction that was not committed leaves nothing and lets go of
+// the write lock.
+void TestCatalogEngine::transactionEnds()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, stored);
+    TestCatalog cat;
+    try {
+        catalog::Transaction t(*app::CatalogDb);
+        QVERIFY(app::CatalogDb->inTransaction());
+        // one at a time: a second would hide the first one's end
+        QCOMPARE(errorOf([&] { catalog::Transaction again(*app::CatalogDb); }),
+                 int(catalog::ErrInternal));
+        QVERIFY(t.isOpen());
+        cat.insert("Format", {{"Format", "Betamax"}});
+        if (end == "commit")
+            t.commit();
+        else if (end == "engine")
+            throw EngineError(catalog::ErrInternal, "a failure");
+        else if (end == "other")
+            throw std::runtime_error("not the engine's");
+        else if (end == "int")
+            throw 7;
+        else if (end == "rollback") {
+            t.rollback();
+            QVERIFY(!t.isOpen());
+            QVERIFY(!app::CatalogDb->inTransaction());
+            t.rollback(); // twice is harmless
+        }
+    } catch (...) {
+    }
+    QVERIFY(!app::CatalogDb->inTransaction());
+    QCOMPARE(cat.count("Format"), stored ? 1 : 0);
+    // the lock is gone: another program writes at once
+    stockShell(cat.path(), "INSERT INTO Format (Format) VALUES ('Laserdisc');");
+    QCOMPARE(cat.count("Format"), stored ? 2 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogEngine)

@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
+#include <optional>
 
 Q_DECLARE_METATYPE(find::FindResult)
 
@@ -266,7 +267,7 @@ void TestFind::firstPageIsTheBeginningOfTheWholeList()
     // enough items that the first rows are looked for before the whole list
     TestCatalog cat;
     const QStringList words = {"moon", "garden", "river", "stone", "blue", "night", "sea"};
-    app::CatalogDb->beginTrans();
+    std::optional<catalog::Transaction> t(std::in_place, *app::CatalogDb);
     for (const catalog::KindDef& k : catalog::itemKinds()) {
         const int media = cat.addMediaType(QString("Shelf of ") + k.typeName, app::typeIdOf(k.kind));
         auto rs = app::CatalogDb->openRecordset(k.itemTable);
@@ -277,7 +278,7 @@ void TestFind::firstPageIsTheBeginningOfTheWholeList()
             rs.update();
         }
     }
-    app::CatalogDb->commitTrans();
+    t->commit();
     find::FindIndex index;
     index.build(*app::CatalogDb);
     QCOMPARE(index.itemCount(), 72000);
@@ -456,11 +457,11 @@ void TestFind::staysRight()
                                      .arg(f.id("Author:نجيب محفوظ")));
         QCOMPARE(serviceListed("naguib"), QString("الثلاثية (Book)"));
     } else if (change == "transaction") {
-        db.beginTrans();
+        catalog::Transaction t(db);
         rename(db, "Book", "BookID", f.id("Book:Dune Messiah"), "Name", "Arrakis");
         // not stored yet: the search still sees the file as it is
         QCOMPARE(serviceListed(text), before);
-        db.commitTrans();
+        t.commit();
     }
     QCOMPARE(serviceListed(text), after);
     QCOMPARE(reading.size(), 0);
@@ -738,13 +739,13 @@ void TestFind::countAndMoreLine()
     TestCatalog cat;
     const int media = cat.addMediaType("Shelf", app::BookTypeId);
     const int author = cat.insert("Author", {{"Author", "Solo Author"}});
-    app::CatalogDb->beginTrans();
+    std::optional<catalog::Transaction> t(std::in_place, *app::CatalogDb);
     for (int i = 1; i <= 1204; ++i)
         cat.insert("Book", {{"MediaID", media},
                             {"Name", QString("Volume %1").arg(i, 4, 10, QChar('0'))},
                             {"AuthorID", author}});
     cat.insert("Book", {{"MediaID", media}, {"Name", "Single"}, {"AuthorID", author}});
-    app::CatalogDb->commitTrans();
+    t->commit();
     Program p;
     p.main->findChild<QAction*>("mnuFind")->trigger();
     items::FrmFind* w = p.findWindow();

@@ -16,6 +16,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <zip.h>
+#include <optional>
 
 namespace {
 
@@ -574,11 +575,11 @@ void ImportTest::busyCatalogueIsLeftAlone()
 {
     TestCatalog c;
     QVERIFY(writeFile(c.dir() + "/f.csv", "Name\nA\n"));
-    app::CatalogDb->beginTrans();
+    std::optional<catalog::Transaction> t(std::in_place, *app::CatalogDb);
     c.insert("Author", {{"Author", "held"}});
 
     const Run r = importer({"--media-type", "P", "--kind", "Book", "f.csv"}, c.dir());
-    app::CatalogDb->commitTrans();
+    t->commit();
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith("kestrova-import: ") && r.out.isEmpty(), qPrintable(r.err));
     QCOMPARE(c.count("MediaType"), 0);
@@ -595,9 +596,9 @@ void ImportTest::lockedByRepair()
     // a repair holds the catalogue's write lock through SQLite, from its snapshot until its
     // result is written; a second connection here does the same
     auto repair = catalog::Database::open(c.path());
-    repair->beginTrans();
+    std::optional<catalog::Transaction> held(std::in_place, *repair);
     const Run r = importer({"--media-type", "P", "--kind", "Book", "f.csv"}, c.dir());
-    repair->rollback();
+    held.reset();
     repair->close();
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith("kestrova-import: ") && r.out.isEmpty(), qPrintable(r.err));

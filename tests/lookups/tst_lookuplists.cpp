@@ -568,8 +568,7 @@ void TestLookupLists::deleteLooksAgainInsideTheWrite()
     QCOMPARE(fx.rows(), before - 1);
     QVERIFY(Flags::now() == Flags({false, false, false}));
     // our write transaction is over: the other connection can write at once
-    other->beginTrans();
-    other->commitTrans();
+    catalog::Transaction(*other).commit();
 }
 
 void TestLookupLists::failedDeleteLeavesFlag()

@@ -373,8 +373,7 @@ void TestMediaTypes::deleteLooksAgainInsideTheWrite()
                                                 lookups::goneMeanwhileText("Gone")}));
     QVERIFY(!app::ProgramEnded);
     QCOMPARE(stored(), QStringList({"Target=" + kind}));
-    other->beginTrans();
-    other->commitTrans();
+    catalog::Transaction(*other).commit();
 }
 
 void TestMediaTypes::enterAndDoubleClickEdit()

@@ -353,8 +353,7 @@ void TestMediaList::deleteOfRowGoneMeanwhile()
     QVERIFY(!app::ProgramEnded);
     QCOMPARE(cat.count(kind), 1);
     QVERIFY(!app::CatalogDb->inTransaction());
-    other->beginTrans();
-    other->commitTrans();
+    catalog::Transaction(*other).commit();
 }
 
 void TestMediaList::tracksPassAlbumName()
@@ -464,8 +463,8 @@ void TestMediaList::fillsLargeList()
     const int media = cat.addMediaType("Big", app::BookTypeId);
     const int after = cat.addMediaType("After", app::BookTypeId);
     constexpr int count = 100000;
-    app::CatalogDb->beginTrans();
     {
+        catalog::Transaction t(*app::CatalogDb);
         auto rs = app::CatalogDb->openRecordset("Book");
         for (int owner : {before, after}) {
             rs.addNew();
@@ -479,8 +478,9 @@ void TestMediaList::fillsLargeList()
             rs.setField("Name", QString("Title %1").arg((i * 7919) % count, 6, 10, QChar('0')));
             rs.update();
         }
+        rs.close();
+        t.commit();
     }
-    app::CatalogDb->commitTrans();
     Program p;
     QElapsedTimer timer;
     timer.start();

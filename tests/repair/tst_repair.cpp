@@ -312,9 +312,10 @@ void TestRepair::failuresShowOneMessageAndLeaveTheCatalogueWorking()
 
     // connections that stay idle do not stop a repair; one in the middle of a transaction does
     std::shared_ptr<catalog::Database> editor;
+    std::optional<catalog::Transaction> editing;
     if (obstacle == Obstacle::EditorConnection) {
         editor = catalog::Database::open(c.path());
-        editor->beginTrans();
+        editing.emplace(*editor);
     }
     std::optional<SqliteShell> other;
     if (obstacle == Obstacle::OtherProgram) {
@@ -350,7 +351,7 @@ void TestRepair::failuresShowOneMessageAndLeaveTheCatalogueWorking()
         auto q = editor->query("SELECT COUNT(*) FROM \"MediaType\"");
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 4);
-        editor->commitTrans();
+        editing->commit();
     }
     if (other)
         QCOMPARE(other->run("COMMIT; SELECT COUNT(*) FROM \"MediaType\";").trimmed(),

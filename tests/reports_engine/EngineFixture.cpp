@@ -149,7 +149,7 @@ EngineFixture EngineFixture::fill(TestCatalog& c)
 
 void EngineFixture::addBooks(int media, int count, const QList<int>& categories)
 {
-    app::CatalogDb->beginTrans();
+    catalog::Transaction t(*app::CatalogDb);
     auto rs = app::CatalogDb->openRecordset("Book");
     int category = 0, run = 1, inRun = 0;
     for (int i = 1; i <= count; ++i) {
@@ -167,5 +167,5 @@ void EngineFixture::addBooks(int media, int count, const QList<int>& categories)
         }
     }
     rs.close();
-    app::CatalogDb->commitTrans();
+    t.commit();
 }

@@ -24,14 +24,14 @@ struct Album {
     Album(const QString& name, const QVariantList& times)
     {
         id = h.addItem(name, {{"Tracks", int(times.size())}});
-        app::CatalogDb->beginTrans();
+        catalog::Transaction t(*app::CatalogDb);
         for (int n = 1; n <= int(times.size()); ++n) {
             QVariantMap row{{"MusicID", id}, {"TrackNumber", n}};
             if (!times[n - 1].isNull())
                 row.insert("Time", times[n - 1]);
             h.catalog.insert("MusicTracks", row);
         }
-        app::CatalogDb->commitTrans();
+        t.commit();
     }
 
     // Opens the track list from the media list, as Tracks does.

@@ -51,4 +51,13 @@ void ReportProgress::advance(qint64 done, qint64 total, int from, int to)
         throw ReportCancelled{};
 }
 
+void ReportProgress::poll()
+{
+    if (!m_dialog)
+        return;
+    QCoreApplication::processEvents();
+    if (m_dialog->wasCanceled())
+        throw ReportCancelled{};
+}
+
 } // namespace reports::engine

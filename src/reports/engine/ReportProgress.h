@@ -22,6 +22,7 @@ public:
     bool shown() const override { return !m_dialog.isNull(); }
     void setLabel(const QString& label) override;
     void advance(qint64 done, qint64 total, int from = 0, int to = 1000) override;
+    void poll() override;
     QProgressDialog* dialog() const;
 
 private:

@@ -47,6 +47,8 @@ void ReportRun::prepare()
         m_progress = std::make_unique<RunProgress>();
     try {
         m_db = catalog::Database::open(info.filePath());
+        if (m_progress->shown())
+            m_watched.emplace(*m_db, m_watch);
         m_subtitle = describeSelection();
         if (m_progress->shown()) {
             // only a progress bar needs the number of rows beforehand
@@ -56,6 +58,8 @@ void ReportRun::prepare()
             m_total = count.next() ? count.value(0).toLongLong() : 0;
         }
     } catch (const catalog::EngineError& e) {
+        if (e.number() == catalog::ErrCancelled)
+            throw ReportCancelled{};
         throw ReportError(QString("The data file \"%1\" cannot be used for the report \"%2\": %3")
                               .arg(info.fileName(), m_def.fileName, e.text()));
     }
@@ -83,6 +87,16 @@ void ReportRun::fitDates()
     }
 }
 
+void ReportRun::pollProgress()
+{
+    // runs inside SQLite's progress handler: nothing may be thrown through it
+    try {
+        m_progress->poll();
+    } catch (const ReportCancelled&) {
+        m_watch.cancel();
+    }
+}
+
 QString ReportRun::selectSql() const { return m_query ? m_query->selectSql() : QString(); }
 
 QString ReportRun::describeSelection() const
@@ -106,6 +120,8 @@ template <class RowFn> void ReportRun::forEachRow(RowFn&& fn, int from, int to)
             m_progress->advance(++done, m_total, from, to);
         }
     } catch (const catalog::EngineError& e) {
+        if (e.number() == catalog::ErrCancelled)
+            throw ReportCancelled{};
         throw ReportError(QString("The report \"%1\" could not read its data: %2")
                               .arg(m_def.fileName, e.text()));
     }

@@ -6,6 +6,7 @@
 #include "reports/engine/ReportDefinition.h"
 #include "reports/engine/RunProgress.h"
 #include "reports/engine/ValueText.h"
+#include "catalog/Work.h"
 
 #include <QDate>
 #include <QString>
@@ -86,6 +87,11 @@ private:
     CompiledFormula m_formula;
     std::shared_ptr<ReportQuery> m_query; // shared with the pages of a preview
     std::shared_ptr<catalog::Database> m_db;
+    // While a window shows the run, the engine's long steps go through its progress, so that
+    // its Cancel stops a sort or a count in the middle.
+    catalog::WorkWatch m_watch{[this] { pollProgress(); }};
+    std::optional<catalog::WatchedWork> m_watched;
+    void pollProgress();
     QString m_subtitle;
     qint64 m_total = 0;
 };

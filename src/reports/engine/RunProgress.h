@@ -23,6 +23,9 @@ public:
     virtual void advance(qint64 /*done*/, qint64 /*total*/, int /*from*/ = 0, int /*to*/ = 1000)
     {
     }
+    // Called now and then while one step of the engine takes long (a sort, a count): lets the
+    // window take the user's Cancel; may throw ReportCancelled.
+    virtual void poll() {}
 };
 
 } // namespace reports::engine
