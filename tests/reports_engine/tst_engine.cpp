@@ -950,7 +950,7 @@ QStringList pageLines(const QString& page)
 void fillManyPages(TestCatalog& catalog)
 {
     const int media = catalog.addMediaType("Paged", app::BookTypeId);
-    app::CatalogDb->beginTrans();
+    catalog::Transaction transaction(*app::CatalogDb);
     int book = 0;
     for (int g = 0; g < 200; ++g) {
         const int category = catalog.insert(
@@ -961,7 +961,7 @@ void fillManyPages(TestCatalog& catalog)
                                     {"Name", QString("Book %1").arg(++book, 4, 10, QChar('0'))},
                                     {"CategoryID", category}});
     }
-    app::CatalogDb->commitTrans();
+    transaction.commit();
 }
 } // namespace
 
