@@ -1,9 +1,12 @@
 #include "app/FrmMain.h"
 
+#include "app/BackupCommands.h"
 #include "app/FrmAbout.h"
 #include "app/Help.h"
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
+#include "backup/BackgroundBackup.h"
+#include "backup/Backups.h"
 #include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 
@@ -21,6 +24,13 @@ FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBo
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("mnuFile");
+    connect(addCommand(file, "mnuBackUpNow", "&Back Up Now"), &QAction::triggered, this,
+            [] { backUpNowCommand(); });
+    connect(addCommand(file, "mnuRestore", "Res&tore from Backup..."), &QAction::triggered,
+            this, [this] {
+                restoreCommand(this);
+                showForm(); // refilled from the restored catalogue
+            });
     connect(addCommand(file, "mnuRepair", "&Repair Database"), &QAction::triggered, this,
             [] { repairCommand(); });
     connect(addCommand(file, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
@@ -70,6 +80,15 @@ void FrmMain::onLoad()
     }
     for (const catalog::KindDef& k : catalog::itemKinds())
         listsDirtyOf(k.kind) = true;
+    // a backup when one is due, while the window already answers
+    showBackupNoticesInMessages();
+    auto* automatic = new backup::BackgroundBackup(this);
+    connect(automatic, &backup::BackgroundBackup::finished, this,
+            [](const QString&, const QString& failure) {
+                if (!failure.isEmpty())
+                    backup::notice(failure);
+            });
+    automatic->start(CatalogFileName);
 }
 
 void FrmMain::onActivate()
@@ -110,6 +129,12 @@ void FrmMain::openMediaType()
     });
 }
 
-void FrmMain::onUnload() { EndProgram(0); }
+void FrmMain::onUnload()
+{
+    // the automatic backup is finished, not cut off: it may be the only copy of today
+    if (auto* automatic = findChild<backup::BackgroundBackup*>())
+        automatic->wait();
+    EndProgram(0);
+}
 
 } // namespace app

@@ -1,5 +1,8 @@
 #include "app/RepairCatalog.h"
 
+#include "app/BackupCommands.h"
+
+#include "backup/Backups.h"
 #include "catalog/Repair.h"
 #include "state/SharedState.h"
 #include "toolkit/Hourglass.h"
@@ -15,6 +18,7 @@ void RepairCatalog(const QString& file, int lockWaitMs)
         // the hourglass goes before the message appears
         toolkit::Hourglass hourglass;
         try {
+            backup::backupBefore(file, backup::Kind::BeforeRepair);
             catalog::CatalogRepair repair(file, CompactFileName, lockWaitMs);
             repair.repair();
             damagedCopy = repair.damagedCopy();
@@ -47,6 +51,7 @@ void RepairCatalog(const QString& file, int lockWaitMs)
 
 void repairCommand()
 {
+    waitForAutomaticBackup();
     if (CatalogDb)
         CatalogDb->close();
     CatalogDb.reset();

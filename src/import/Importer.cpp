@@ -1,5 +1,6 @@
 #include "import/Importer.h"
 
+#include "backup/Backups.h"
 #include "catalog/Collation.h"
 #include "catalog/Database.h"
 #include "import/CsvReader.h"
@@ -710,6 +711,9 @@ void moveIntoPlace(const QString& built, const QString& path)
 void Import::run(const QStringList& files)
 {
     openCatalog();
+    // the catalogue as it was, kept before the import's first write; a new one has nothing
+    if (!m_options.dryRun && !m_newCatalogDir)
+        backup::backupBefore(m_dbPath, backup::Kind::BeforeImport);
     m_db->beginTrans();
     try {
         findMediaType(files);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QThread;
+
+namespace backup {
+
+// The automatic backup at open, made on a thread of its own so that the window answers at
+// once. finished() comes on the thread that started it, with the path made (empty when none
+// was due) or the failure's text. Whoever closes or replaces the catalogue waits for it first;
+// the object waits for it when it goes.
+class BackgroundBackup : public QObject {
+    Q_OBJECT
+public:
+    explicit BackgroundBackup(QObject* parent = nullptr);
+    ~BackgroundBackup() override;
+
+    void start(const QString& catalogPath);
+    bool isRunning() const;
+    // Blocks until the backup is done; finished() has been emitted when it returns.
+    void wait();
+
+signals:
+    void finished(const QString& path, const QString& failure);
+
+private:
+    void deliver();
+
+    QThread* m_thread = nullptr;
+    QString m_path;
+    QString m_failure;
+};
+
+} // namespace backup
