@@ -26,7 +26,8 @@ void BackgroundBackup::start(const QString& catalogPath)
         try {
             m_path = makeAutomaticBackupIfDue(catalogPath);
         } catch (const catalog::EngineError& e) {
-            m_failure = e.text();
+            if (!isCatalogFault(e))
+                m_failure = e.text();
         } catch (const std::exception& e) {
             m_failure = QString::fromLocal8Bit(e.what());
         }

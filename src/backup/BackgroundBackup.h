@@ -10,7 +10,8 @@ namespace backup {
 
 // The automatic backup at open, made on a thread of its own so that the window answers at
 // once. finished() comes on the thread that started it, with the path made (empty when none
-// was due) or the failure's text. Whoever closes or replaces the catalogue waits for it first;
+// was due or none could be made) or the failure's text (empty for a damaged catalogue, which
+// the windows say themselves). Whoever closes or replaces the catalogue waits for it first;
 // the object waits for it when it goes.
 class BackgroundBackup : public QObject {
     Q_OBJECT

@@ -155,18 +155,17 @@ void rotate(const QString& catalogPath, Kind kind)
             ::unlink(QFile::encodeName(n.path).constData());
 }
 
-// The failures that are about the catalogue itself, not about where its backup goes.
-bool isCatalogFault(const EngineError& e)
-{
-    return e.number() == catalog::ErrDamaged || e.number() == catalog::ErrNotADatabase ||
-           e.number() == catalog::ErrNotACatalog;
-}
-
 std::mutex noticeMutex;
 bool noticeSaid = false;
 std::function<void(const QString&)> noticeHandler;
 
 } // namespace
+
+bool isCatalogFault(const EngineError& e)
+{
+    return e.number() == catalog::ErrDamaged || e.number() == catalog::ErrNotADatabase ||
+           e.number() == catalog::ErrNotACatalog;
+}
 
 QString kindText(Kind kind)
 {
@@ -207,13 +206,19 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
     struct stat parent {};
     ::stat(QFile::encodeName(QFileInfo(catalogPath).absolutePath()).constData(), &parent);
     // a folder shared by a group stays shared: Backups gets the mode of the catalogue's folder
-    if (::mkdir(folderFile.constData(), parent.st_mode & 07777) != 0 && errno != EEXIST) {
+    const bool madeFolder = ::mkdir(folderFile.constData(), parent.st_mode & 07777) == 0;
+    if (!madeFolder && errno != EEXIST) {
         const int err = errno;
         throw EngineError(err == EACCES || err == EROFS ? catalog::ErrReadOnly : catalog::ErrIo,
                           QString("%1: the folder \"%2\" cannot be made (%3). The catalogue was "
                                   "not changed.")
                               .arg(what, folderPath, errnoText(err)));
     }
+    // a folder made for a backup that failed goes again, so a failure leaves nothing behind
+    auto dropFolder = qScopeGuard([&] {
+        if (madeFolder)
+            ::rmdir(folderFile.constData());
+    });
     const QDir folder(folderPath);
     removeUnfinished(folder);
 
@@ -265,6 +270,7 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
         const QString path = folder.filePath(backupName(catalogPath, taken, kind, number));
         if (::link(temp.constData(), QFile::encodeName(path).constData()) == 0) {
             drop.dismiss();
+            dropFolder.dismiss();
             ::unlink(temp.constData());
             ::close(fd);
             syncFolder(folderPath);
@@ -359,8 +365,7 @@ QString backupBefore(const QString& catalogPath, Kind kind)
     try {
         return makeBackup(catalogPath, kind);
     } catch (const EngineError& e) {
-        // a damaged catalogue is repair's to keep; that is not where its backup goes
-        if (!(kind == Kind::BeforeRepair && isCatalogFault(e)))
+        if (!isCatalogFault(e))
             notice(e.text());
     }
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/EngineError.h"
 #include "catalog/Kinds.h"
 
 #include <QDateTime>
@@ -57,8 +58,14 @@ bool automaticBackupDue(const QString& catalogPath, const QDateTime& now = QDate
 // The automatic backup at open: the path made, or empty when none was due.
 QString makeAutomaticBackupIfDue(const QString& catalogPath);
 
+// Whether a failure of a backup is about the catalogue itself (damaged, not a catalogue), not
+// about where its backups go. Those are not said as backup failures: the windows that meet
+// the damage say it, and repair keeps the damaged file.
+bool isCatalogFault(const catalog::EngineError& e);
+
 // The backup before an import, repair or file upgrade. A failure does not stop the caller: it
-// is said once per session (see notice) and an empty path is returned.
+// is said once per session (see notice), unless it is a fault of the catalogue itself, and an
+// empty path is returned.
 QString backupBefore(const QString& catalogPath, Kind kind);
 
 // Restores a backup into the catalogue, as repair writes: a backup of the current catalogue is
