@@ -33,10 +33,9 @@ FrmRestore::FrmRestore(const QString& catalogPath, QWidget* parent) : QDialog(pa
     m_lstBackups->setRootIsDecorated(false);
     m_lstBackups->setAllColumnsShowFocus(true);
     m_lstBackups->setUniformRowHeights(true);
-    QStringList headings{"Date", "Kind"};
-    for (const catalog::KindDef& k : catalog::itemKinds())
-        headings << QString("%1 items").arg(QLatin1String(k.typeName));
-    m_lstBackups->setHeaderLabels(headings);
+    // one column per kind, in ItemKind order
+    m_lstBackups->setHeaderLabels({"Date", "Kind", "Books", "Movies", "Albums"});
+    m_lstBackups->header()->setStretchLastSection(false);
     m_lblBackups->setBuddy(m_lstBackups);
 
     m_cmdRestore = new QPushButton("&Restore", this);
@@ -57,7 +56,8 @@ FrmRestore::FrmRestore(const QString& catalogPath, QWidget* parent) : QDialog(pa
     connect(m_cmdRestore, &QPushButton::clicked, this, &FrmRestore::cmdRestore_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_lstBackups, &QTreeWidget::currentItemChanged, this, &FrmRestore::updateButtons);
-    connect(m_lstBackups, &QTreeWidget::itemActivated, this, &FrmRestore::cmdRestore_Click);
+    // Enter reaches the default button Restore by itself; the mouse needs the double click
+    connect(m_lstBackups, &QTreeWidget::itemDoubleClicked, this, &FrmRestore::cmdRestore_Click);
 
     fill(catalogPath);
     resize(640, 320);
@@ -76,8 +76,8 @@ void FrmRestore::fill(const QString& catalogPath)
                 row->setText(2 + int(k.kind), QString::number(e.items[size_t(k.kind)]));
             row->setData(0, PathRole, e.path);
             row->setData(0, LabelRole,
-                         QString("%1, %2").arg(date, e.named ? backup::kindText(e.kind)
-                                                             : e.fileName));
+                         QString("%1 (%2)").arg(date, e.named ? backup::kindText(e.kind)
+                                                              : e.fileName));
         } else {
             row->setText(1, QString("not usable: %1").arg(e.fileName));
             row->setToolTip(1, e.problem);

@@ -19,7 +19,7 @@ public:
 
     // The backup chosen with Restore (after Yes to the question); empty otherwise.
     QString chosenPath() const { return m_chosen; }
-    // "2026-12-25 14:03:12, by hand": how the chosen backup is named in messages.
+    // "2026-12-25 14:03:12 (by hand)": how the chosen backup is named in messages.
     QString chosenLabel() const { return m_chosenLabel; }
 
     QTreeWidget* lstBackups() const { return m_lstBackups; }

@@ -31,6 +31,31 @@ Connection connect(const QString& path, int flags, const QString& what, int wait
     return c;
 }
 
+// A wait for locks that looks again every millisecond, up to waitMs: SQLite's own timeout
+// sleeps ever longer between looks, and a writer that commits without pause (a sync tool) may
+// hold its lock at every one of them, so a reader would never get in.
+struct EagerWait {
+    qint64 deadline;
+};
+int eagerWaitLook(void* arg, int)
+{
+    auto* wait = static_cast<EagerWait*>(arg);
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    if (qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 >= wait->deadline)
+        return 0;
+    const timespec pause {0, 1000000};
+    ::nanosleep(&pause, nullptr);
+    return 1;
+}
+void waitEagerly(const Connection& c, EagerWait& wait, int waitMs)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    wait.deadline = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 + waitMs;
+    sqlite3_busy_handler(c.get(), eagerWaitLook, &wait);
+}
+
 bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 // A failure while the copy is written: it is about the backup folder, never the catalogue.
@@ -132,6 +157,8 @@ qint64 copyCatalog(const QString& catalogPath, const QString& targetPath)
 {
     const QString what = QString("Backing up the catalogue \"%1\"").arg(fileName(catalogPath));
     Connection from = connect(catalogPath, SQLITE_OPEN_READWRITE, what, 3000);
+    EagerWait wait {};
+    waitEagerly(from, wait, 10000);
     if (from.scalar("PRAGMA application_id") != CatalogApplicationId)
         throw EngineError(ErrNotACatalog, QString("%1: the file is not a Kestrova catalogue.")
                                               .arg(what));
@@ -240,7 +267,10 @@ void CatalogRestore::lock()
     const QString what = QString("Restoring the catalogue \"%1\"").arg(m_name);
     m_guard = std::make_unique<Connection>(
         connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
+    EagerWait wait {};
+    waitEagerly(*m_guard, wait, m_lockWaitMs);
     const int rc = sqlite3_exec(m_guard->get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_guard->get(), m_lockWaitMs); // `wait` goes with this call
     if (isBusy(rc)) {
         m_guard.reset();
         throw EngineError(ErrInUse, inUseText(m_name));

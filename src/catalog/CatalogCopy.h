@@ -17,7 +17,8 @@ namespace sql { class Connection; }
 // repair does. Failures throw EngineError with a text for the user.
 
 // Copies the catalogue at catalogPath into targetPath, an empty file the caller created and
-// flushes. Readers and writers of the catalogue wait for the copy at most a few seconds.
+// flushes. Readers and writers of the catalogue wait for the copy at most a few seconds, and
+// the copy waits up to ten seconds for a writer to let it in.
 // Returns the nanoseconds since the epoch at which the copied state was read.
 qint64 copyCatalog(const QString& catalogPath, const QString& targetPath);
 

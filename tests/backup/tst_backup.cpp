@@ -5,6 +5,7 @@
 #include "WindowControls.h"
 
 #include "app/FrmMain.h"
+#include "app/FrmRestore.h"
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
 #include "backup/Backups.h"
@@ -15,7 +16,9 @@
 #include "toolkit/Form.h"
 #include "toolkit/ListBox.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QPushButton>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -153,6 +156,7 @@ private slots:
     void rotationKeepsTenOfEachKindAndEveryOneByHand();
     void restoreBringsBackADeletedItemAndKeepsThePresentState();
     void restoreFromTheMainWindow();
+    void restoreWindowForKeyboardAndScreenReaders();
     void backupWhileAnotherClientWrites();
     void killDuringABackupLeavesEverythingAsItWas();
     void unwritableBackupFolderIsSaidOnce_data();
@@ -398,6 +402,60 @@ void TestBackup::restoreFromTheMainWindow()
     endProgram();
 }
 
+void TestBackup::restoreWindowForKeyboardAndScreenReaders()
+{
+    TestCatalog c;
+    fillCatalog(c, 2);
+    closeCatalog();
+    backup::makeBackup(c.path(), backup::Kind::ByHand);
+    QFile junk(QDir(c.dir()).filePath("Backups/Media 2001-01-01 00-00-00.mdb"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a catalogue");
+    junk.close();
+    ScriptedPrompts prompts;
+
+    app::FrmRestore dialog(c.path());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* list = dialog.lstBackups();
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), QString("Backups"));
+    QVERIFY(a->tableInterface());
+    QCOMPARE(a->tableInterface()->columnCount(), 5);
+    QCOMPARE(a->tableInterface()->rowCount(), 2);
+    // the row a screen reader reads for the damaged file says why it cannot be chosen
+    QVERIFY(list->topLevelItem(1)->text(1).startsWith("not usable"));
+    QVERIFY(!(list->topLevelItem(1)->flags() & Qt::ItemIsEnabled));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+
+    auto* restore = dialog.findChild<QPushButton*>("cmdRestore");
+    auto* cancel = dialog.findChild<QPushButton*>("cmdCancel");
+    QVERIFY(restore->isEnabled() && restore->isDefault());
+    QCOMPARE(QAccessible::queryAccessibleInterface(restore)->text(QAccessible::Name),
+             QString("Restore"));
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), restore);
+    QTest::keyClick(restore, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), cancel);
+    // back to the list; Enter there asks, No keeps the window and chooses nothing; Esc closes
+    QTest::keyClick(cancel, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    prompts.answerMessage(toolkit::AnswerNo);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(prompts.shown().size(), size_t(1));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.chosenPath().isEmpty());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(prompts.scriptUsedUp());
+}
+
 void TestBackup::backupWhileAnotherClientWrites()
 {
     TestCatalog c;
@@ -421,7 +479,12 @@ void TestBackup::backupWhileAnotherClientWrites()
     QStringList made;
     for (int i = 0; i < 5; ++i) {
         const qint64 before = std::max(last, committed());
-        const QString path = backup::makeBackup(c.path(), backup::Kind::ByHand);
+        QString path;
+        try {
+            path = backup::makeBackup(c.path(), backup::Kind::ByHand);
+        } catch (const catalog::EngineError& e) {
+            QFAIL(qPrintable(e.text()));
+        }
         made << path;
         const QStringList values =
             stockShell(path, "SELECT count(*), COALESCE(max(CAST(substr(MediaType, 8) AS "
