@@ -13,6 +13,7 @@
 #include "toolkit/Twips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -129,10 +130,13 @@ double timed(const std::function<void()>& work)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-std::vector<double> mainWindow(const CaseArgs& a)
+// backupDue: every run starts without a backup, so the start makes one in the background
+std::vector<double> mainWindow(const CaseArgs& a, bool backupDue = false)
 {
     std::vector<double> times;
     for (int r = 0; r < a.runs; ++r) {
+        if (backupDue)
+            QDir("Backups").removeRecursively();
         app::ResetSharedState();
         toolkit::ListBox* list = nullptr;
         times.push_back(timed([&] {
@@ -144,7 +148,9 @@ std::vector<double> mainWindow(const CaseArgs& a)
         }));
         if (list->listCount() != scalar("SELECT count(*) FROM MediaType"))
             fail("the main window did not list every media type");
-        unloadAll();
+        unloadAll(); // waits for the backup
+        if (backupDue && QDir("Backups").entryList(QDir::Files).size() != 1)
+            fail("the start made no backup");
     }
     return times;
 }
@@ -405,6 +411,8 @@ std::vector<double> runProgramCase(const CaseArgs& a)
     const QString& n = a.name;
     if (n == "main-window")
         return mainWindow(a);
+    if (n == "main-window-backup-due")
+        return mainWindow(a, true);
     if (n == "media-list")
         return mediaList(a, "Books Shelf");
     if (n == "media-list-empty")
