@@ -128,6 +128,7 @@ start first-start
 [ -s "$data/Media.mdb" ] || fail "the program did not create Media.mdb in $data"
 [ "$(catalogue "PRAGMA integrity_check;")" = ok ] || fail "Media.mdb fails its integrity check"
 for file in /usr/share/kestrova/*; do
+    [ -f "$file" ] || continue
     cmp -s "$file" "$data/${file##*/}" || fail "${file##*/} was not copied into $data"
 done
 echo "main window shown; $(ls "$data" | wc -l) files in $data"

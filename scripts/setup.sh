@@ -45,7 +45,9 @@ program_packages=(
   pkg-config
   qt6-base-dev
   qt6-base-dev-tools
+  qt6-l10n-tools
   qt6-qpa-plugins
+  qt6-translations-l10n
 )
 # To draw the PNG icons and make and check the Debian package.
 package_packages=(

@@ -1,5 +1,6 @@
 #include "app/FrmMain.h"
 #include "app/Startup.h"
+#include "l10n/Translations.h"
 #include "state/SharedState.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Kestrova");
     QApplication::setDesktopFileName("kestrova");
     QApplication::setWindowIcon(QIcon::fromTheme("kestrova", QIcon(":/kestrova.svg")));
+    l10n::installTranslations();
 
     app::RegisterAllForms();
     toolkit::Forms::get("FrmMain")->showForm();

@@ -4,6 +4,7 @@
 #include "backup/Backups.h"
 #include "catalog/EngineError.h"
 #include "catalog/Kinds.h"
+#include "l10n/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("kestrova-backup");
+    l10n::installTranslations();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -9,6 +9,7 @@
 #include "desktop/WindowPlacement.h"
 #include "help/HelpWindow.h"
 #include "help/SingleViewer.h"
+#include "l10n/Translations.h"
 
 #include "Version.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Kestrova");
     QApplication::setDesktopFileName("kestrova");
     QApplication::setWindowIcon(QIcon::fromTheme("kestrova", QIcon(":/kestrova.svg")));
+    l10n::installTranslations();
     QApplication::setApplicationVersion(
         QString("%1.%2").arg(kestrova::VersionMajor).arg(kestrova::VersionMinor));
 

@@ -5,8 +5,8 @@
 #include "catalog/Database.h"
 #include "import/CsvReader.h"
 #include "import/TellicoReader.h"
-#include "items/TrackTime.h"
-#include "toolkit/FieldText.h"
+#include "values/TrackTime.h"
+#include "values/FieldText.h"
 
 #include <QDir>
 #include <QFile>

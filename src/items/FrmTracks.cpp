@@ -1,6 +1,6 @@
 #include "items/FrmTracks.h"
 
-#include "items/TrackTime.h"
+#include "values/TrackTime.h"
 #include "state/SharedState.h"
 #include "toolkit/DataControl.h"
 #include "toolkit/DataGrid.h"

@@ -7,7 +7,7 @@
 #include "toolkit/DataControl.h"
 #include "toolkit/DigitFilter.h"
 #include "toolkit/TextLimit.h"
-#include "toolkit/FieldText.h"
+#include "values/FieldText.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
 

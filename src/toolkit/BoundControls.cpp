@@ -1,7 +1,7 @@
 #include "toolkit/BoundControls.h"
 
 #include "toolkit/DataControl.h"
-#include "toolkit/FieldText.h"
+#include "values/FieldText.h"
 #include "toolkit/ListBox.h"
 
 #include <QFocusEvent>

@@ -3,7 +3,7 @@
 #include "toolkit/GridAccessible.h"
 
 #include "toolkit/DataControl.h"
-#include "toolkit/FieldText.h"
+#include "values/FieldText.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
 

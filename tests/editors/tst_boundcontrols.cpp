@@ -3,7 +3,7 @@
 #include "toolkit/BoundControls.h"
 #include "toolkit/DataCombo.h"
 #include "toolkit/DataControl.h"
-#include "toolkit/FieldText.h"
+#include "values/FieldText.h"
 
 #include <QApplication>
 #include <QTest>

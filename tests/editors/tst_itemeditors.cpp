@@ -4,7 +4,7 @@
 #include "toolkit/BoundControls.h"
 #include "toolkit/DataCombo.h"
 #include "toolkit/DataControl.h"
-#include "toolkit/FieldText.h"
+#include "values/FieldText.h"
 #include "toolkit/ListBox.h"
 
 #include <QAbstractItemView>

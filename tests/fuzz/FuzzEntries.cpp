@@ -4,11 +4,11 @@
 #include "catalog/Criteria.h"
 #include "catalog/Database.h"
 #include "catalog/Schema.h"
-#include "items/TrackTime.h"
+#include "values/TrackTime.h"
 #include "reports/engine/FormulaCompiler.h"
 #include "reports/engine/ReportControl.h"
 #include "reports/engine/ReportFileParser.h"
-#include "toolkit/FieldText.h"
+#include "values/FieldText.h"
 
 #include <QDir>
 #include <QString>

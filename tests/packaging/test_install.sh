@@ -42,6 +42,17 @@ done
 check "all seventeen report files are installed" \
     [ "$(ls "$prefix"/share/kestrova/rpt*.rpt | wc -l)" -eq 17 ]
 
+for language in de fr; do
+    qm=$prefix/share/kestrova/translations/kestrova_$language.qm
+    check "the $language translation is installed" [ -s "$qm" ]
+done
+# the installed program finds them from its own place, as it does in the build tree
+for program in kestrova-report kestrova-import; do
+    check "the installed $program speaks German under LANGUAGE=de" bash -c \
+        "LANGUAGE=de QT_QPA_PLATFORM=offscreen '$prefix/bin/$program' --no-such-option 2>&1 |
+         grep -q 'Unbekannte Option'"
+done
+
 entry=$prefix/share/applications/kestrova.desktop
 check "the desktop entry is installed" [ -f "$entry" ]
 check "desktop-file-validate accepts it" desktop-file-validate "$entry"

@@ -1,4 +1,4 @@
-#include "../editors/EditorHarness.h"
+#include "EditorHarness.h"
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
 

@@ -1,7 +1,7 @@
 #include "EditorHarness.h"
 
 #include "items/FrmTracks.h"
-#include "items/TrackTime.h"
+#include "values/TrackTime.h"
 #include "toolkit/DataGrid.h"
 
 #include <QAbstractItemView>

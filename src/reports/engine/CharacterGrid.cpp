@@ -1,6 +1,6 @@
 #include "reports/engine/CharacterGrid.h"
 
-#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportError.h"
 #include "reports/engine/ReportFile.h"
 
 #include <QFileDevice>

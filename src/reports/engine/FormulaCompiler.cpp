@@ -1,7 +1,7 @@
 #include "reports/engine/FormulaCompiler.h"
 
 #include "catalog/Database.h"
-#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportError.h"
 
 #include <QDate>
 #include <QRegularExpression>

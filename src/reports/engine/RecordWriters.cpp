@@ -1,7 +1,7 @@
 #include "reports/engine/RecordWriters.h"
 
 #include "reports/engine/CharacterGrid.h"
-#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportError.h"
 
 #include <QTemporaryFile>
 

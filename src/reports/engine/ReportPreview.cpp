@@ -99,35 +99,6 @@ QAccessibleInterface* pageViewFactory(const QString&, QObject* object)
 
 } // namespace
 
-void writePdf(const PagedReport& shape, const QString& title, const QString& path,
-              const std::function<void(const PageSink&)>& produce)
-{
-    if (path.isEmpty())
-        throw ReportError("The PDF file cannot be written: no file name was given.");
-    ReportFile file(path, "PDF file", path);
-    file.open();
-    PdfWriter pdf(file,
-                  QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                              PaperMargins, QPageLayout::Millimeter),
-                  title, "Kestrova");
-    PagePainter pages(shape);
-    produce([&](const Page& page, int index) { pages.paintNext(pdf, page, index); });
-    pdf.finish();
-    file.commit();
-}
-
-void writePdf(const PagedReport& report, const QString& title, const QString& path,
-              const std::function<void(int)>& progress)
-{
-    writePdf(report, title, path, [&](const PageSink& sink) {
-        for (size_t p = 0; p < report.pages.size(); ++p) {
-            if (progress)
-                progress(int(p));
-            sink(report.pages[p], int(p));
-        }
-    });
-}
-
 ReportPreview::ReportPreview(std::shared_ptr<const PagedReport> report, const QString& title,
                              QWidget* parent)
     // a dialog of the window it was run from, so it stays over that window, with the buttons

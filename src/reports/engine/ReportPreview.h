@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/PageModel.h"
+#include "reports/engine/PdfFile.h"
 
 #include <QWidget>
 #include <functional>
@@ -77,12 +78,5 @@ private:
     QLabel* m_status = nullptr;
     QString m_title;
 };
-
-// Writes the pages as a PDF file that replaces the previous one only once it is complete.
-void writePdf(const PagedReport& report, const QString& title, const QString& path,
-              const std::function<void(int)>& progress = {});
-// The same for pages that produce hands to its sink one at a time; shape gives the grid's size.
-void writePdf(const PagedReport& shape, const QString& title, const QString& path,
-              const std::function<void(const PageSink&)>& produce);
 
 } // namespace reports::engine

@@ -11,7 +11,7 @@ ReportProgress::ReportProgress(QWidget* parent, bool enabled, int delayMs, const
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cursor = true;
-    m_dialog = std::make_unique<QProgressDialog>(label, QObject::tr("Cancel"), 0, 1000, parent);
+    m_dialog = new QProgressDialog(label, QObject::tr("Cancel"), 0, 1000, parent);
     m_dialog->setObjectName("dlgReportProgress");
     m_dialog->setWindowTitle(QObject::tr("Report"));
     m_dialog->setWindowModality(Qt::ApplicationModal);
@@ -23,13 +23,12 @@ ReportProgress::ReportProgress(QWidget* parent, bool enabled, int delayMs, const
 
 ReportProgress::~ReportProgress()
 {
-    if (m_dialog)
-        m_dialog->hide();
+    delete m_dialog;
     if (m_cursor)
         QApplication::restoreOverrideCursor();
 }
 
-QProgressDialog* ReportProgress::dialog() const { return m_dialog.get(); }
+QProgressDialog* ReportProgress::dialog() const { return m_dialog; }
 
 void ReportProgress::setLabel(const QString& label)
 {

@@ -6,19 +6,15 @@
 #include "reports/engine/Paginator.h"
 #include "reports/engine/RecordWriters.h"
 #include "reports/engine/ReportBands.h"
-#include "reports/engine/ReportControl.h"
+#include "reports/engine/ReportError.h"
 #include "reports/engine/ReportFile.h"
 #include "reports/engine/ReportFileParser.h"
-#include "reports/engine/ReportPreview.h"
-#include "reports/engine/ReportProgress.h"
+#include "reports/engine/PdfFile.h"
 #include "reports/engine/ReportQuery.h"
 #include "reports/engine/SelectionText.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace reports::engine {
 
@@ -44,13 +40,14 @@ void ReportRun::prepare()
     if (!info.exists())
         throw ReportError(QString("The data file \"%1\" was not found in %2.")
                               .arg(info.fileName(), info.absolutePath()));
-    m_progress = std::make_unique<ReportProgress>(
-        m_settings.parent, m_settings.showProgress, m_settings.progressDelayMs,
-        QString("Preparing the report \"%1\"...").arg(m_def.title));
+    const QString label = QString("Preparing the report \"%1\"...").arg(m_def.title);
+    m_progress = m_settings.progress ? m_settings.progress(label) : nullptr;
+    if (!m_progress)
+        m_progress = std::make_unique<RunProgress>();
     try {
         m_db = catalog::Database::open(info.filePath());
         m_subtitle = describeSelection();
-        if (m_progress->dialog()) {
+        if (m_progress->shown()) {
             // only a progress bar needs the number of rows beforehand
             catalog::Query count = m_db->query(m_query->countSql());
             for (int i = 0; i < m_query->parameters().size(); ++i)
@@ -226,53 +223,6 @@ void ReportRun::toDisk(int fileType, const QString& path)
         });
     }
     file.commit();
-}
-
-void ReportRun::toPrinter(int copies)
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw ReportError("No printer is available. Set up a printer, or send the report to "
-                          "the screen or to a disk file.");
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(m_def.title);
-    printer.setCopyCount(copies);
-    printer.setPageMargins(PaperMargins, QPageLayout::Millimeter);
-    m_progress->setLabel(QString("Printing \"%1\"...").arg(m_def.title));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw ReportError(QString("The printer \"%1\" cannot be used.").arg(info.printerName()));
-    PagePainter::Scan scan;
-    try {
-        const PagedReport shape = pageShape();
-        PagePainter painted(shape);
-        streamPages(0, 1000, [&](const Page& page, int index) {
-            scan.page(page);
-            painted.paintNext(painter, printer, page, index);
-        });
-    } catch (const ReportCancelled&) {
-        printer.abort();
-        painter.end();
-        throw;
-    }
-    m_warning = PagePainter::undrawableWarning(scan.undrawable());
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw ReportError(QString("The printer \"%1\" did not accept the report.")
-                              .arg(info.printerName()));
-}
-
-ReportPreview* ReportRun::toPreview()
-{
-    auto pages = std::make_shared<const PagedReport>(layout(0, 1000));
-    m_progress.reset();
-    QWidget* owner = m_settings.parent ? m_settings.parent->window() : nullptr;
-    m_warning = PagePainter::undrawableWarning(*pages);
-    auto* preview = new ReportPreview(pages, m_def.title, owner);
-    preview->setStatus(m_warning);
-    preview->show();
-    preview->raise();
-    preview->activateWindow();
-    return preview;
 }
 
 void ReportRun::toPdf(const QString& path)

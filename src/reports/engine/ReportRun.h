@@ -4,15 +4,14 @@
 #include "reports/engine/PageModel.h"
 #include "reports/engine/Paginator.h"
 #include "reports/engine/ReportDefinition.h"
+#include "reports/engine/RunProgress.h"
 #include "reports/engine/ValueText.h"
 
 #include <QDate>
-#include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
-
-class QWidget;
 
 namespace catalog {
 class Database;
@@ -20,8 +19,6 @@ class Database;
 
 namespace reports::engine {
 
-class ReportPreview;
-class ReportProgress;
 class ReportQuery;
 
 struct RunSettings {
@@ -29,57 +26,58 @@ struct RunSettings {
     QString dataFile;
     QString formula;
     QDate printDate;
-    QWidget* parent = nullptr;
-    bool showProgress = true;
-    int progressDelayMs = 500;
+    // Makes what shows the run's advance, given its first label; unset: nobody is told.
+    std::function<std::unique_ptr<RunProgress>(const QString& label)> progress;
 };
 
 // One run of a report: reads and checks the report file, compiles the formula, opens the data
 // file, then reads the rows once and hands them to the destination: streamed to a data format,
 // or laid out into pages for the preview, the printer, PDF and the text formats. Throws
-// ReportError for every failure and ReportCancelled when the user cancels.
+// ReportError for every failure and ReportCancelled when the user cancels. The destinations
+// that need windows (the preview, the printer) are added by WindowRun, above this library.
 class ReportRun {
 public:
     explicit ReportRun(RunSettings settings);
-    ~ReportRun();
+    virtual ~ReportRun();
 
     void prepare();
     QString selectSql() const;
 
     void toDisk(int fileType, const QString& path);
-    void toPrinter(int copies);
-    ReportPreview* toPreview();
     void toPdf(const QString& path);
     // After a run to the preview, printer or PDF: characters that no font could draw, or empty.
     QString warning() const { return m_warning; }
 
     static bool isFileType(int code);
 
-private:
-    template <class RowFn> void forEachRow(RowFn&& fn, int from, int to);
+protected:
     PagedReport layout(int from, int to);
-    Paginator paginator() const;
-    void runBands(Paginator& pages, int from, int to);
     // Lays the report out twice, first only counting its pages, then handing each page to
     // sink as it fills, so that no more than one page is held.
     void streamPages(int from, int to, const PageSink& sink);
     // The grid of the printed pages without any page: what a painter of streamed pages needs.
     PagedReport pageShape() const;
+
+    RunSettings m_settings;
+    ReportDefinition m_def;
+    std::unique_ptr<RunProgress> m_progress;
+    QString m_warning;
+
+private:
+    template <class RowFn> void forEachRow(RowFn&& fn, int from, int to);
+    Paginator paginator() const;
+    void runBands(Paginator& pages, int from, int to);
     std::vector<PrintedLine> titleLines() const;
     QString describeSelection() const;
     void checkTarget(const QString& path) const;
     void fitDates();
 
-    RunSettings m_settings;
     ValueText m_text;
-    ReportDefinition m_def;
     ReportDefinition m_printed; // m_def with the widths of the printed pages
     CompiledFormula m_formula;
     std::unique_ptr<ReportQuery> m_query;
     std::shared_ptr<catalog::Database> m_db;
-    std::unique_ptr<ReportProgress> m_progress;
     QString m_subtitle;
-    QString m_warning;
     qint64 m_total = 0;
 };
 

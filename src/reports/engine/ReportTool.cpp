@@ -1,6 +1,7 @@
 // kestrova-report: runs a report file headless, as the program does, for scripts and benchmarks.
 
-#include "reports/engine/ReportControl.h"
+#include "l10n/Translations.h"
+#include "reports/engine/ReportJob.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(quietMessages);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("kestrova-report");
+    l10n::installTranslations();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -98,8 +100,7 @@ int main(int argc, char* argv[])
     if (!numeric)
         return usageError("--type needs a number: 0, 1, 2, 3, 4 or 6");
 
-    reports::engine::ReportControl report;
-    report.setShowProgress(false);
+    reports::engine::ReportJob report;
     // only this front end reads the date from the environment: the program itself reads none
     const QString date = qEnvironmentVariable("KESTROVA_REPORT_DATE");
     if (!date.isEmpty()) {
@@ -120,10 +121,9 @@ int main(int argc, char* argv[])
         if (toPdf) {
             report.runToPdf(parser.value(pdf));
         } else {
-            report.setDestination(reports::engine::ToFile);
             report.setPrintFileType(code);
             report.setPrintFileName(parser.value(out));
-            report.setAction(1);
+            report.runToDisk();
         }
     } catch (const reports::engine::ReportError& e) {
         QTextStream(stderr) << "kestrova-report: " << e.text() << "\n";

@@ -1,4 +1,4 @@
-#include "items/TrackTime.h"
+#include "values/TrackTime.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "toolkit/FieldText.h"
+#include "values/FieldText.h"
 
 namespace toolkit {
 
