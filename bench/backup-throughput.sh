@@ -49,26 +49,31 @@ made=$(ls Backups/*.mdb)
 [ "$(sqlite3 -cmd "$load" "$made" "SELECT count(*) FROM Book") " = \
   "$(sqlite3 -cmd "$load" Media.mdb "SELECT count(*) FROM Book") " ] ||
   { echo "the backup does not hold the catalogue's books" >&2; exit 1; }
+# of which the check: the shell's integrity_check of the same backup, warm as ours was
+check=$(time_run sqlite3 -cmd "$load" "$made" "PRAGMA integrity_check")
 
 # 2. the start with a backup due (the case removes Backups before each run) and without
-#    (a fresh backup by hand is there)
+#    (a fresh backup by hand is there); both begin each run on a synced disk and a warm catalogue
 start_case() { # case: prints the median of its runs in ms
   "$build/bin/kestrova-bench" --child "$1" --runs "$runs" | awk '/^ms / {
     n = split(substr($0, 4), t, " "); for (i = 1; i <= n; i++) print t[i] }' | median
 }
 rm -rf Backups
 "$build/bin/kestrova-backup" --data Media.mdb >/dev/null
-quiet=$(start_case main-window)
+sync
+quiet=$(start_case main-window-backup-quiet)
 due=$(start_case main-window-backup-due)
-"$build/bin/kestrova-bench" --child main-window --runs 1 >/dev/null # the last backup is complete
 
 size=$(du -m Media.mdb | cut -f1)
-awk -v i="$items" -v mb="$size" -v raw="$raw" -v ours="$ours" -v q="$quiet" -v d="$due" 'BEGIN {
+awk -v i="$items" -v mb="$size" -v raw="$raw" -v ours="$ours" -v q="$quiet" -v d="$due" \
+    -v c="$check" 'BEGIN {
   printf "| figure (%d items, %d MB) | Kestrova | reference | ratio | target |\n", i, mb
   print "|---|---|---|---|---|"
   r1 = ours / raw; r2 = d / q
   printf "| backup: kestrova-backup / sqlite3 .backup | %.2f s | %.2f s | %.2f | <= 1.5 %s |\n",
     ours, raw, r1, r1 <= 1.5 ? "met" : "MISSED"
+  printf "| for scale: sqlite3 integrity_check of the backup / .backup | %.2f s | %.2f s | %.2f | |\n",
+    c, raw, c / raw
   printf "| start to first paint: backup due / none due | %.1f ms | %.1f ms | %.3f | <= 1.05 %s |\n",
     d, q, r2, r2 <= 1.05 ? "met" : "MISSED"
 }'

@@ -80,7 +80,7 @@ void FrmMain::onLoad()
     }
     for (const catalog::KindDef& k : catalog::itemKinds())
         listsDirtyOf(k.kind) = true;
-    // a backup when one is due, while the window already answers
+    // a backup when one is due, made while the window already answers
     showBackupNoticesInMessages();
     auto* automatic = new backup::BackgroundBackup(this);
     connect(automatic, &backup::BackgroundBackup::finished, this,
@@ -88,7 +88,7 @@ void FrmMain::onLoad()
                 if (!failure.isEmpty())
                     backup::notice(failure);
             });
-    automatic->start(CatalogFileName);
+    automatic->startAfterFirstPaint(this, CatalogFileName);
 }
 
 void FrmMain::onActivate()

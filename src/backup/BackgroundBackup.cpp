@@ -3,7 +3,10 @@
 #include "backup/Backups.h"
 #include "catalog/EngineError.h"
 
+#include <QEvent>
 #include <QThread>
+#include <QTimer>
+#include <utility>
 
 namespace backup {
 
@@ -19,7 +22,10 @@ BackgroundBackup::~BackgroundBackup()
 
 void BackgroundBackup::start(const QString& catalogPath)
 {
-    wait();
+    if (m_thread) {
+        m_thread->wait();
+        deliver();
+    }
     m_path.clear();
     m_failure.clear();
     m_thread = QThread::create([this, catalogPath] {
@@ -37,10 +43,39 @@ void BackgroundBackup::start(const QString& catalogPath)
     m_thread->start(QThread::LowPriority);
 }
 
-bool BackgroundBackup::isRunning() const { return m_thread && !m_thread->isFinished(); }
+void BackgroundBackup::startAfterFirstPaint(QObject* window, const QString& catalogPath)
+{
+    m_pending = catalogPath;
+    m_window = window;
+    window->installEventFilter(this);
+}
+
+bool BackgroundBackup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Paint) {
+        m_window->removeEventFilter(this);
+        m_window = nullptr;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_pending.isEmpty())
+                start(std::exchange(m_pending, QString()));
+        });
+    }
+    return false;
+}
+
+bool BackgroundBackup::isRunning() const
+{
+    return !m_pending.isEmpty() || (m_thread && !m_thread->isFinished());
+}
 
 void BackgroundBackup::wait()
 {
+    if (!m_pending.isEmpty()) {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = nullptr;
+        start(std::exchange(m_pending, QString()));
+    }
     if (!m_thread)
         return;
     m_thread->wait();

@@ -20,9 +20,16 @@ public:
     ~BackgroundBackup() override;
 
     void start(const QString& catalogPath);
+    // The same once `window` has painted itself for the first time and the events of that
+    // turn are done: the copy then never competes with the window's first showing.
+    void startAfterFirstPaint(QObject* window, const QString& catalogPath);
     bool isRunning() const;
-    // Blocks until the backup is done; finished() has been emitted when it returns.
+    // Blocks until the backup is done (one still waiting for the paint starts now);
+    // finished() has been emitted when it returns.
     void wait();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void finished(const QString& path, const QString& failure);
@@ -31,6 +38,8 @@ private:
     void deliver();
 
     QThread* m_thread = nullptr;
+    QObject* m_window = nullptr; // watched for its first paint
+    QString m_pending;           // the catalogue of a backup waiting for that paint
     QString m_path;
     QString m_failure;
 };

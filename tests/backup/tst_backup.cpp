@@ -155,6 +155,7 @@ private slots:
     void beforeRepair();
     void rotationKeepsTenOfEachKindAndEveryOneByHand();
     void restoreBringsBackADeletedItemAndKeepsThePresentState();
+    void restoreOverADamagedCatalogue();
     void restoreFromTheMainWindow();
     void restoreWindowForKeyboardAndScreenReaders();
     void backupWhileAnotherClientWrites();
@@ -357,6 +358,28 @@ void TestBackup::restoreBringsBackADeletedItemAndKeepsThePresentState()
              QString("Deleted By Mistake"));
     closeCatalog();
     QCOMPARE(stockShell(c.path(), "PRAGMA integrity_check").trimmed(), QString("ok"));
+}
+
+void TestBackup::restoreOverADamagedCatalogue()
+{
+    TestCatalog c;
+    fillCatalog(c, 300);
+    closeCatalog();
+    const QString good = backup::makeBackup(c.path(), backup::Kind::ByHand);
+    app::OpenCatalog();
+    const QList<int> leaves = pagesOf("Book", "leaf");
+    closeCatalog();
+    damagePage(c.path(), leaves.at(1));
+    const qint64 inode = inodeOf(c.path());
+
+    // what the user had is kept as it was, damage and all
+    const QString kept = backup::restoreBackup(c.path(), good);
+    QCOMPARE(inodeOf(c.path()), inode);
+    QCOMPARE(stockShell(c.path(), "PRAGMA integrity_check").trimmed(), QString("ok"));
+    QCOMPARE(bookCount(c.path()), 300);
+    QVERIFY(QFileInfo::exists(kept));
+    QVERIFY_THROWS_EXCEPTION(catalog::EngineError,
+                             catalog::checkCatalogCopy(kept, QFileInfo(kept).fileName()));
 }
 
 void TestBackup::restoreFromTheMainWindow()
