@@ -37,6 +37,7 @@ program_packages=(
   fonts-noto-core
   g++
   libgl-dev
+  libharfbuzz-dev
   libqt6svg6
   libsqlite3-dev
   libzip-dev
@@ -56,15 +57,19 @@ package_packages=(
   file
   librsvg2-bin
 )
-# What the tests drive beside the program: a display, a print server, the sqlite3 shell and
-# the PDF readers and Python, which read back what the program writes, and the AppStream
-# validator.
+# What the tests drive beside the program: a display and its key presses, a print server, the
+# sqlite3 shell and the PDF readers and Python, which read back what the program writes, the
+# AppStream validator, and the fonts beyond the program's own that the PDF writer must embed
+# (a variable face, a colour-emoji face, a name-keyed CFF face).
 test_packages=(
   appstream
   cups
   cups-client
   cups-daemon
   cups-filters
+  fonts-inter-variable
+  fonts-noto-color-emoji
+  fonts-urw-base35
   ghostscript
   libxcb1-dev
   openbox
@@ -73,6 +78,7 @@ test_packages=(
   sqlite3
   x11-utils
   xauth
+  xdotool
   xvfb
 )
 packages=("${program_packages[@]}")
@@ -87,8 +93,8 @@ package)
   why="$why, and the icon converter and dpkg's tools to make the package"
   ;;
 bench)
-  packages+=(sqlite3)
-  why="$why, and the sqlite3 shell the benchmarks compare with"
+  packages+=(sqlite3 time zip)
+  why="$why, and the sqlite3 shell the benchmarks compare with (GNU time and zip for the import's)"
   ;;
 esac
 

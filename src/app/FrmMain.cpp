@@ -2,6 +2,7 @@
 
 #include "app/BackupCommands.h"
 #include "app/FrmAbout.h"
+#include "app/FrmImport.h"
 #include "app/Help.h"
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
@@ -24,6 +25,10 @@ FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBo
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("mnuFile");
+    connect(addCommand(file, "mnuImport", "&Import..."), &QAction::triggered, this, [this] {
+        FrmImport::showModal(this);
+        showForm(); // active again: media types the import added are listed
+    });
     connect(addCommand(file, "mnuBackUpNow", "&Back Up Now"), &QAction::triggered, this,
             [] { backUpNowCommand(); });
     connect(addCommand(file, "mnuRestore", "Res&tore from Backup..."), &QAction::triggered,

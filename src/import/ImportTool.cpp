@@ -8,24 +8,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
-#include <cstdio>
 
 namespace {
 
-const char Help[] =
-    "Usage: kestrova-import [--data FILE] --media-type NAME [--kind Book|Music|Movie]\n"
-    "                       [--skip-existing] [--dry-run] FILE...\n"
-    "Brings the items of CSV files (a heading row, UTF-8) and Tellico collection files (.tc or\n"
-    "their XML) into the media type NAME of a catalogue, all of them or none.\n"
-    "\n"
-    "  --data FILE        the catalogue (default Media.mdb; created when missing)\n"
-    "  --media-type NAME  the media type that receives the items\n"
-    "  --kind KIND        Book, Music or Movie: creates the media type when missing (Tellico\n"
-    "                     files alone bring their own); an existing one must be of this kind\n"
-    "  --skip-existing    leave out items whose title the media type has already\n"
-    "  --dry-run          check everything, store nothing\n"
-    "\n"
-    "Problems are listed on standard error as FILE:LINE: field: reason; any problem leaves\n"
+const char Description[] =
+    "Brings the items of CSV files (a heading row; comma, semicolon or tab; UTF-8 or UTF-16),\n"
+    "of the exports of Goodreads, LibraryThing, calibre, Discogs, IMDb and Letterboxd, and of\n"
+    "Tellico collection files (.tc or their XML) into a catalogue, all of them or none.";
+// What the options' own texts do not say; the help prints it after them.
+const char Epilogue[] =
+    "\nProblems are listed on standard error as FILE:LINE: column: reason; any problem leaves\n"
     "the catalogue unchanged and the exit status is 1. See kestrova-import(1).\n";
 
 int usageError(const QString& message)
@@ -33,32 +25,6 @@ int usageError(const QString& message)
     QTextStream(stderr) << "kestrova-import: " << message << "\n"
                         << "Try 'kestrova-import --help' for more information.\n";
     return 2;
-}
-
-QString count(qint64 n, const char* one, const char* many)
-{
-    return QString("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
-void printSummary(const import::ImportOptions& options, const import::ImportResult& r)
-{
-    QTextStream out(stdout);
-    const char* verb = r.stored ? "imported" : "would be imported";
-    if (!r.stored)
-        out << "Dry run: everything was checked and nothing stored.\n";
-    out << QString("Media type \"%1\" (%2)%3 of %4:\n")
-               .arg(r.mediaType, r.kind, r.createdMediaType ? ", new," : "", options.dataFile);
-    out << QString("  %1: %2 %3, %4 skipped as already there\n")
-               .arg(r.kind, count(r.imported, "item", "items"), verb)
-               .arg(r.skipped);
-    if (r.tracks > 0)
-        out << QString("  MusicTracks: %1\n").arg(count(r.tracks, "track", "tracks"));
-    for (const auto& [table, n] : r.created)
-        out << QString("  %1: %2 %3\n").arg(table).arg(n).arg(r.stored ? "new" : "would be new");
-    if (r.created.empty())
-        out << "  no new lookup values\n";
-    if (r.createdCatalog && r.stored)
-        out << QString("The catalogue %1 was created.\n").arg(options.dataFile);
 }
 
 } // namespace
@@ -71,22 +37,48 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption data("data", "catalogue", "FILE", "Media.mdb");
-    const QCommandLineOption mediaType("media-type", "media type", "NAME");
-    const QCommandLineOption kind("kind", "kind", "KIND");
-    const QCommandLineOption skipExisting("skip-existing", "skip existing titles");
-    const QCommandLineOption dryRun("dry-run", "store nothing");
-    const QCommandLineOption help({"h", "help"}, "help");
-    parser.addOptions({data, mediaType, kind, skipExisting, dryRun, help});
-    parser.addPositionalArgument("FILE", "file to import");
+    parser.setApplicationDescription(Description);
+    const QCommandLineOption data("data", "The catalogue (default Media.mdb; created when missing).",
+                                  "FILE", "Media.mdb");
+    const QCommandLineOption mediaType(
+        "media-type", "The media type of the rows without a \"Media type\" column of their own.",
+        "NAME");
+    const QCommandLineOption kind("kind",
+                                  "Book, Music or Movie: creates the media type when missing "
+                                  "(known layouts and Tellico files bring their own); an "
+                                  "existing one must be of this kind.",
+                                  "KIND");
+    const QCommandLineOption skipExisting(
+        "skip-existing", "Leave out items whose title the media type has already.");
+    const QCommandLineOption dryRun("dry-run", "Check everything, store nothing.");
+    const QCommandLineOption map("map",
+                                 "Read the column HEADING into FIELD (Title, Author, Memo, ...); "
+                                 "may be given several times.",
+                                 "HEADING=FIELD");
+    const QCommandLineOption ignore("ignore", "Leave the column HEADING out.", "HEADING");
+    const QCommandLineOption strict(
+        "strict", "Refuse unknown columns and values too long instead of leaving them out or "
+                  "shortening them.");
+    const QCommandLineOption dateOrder(
+        "date-order", "How dates such as 03/05/2024 are read: DMY, MDY or YMD.", "ORDER");
+    const QCommandLineOption help({"h", "help"}, "Show this text.");
+    parser.addOptions({data, mediaType, kind, skipExisting, dryRun, map, ignore, strict,
+                       dateOrder, help});
+    parser.addPositionalArgument("FILE", "The CSV, export and Tellico files to import.",
+                                 "FILE...");
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
-        std::fputs(Help, stdout);
+        // the usage line names the program, not the path it was started by
+        QString text = parser.helpText();
+        const QString invoked = QCoreApplication::arguments().constFirst();
+        if (text.startsWith("Usage: " + invoked))
+            text.replace(7, invoked.size(), QCoreApplication::applicationName());
+        QTextStream(stdout) << text << Epilogue;
         return 0;
     }
-    if (!parser.isSet(mediaType) || parser.value(mediaType).trimmed().isEmpty())
-        return usageError("--media-type NAME is missing");
+    if (parser.isSet(mediaType) && parser.value(mediaType).trimmed().isEmpty())
+        return usageError("--media-type NAME is empty");
     if (parser.positionalArguments().isEmpty())
         return usageError("no file to import");
 
@@ -96,6 +88,21 @@ int main(int argc, char* argv[])
     options.kind = parser.value(kind);
     options.skipExisting = parser.isSet(skipExisting);
     options.dryRun = parser.isSet(dryRun);
+    options.strict = parser.isSet(strict);
+    options.ignore = parser.values(ignore);
+    for (const QString& m : parser.values(map)) {
+        const qsizetype eq = m.lastIndexOf('=');
+        if (eq <= 0 || eq == m.size() - 1)
+            return usageError(QString("--map %1: write --map HEADING=FIELD").arg(m));
+        options.map[m.left(eq)] = m.mid(eq + 1);
+    }
+    if (parser.isSet(dateOrder)) {
+        options.dateOrder = parser.value(dateOrder);
+        const QString o = options.dateOrder.toUpper();
+        if (o != "DMY" && o != "MDY" && o != "YMD")
+            return usageError(QString("--date-order %1: write DMY, MDY or YMD")
+                                  .arg(options.dateOrder));
+    }
 
     // A line a second at most, and none for an import that is over within the first second.
     QElapsedTimer clock;
@@ -119,18 +126,14 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (result.problemCount > 0) {
-        QTextStream err(stderr);
-        for (const auto& p : result.problems)
-            err << p.text() << "\n";
-        if (result.problemCount > qint64(result.problems.size()))
-            err << QString("... and %1 more problems\n")
-                       .arg(result.problemCount - qint64(result.problems.size()));
-        err << QString("kestrova-import: %1 %2 in %3 rows read; nothing was stored.\n")
-                   .arg(result.problemCount)
-                   .arg(result.problemCount == 1 ? "problem" : "problems")
-                   .arg(result.rowsRead);
+        QTextStream(stderr) << import::problemsText(result)
+                            << QString("kestrova-import: %1 %2 in %3 rows read; nothing was "
+                                       "stored.\n")
+                                   .arg(result.problemCount)
+                                   .arg(result.problemCount == 1 ? "problem" : "problems")
+                                   .arg(result.rowsRead);
         return 1;
     }
-    printSummary(options, result);
+    QTextStream(stdout) << import::summaryText(options, result);
     return 0;
 }

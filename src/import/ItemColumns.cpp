@@ -9,27 +9,32 @@ using catalog::TableDef;
 
 // The names the windows and reports give each lookup field of the item tables, beside the
 // lookup table's own name and its name field; the kind table says which table it refers to.
+// The first heading is the word the windows use for the field.
 struct LookupHeadings {
+    catalog::ItemKind kind;
     const char* field;
     QStringList headings;
 };
 const LookupHeadings LookupColumns[] = {
-    {"PublisherID", {"Publisher", "PublisherName"}},
-    {"ProducerID", {"Producer"}},
-    {"GroupID", {"Artist", "Group", "GroupName"}},
-    {"ReleaseID",
-     {"ReleaseCompany", "Release company", "RecordLabel", "Record label", "CompanyName"}},
+    {catalog::ItemKind::Book, "PublisherID", {"Publisher", "PublisherName"}},
+    {catalog::ItemKind::Music, "ProducerID", {"Producer"}},
+    {catalog::ItemKind::Music, "GroupID", {"Artist", "Group", "GroupName"}},
+    {catalog::ItemKind::Music, "ReleaseID",
+     {"Record Label", "RecordLabel", "ReleaseCompany", "Release company", "CompanyName"}},
+    {catalog::ItemKind::Movie, "ReleaseID",
+     {"Release Company", "ReleaseCompany", "RecordLabel", "Record label", "CompanyName"}},
 };
 
-// Headings of the program's reports and of the editors' labels, beside the field names. Where
-// two fields share a heading ("Year"), the first of them that the item table has takes it, as
-// the reports use it.
+// Headings of the program's reports and of the editors' labels, beside the field names; the
+// first is the field's word in messages. Where two fields share a heading ("Year"), the first
+// of them that the item table has takes it, as the reports use it.
 struct FieldHeadings {
     const char* field;
     QStringList headings;
 };
 const FieldHeadings OtherHeadings[] = {
     {"Name", {"Title"}},
+    {"Memo", {"Memo", "Notes"}},
     {"CopyrightDate", {"Copyright year", "Year"}},
     {"PublishDate", {"Year published"}},
     {"ReleaseDate", {"Year released", "Release year", "Year"}},
@@ -37,7 +42,7 @@ const FieldHeadings OtherHeadings[] = {
     {"PlayingTime", {"Playing time"}},
     {"PurchaseDate", {"Date purchased", "Purchased"}},
     {"PurchasePrice", {"Purchase price", "Price"}},
-    {"B/W", {"BW"}},
+    {"B/W", {"B/W", "BW"}},
 };
 
 // The digit boxes take four digits; the track count three.
@@ -86,23 +91,27 @@ ItemKind buildKind(const catalog::KindDef& def)
             target.lookup = catalog::findTable(lookupTable);
             target.lookupName = textField(*target.lookup);
             target.lookupPerKind = target.lookup->field("TypeID") != nullptr;
+            target.multiline = false;
             for (const auto& l : LookupColumns)
-                if (f.name == l.field)
+                if (f.name == l.field && l.kind == def.kind)
                     addHeadings(target, l.headings);
             addHeadings(target, {target.lookup->name, target.lookupName->name});
         } else {
-            addHeadings(target, {f.name});
+            // the reports' heading first: it is the word messages and the window use
             for (const auto& h : OtherHeadings)
                 if (f.name == h.field)
                     addHeadings(target, h.headings);
+            addHeadings(target, {f.name});
             if (f.type == FieldType::Int16 || f.type == FieldType::Int32)
                 target.maxDigits = digitsOf(f);
+            target.multiline = f.name == "Memo";
+            target.albumTime = f.type == FieldType::Text && f.name == "PlayingTime";
         }
         k.targets.push_back(target);
     }
     // the media type of each row, as the detail reports write it: the command's own choice wins
     Target media;
-    media.kind = Target::Ignored;
+    media.kind = Target::MediaType;
     addHeadings(media, {"Media type", "MediaType"});
     k.targets.push_back(media);
     return k;

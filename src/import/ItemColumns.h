@@ -14,14 +14,16 @@ namespace import {
 // lookup's name) and the headings under which spreadsheets and the program's own CSV reports
 // write them.
 struct Target {
-    enum Kind { Field, Lookup, Ignored };
+    enum Kind { Field, Lookup, Ignored, MediaType };
     Kind kind = Field;
     const catalog::FieldDef* field = nullptr;      // the item's field (for a lookup, its id field)
     const catalog::TableDef* lookup = nullptr;     // the lookup table
     const catalog::FieldDef* lookupName = nullptr; // its name field
     bool lookupPerKind = false;                    // the lookup keeps one list per kind (TypeID)
     int maxDigits = 0;                             // a number typed in a digit box of this width
-    QStringList headings = {};                     // first: the name given in messages
+    bool multiline = false;                        // the memo: keeps line breaks
+    bool albumTime = false;                        // an album's playing time, h:mm:ss
+    QStringList headings = {}; // first: the name given in messages, the windows' word for a lookup
 
     QString label() const { return headings.value(0); }
 };

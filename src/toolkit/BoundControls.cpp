@@ -146,7 +146,9 @@ void BoundMemo::display(const QVariant& value) { setPlainText(fieldDisplayText(v
 QVariant BoundMemo::valueForField(const catalog::TableDef& table,
                                   const catalog::FieldDef& field) const
 {
-    return fieldValueFromText(table, field, toPlainText());
+    toolkit::TextForm memo;
+    memo.lineBreaks = true;
+    return fieldValueFromText(table, field, toPlainText(), memo);
 }
 
 // ---------------------------------------------------------------- BoundCheckBox

@@ -1,5 +1,8 @@
 #include "values/FieldText.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace toolkit {
 
 namespace {
@@ -157,7 +160,8 @@ std::optional<QDate> dateOf(const QString& day, int month, const QString& year)
 
 // A date written the way people write one: three numbers in the locale's order (or year first
 // with four digits), or a day, a month name and a year; weekday names are passed over.
-std::optional<QDate> typedDate(const QString& text, const QLocale& locale)
+std::optional<QDate> typedDate(const QString& text, const QLocale& locale,
+                               const QString& givenOrder = {})
 {
     const auto tokens = dateTokens(text);
     if (!tokens)
@@ -178,7 +182,7 @@ std::optional<QDate> typedDate(const QString& text, const QLocale& locale)
     }
     if (months.size() > 1) // "mar." is a French Tuesday as well as an English March
         std::erase_if(months, [](const auto& m) { return m.second; });
-    const QString order = dateOrderOf(locale);
+    const QString order = givenOrder.size() == 3 ? givenOrder : dateOrderOf(locale);
     if (months.size() == 1 && numbers.size() == 2) {
         const QString& a = numbers[0].text;
         const QString& b = numbers[1].text;
@@ -217,6 +221,15 @@ QString typeText(const QVariant& value)
 QString shortDateText(const QDate& date, const QLocale& locale)
 {
     return locale.toString(date, QLocale::ShortFormat);
+}
+
+std::optional<QDate> parseDateText(const QString& text, const QString& order,
+                                   const QLocale& locale)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return std::nullopt;
+    return typedDate(typed, locale, order);
 }
 
 std::optional<QDate> parseDateText(const QString& text, const QLocale& locale)
@@ -393,46 +406,157 @@ QString fieldDisplayText(const QVariant& value)
     return value.toString();
 }
 
+namespace {
+
+QString quoted(const QString& s) { return '"' + s + '"'; }
+
+std::optional<bool> yesNoWord(const QString& text, bool words)
+{
+    static const char* const Yes[] = {"true", "-1", "1", "yes", "y"};
+    static const char* const No[] = {"false", "0", "no", "n"};
+    const int forms = words ? 5 : 3; // the editors' check boxes write True/False
+    for (int i = 0; i < forms; ++i)
+        if (text.compare(QLatin1String(Yes[i]), Qt::CaseInsensitive) == 0)
+            return true;
+    for (int i = 0; i < forms - 1; ++i)
+        if (text.compare(QLatin1String(No[i]), Qt::CaseInsensitive) == 0)
+            return false;
+    return std::nullopt;
+}
+
+StoredValue refused(TextRefusal why, const QString& reason) { return {{}, why, reason}; }
+StoredValue accepted(const QVariant& value) { return {value, TextRefusal::None, {}}; }
+
+} // namespace
+
+StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& text,
+                                const TextForm& form)
+{
+    using catalog::FieldType;
+    const QString typed = text.trimmed();
+    switch (field.type) {
+    case FieldType::DateTime: {
+        if (typed.isEmpty())
+            return {};
+        auto d = form.dateOrder.isEmpty() ? parseDateText(typed)
+                                          : parseDateText(typed, form.dateOrder);
+        if (!d && form.fileForms)
+            d = parseDateText(typed, QLocale::c());
+        if (d)
+            return accepted(*d);
+        return refused(TextRefusal::NotADate,
+                       QString("%1 is not a date; write it as %2 or as %3")
+                           .arg(quoted(text), shortDateText(QDate(2024, 3, 5)), "2024-03-05"));
+    }
+    case FieldType::Currency: {
+        if (typed.isEmpty())
+            return {};
+        auto amount = parsePriceText(typed);
+        if (!amount && form.fileForms) // the point that the program's own reports write
+            amount = parsePriceText(typed, QLocale::c());
+        if (amount)
+            return accepted(QVariant::fromValue(*amount));
+        return refused(TextRefusal::NotAnAmount,
+                       QString("%1 is not an amount: digits with at most four decimals, such "
+                               "as %2")
+                           .arg(quoted(text), priceText(catalog::Currency{125000})));
+    }
+    case FieldType::Int16:
+    case FieldType::Int32: {
+        if (typed.isEmpty())
+            return {};
+        const bool negative = typed.startsWith('-');
+        const QString digits = negative || typed.startsWith('+') ? typed.mid(1) : typed;
+        const bool allDigits = !digits.isEmpty()
+                               && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                                      return c >= '0' && c <= '9';
+                                  });
+        const QString wanted =
+            form.maxDigits > 0 ? QString("a whole number of up to %1 digits").arg(form.maxDigits)
+                               : QString("a whole number");
+        if (!allDigits)
+            return refused(TextRefusal::NotAWholeNumber,
+                           QString("%1 is not %2").arg(quoted(text), wanted));
+        const qint64 low = field.type == FieldType::Int16 ? -32768 : INT32_MIN;
+        const qint64 high = field.type == FieldType::Int16 ? 32767 : INT32_MAX;
+        bool ok = false;
+        const qlonglong n = typed.toLongLong(&ok);
+        if (!ok || n < low || n > high || (form.maxDigits > 0 && digits.size() > form.maxDigits))
+            return refused(TextRefusal::OutOfRange,
+                           QString("%1 is not %2").arg(quoted(text), wanted));
+        return accepted(n);
+    }
+    case FieldType::Boolean:
+        if (typed.isEmpty())
+            return accepted(false);
+        if (const auto b = yesNoWord(typed, form.fileForms))
+            return accepted(*b);
+        return refused(TextRefusal::NotYesOrNo,
+                       form.fileForms
+                           ? QString("%1 is not Yes, No, True, False, 1 or 0").arg(quoted(text))
+                           : QString("%1 is not True or False").arg(quoted(text)));
+    case FieldType::Text:
+        break;
+    }
+    if (text.isEmpty())
+        return {};
+    for (QChar c : text) {
+        const bool lineBreak = c == '\n' || c == '\r';
+        if (c.category() == QChar::Other_Control && c != '\t' && !(lineBreak && form.lineBreaks))
+            return refused(TextRefusal::ControlCharacter,
+                           lineBreak ? QString("the text holds a line break; only a memo keeps "
+                                               "several lines")
+                                     : QString("the text holds the control character U+%1, "
+                                               "which no field keeps")
+                                           .arg(c.unicode(), 4, 16, QChar('0')));
+    }
+    if (field.size > 0 && text.size() > field.size)
+        return refused(TextRefusal::TooLong,
+                       QString("the text has %1 characters; the field takes at most %2")
+                           .arg(text.size())
+                           .arg(field.size));
+    return accepted(text);
+}
+
 QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::FieldDef& field,
-                            const QString& text)
+                            const QString& text, const TextForm& form)
 {
     using catalog::FieldType;
     if (text.isEmpty())
         return {};
-    switch (field.type) {
-    case FieldType::DateTime:
-        if (const auto d = parseDateText(text))
-            return *d;
+    StoredValue v = storedValueFromText(field, text, form);
+    switch (v.refusal) {
+    case TextRefusal::None:
+        return v.value;
+    case TextRefusal::OutOfRange:
+    case TextRefusal::TooLong:
+        // the engine checks the field's range and length on Update, with its own text
+        return field.type == FieldType::Text ? QVariant(text)
+                                             : QVariant(text.trimmed().toLongLong());
+    case TextRefusal::NotADate:
         throw catalog::EngineError(catalog::ErrWrongType,
                                    QString("\"%1\" is not a date for the field %2 of %3; type "
                                            "a date such as %4.")
                                        .arg(text, field.name, table.name,
                                             shortDateText(QDate::currentDate())));
-    case FieldType::Currency:
-        if (const auto c = parsePriceText(text))
-            return QVariant::fromValue(*c);
+    case TextRefusal::NotAnAmount:
         throw catalog::EngineError(catalog::ErrWrongType,
                                    QString("\"%1\" is not an amount for the field %2 of %3; "
                                            "type an amount such as %4.")
                                        .arg(text, field.name, table.name,
                                             priceText(catalog::Currency{125000})));
-    case FieldType::Int16:
-    case FieldType::Int32: {
-        bool ok = false;
-        const qlonglong n = text.trimmed().toLongLong(&ok);
-        if (!ok)
-            throw catalog::EngineError(catalog::ErrWrongType,
-                                       QString("%1 is not a whole number for the field %2 of "
-                                               "%3.")
-                                           .arg(typeText(text), field.name, table.name));
-        return n; // the engine checks the field's range on Update
+    case TextRefusal::NotAWholeNumber:
+        throw catalog::EngineError(catalog::ErrWrongType,
+                                   QString("%1 is not a whole number for the field %2 of "
+                                           "%3.")
+                                       .arg(typeText(text), field.name, table.name));
+    case TextRefusal::NotYesOrNo:
+    case TextRefusal::ControlCharacter:
+        throw catalog::EngineError(catalog::ErrWrongType,
+                                   QString("The field %1 of %2: %3.")
+                                       .arg(field.name, table.name, v.reason));
     }
-    case FieldType::Boolean:
-        return text.compare("True", Qt::CaseInsensitive) == 0 || text == "-1" || text == "1";
-    case FieldType::Text:
-        break;
-    }
-    return text;
+    return v.value;
 }
 
 } // namespace toolkit

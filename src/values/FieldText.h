@@ -24,6 +24,9 @@ QString shortDateText(const QDate& date, const QLocale& locale = QLocale::system
 // taken within the 100 years that end 20 years after today.
 std::optional<QDate> parseDateText(const QString& text,
                                    const QLocale& locale = QLocale::system());
+// The same with the order of three numbers given ("dMy", "Mdy" or "yMd"), whatever the locale's.
+std::optional<QDate> parseDateText(const QString& text, const QString& order,
+                                   const QLocale& locale = QLocale::system());
 
 // An amount as plain digits with the system's decimal point, no trailing zeros.
 QString priceText(catalog::Currency amount, const QLocale& locale = QLocale::system());
@@ -36,9 +39,44 @@ std::optional<catalog::Currency> parsePriceText(const QString& text,
 
 // A field value as a text box shows it; an empty field gives an empty text.
 QString fieldDisplayText(const QVariant& value);
+
+// How a text is read for a field beyond what the field's type says.
+struct TextForm {
+    QString dateOrder;       // "dMy", "Mdy", "yMd" for three numbers; empty: the locale's order
+    int maxDigits = 0;       // digits a whole number may have; 0: the field type's range alone
+    bool lineBreaks = false; // the field keeps several lines (a memo)
+    bool fileForms = false;  // also the forms files write: a point before decimals, Yes/No words
+};
+
+// Why a text was not taken; None when it was.
+enum class TextRefusal {
+    None,
+    NotADate,
+    NotAnAmount,
+    NotAWholeNumber,
+    OutOfRange, // a whole number beyond the field's type or digits
+    NotYesOrNo,
+    TooLong,
+    ControlCharacter
+};
+
+struct StoredValue {
+    QVariant value; // null for an empty text
+    TextRefusal refusal = TextRefusal::None;
+    QString reason; // for the user, naming the text: "\"19a5\" is not a whole number ..."
+    bool ok() const { return refusal == TextRefusal::None; }
+};
+
+// The one conversion from a text to the value a field stores, for the editors, the grid and
+// the import: dates, amounts, whole numbers, yes/no and texts (length and control characters).
+// Blanks around a number, date or amount are ignored; an empty text is a null value (False for
+// a yes/no field).
+StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& text,
+                                const TextForm& form = {});
+
 // The value for the field from typed text; an empty text empties the field. Throws
 // EngineError with a text for the user when the text does not fit the field's type.
 QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::FieldDef& field,
-                            const QString& text);
+                            const QString& text, const TextForm& form = {});
 
 } // namespace toolkit

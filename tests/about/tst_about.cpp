@@ -2,6 +2,8 @@
 #include "state/SharedState.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -13,21 +15,37 @@
 namespace {
 
 // Runs `act` on the modal window as soon as it is up, while the caller waits in its exec().
+// A modal window that is not up within the deadline is given up on: the watch closes every
+// window that the caller's exec() may be waiting for, so the test fails instead of hanging,
+// and it stops looking, so it cannot act on a later test's window.
+constexpr int ModalDeadlineMs = 10000;
 void whenModal(const std::function<void(QWidget*)>& act)
 {
     auto* watch = new QTimer;
     watch->setInterval(5);
-    QObject::connect(watch, &QTimer::timeout, [watch, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            watch->stop();
-            watch->deleteLater();
+    auto* since = new QElapsedTimer;
+    since->start();
+    QObject::connect(watch, &QTimer::timeout, [watch, since, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !since->hasExpired(ModalDeadlineMs))
+            return;
+        watch->stop();
+        watch->deleteLater();
+        delete since;
+        if (modal) {
             act(modal);
+            return;
         }
+        qWarning("no modal window came up within %d ms", ModalDeadlineMs);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w) && w->isVisible())
+                w->close();
     });
     watch->start();
 }
 
 struct Seen {
+    bool cameUp = false; // the box was up as a modal window before the deadline
     QPointer<QWidget> box;
     QString title, product, version, description;
     bool parentIsMain = false;
@@ -40,6 +58,7 @@ Seen showAbout(QWidget& main, const std::function<void(QWidget*)>& close)
 {
     Seen seen;
     whenModal([&](QWidget* box) {
+        seen.cameUp = true;
         seen.box = box;
         seen.title = box->windowTitle();
         seen.product = box->findChild<QLabel*>("lblProduct")->text();
@@ -86,6 +105,7 @@ void TestAbout::closesByOkEscAndEnter()
             QTest::keyClick(box, how == 1 ? Qt::Key_Escape : Qt::Key_Return);
     });
     // showModal returned: the box closed, and it is gone
+    QVERIFY(seen.cameUp);
     QVERIFY(seen.box.isNull());
     QVERIFY(seen.modal);
     QVERIFY(seen.parentIsMain);
@@ -102,6 +122,7 @@ void TestAbout::isLoadedAfreshWithTheSameTexts()
     const Seen first = showAbout(main, esc);
     const Seen second = showAbout(main, esc);
     for (const Seen& s : {first, second}) {
+        QVERIFY(s.cameUp);
         QCOMPARE(s.title, QString("About Kestrova"));
         QCOMPARE(s.product, QString("Kestrova"));
         QCOMPARE(s.version, QString("Version 1.0"));

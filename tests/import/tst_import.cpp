@@ -1,6 +1,7 @@
 // kestrova-import as people run it: the command on real files, the catalogue read back through
 // the catalogue layer and the stock sqlite3 shell.
 
+#include "ImportHarness.h"
 #include "TestCatalog.h"
 #include "catalog/Collation.h"
 #include "catalog/Database.h"
@@ -18,71 +19,12 @@
 
 namespace {
 
-struct Run {
-    int code = -1;
-    QString out, err;
-};
-
-QString bin(const QString& name)
-{
-    return QDir(qEnvironmentVariable("KESTROVA_BIN_DIR")).filePath(name);
-}
-
-Run runTool(const QString& program, const QStringList& args, const QString& dir)
-{
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.start(bin(program), args);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-Run importer(const QStringList& args, const QString& dir)
-{
-    return runTool("kestrova-import", args, dir);
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), data.size());
-}
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
-QString csvQuoted(const QString& s) { return '"' + QString(s).replace('"', "\"\"") + '"'; }
-
 QByteArray fixture(const QString& name)
 {
     QFile f(QStringLiteral(KESTROVA_IMPORT_FIXTURES "/") + name);
     if (!f.open(QIODevice::ReadOnly))
         qFatal("fixture %s missing", qPrintable(name));
     return f.readAll();
-}
-
-// A Tellico .tc file: a zip holding tellico.xml.
-void writeTellicoZip(const QString& path, const QByteArray& xml)
-{
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    QVERIFY(z);
-    zip_source_t* src = zip_source_buffer(z, xml.constData(), zip_uint64_t(xml.size()), 0);
-    QVERIFY(src);
-    QVERIFY(zip_file_add(z, "tellico.xml", src, ZIP_FL_OVERWRITE) >= 0);
-    QCOMPARE(zip_close(z), 0);
 }
 
 // The 1,000 books: titles with quotes and commas, memos with line breaks, accented names whose
@@ -156,6 +98,7 @@ QByteArray booksCsv(int count, int badRow = 0, const QString& badPrice = {},
 class ImportTest : public QObject {
     Q_OBJECT
 private slots:
+    void helpShowsTheOptionTexts();
     void thousandBooks();
     void badRowInTheMiddle();
     void refusals_data();
@@ -171,13 +114,29 @@ private slots:
     void lockedByRepair();
 };
 
+void ImportTest::helpShowsTheOptionTexts()
+{
+    const Run r = importer({"--help"}, QDir::tempPath());
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith("Usage: kestrova-import [options] FILE...\n"),
+             qPrintable(r.out));
+    // the parser's own option texts, then what they do not say
+    for (const char* text :
+         {"--skip-existing", "Leave out items whose title the media type has already.",
+          "--dry-run", "Check everything, store nothing.", "--map <HEADING=FIELD>",
+          "--date-order <ORDER>",
+          "any problem leaves\nthe catalogue unchanged"})
+        QVERIFY2(r.out.simplified().contains(QString::fromLatin1(text).simplified()),
+                 text); // the parser wraps its texts by the widest option
+}
+
 void ImportTest::thousandBooks()
 {
     TestCatalog c;
     const int herbert = c.insert("Author", {{"Author", "Frank Herbert"}});
     // a music category of the same name must not serve the books
     c.insert("Category", {{"Category", "Jazz"}, {"TypeID", app::MusicTypeId}});
-    writeFile(c.dir() + "/books.csv", booksCsv(1000));
+    QVERIFY(writeFile(c.dir() + "/books.csv", booksCsv(1000)));
     app::CatalogDb->close();
 
     const Run r = importer({"--media-type", "Paperbacks", "--kind", "Book", "books.csv"}, c.dir());
@@ -246,7 +205,7 @@ void ImportTest::badRowInTheMiddle()
     int line = 0;
     const QByteArray csv = booksCsv(1000, 500, "12.5x", &line);
     QVERIFY(line > 500); // the memos' line breaks come before it
-    writeFile(c.dir() + "/books.csv", csv);
+    QVERIFY(writeFile(c.dir() + "/books.csv", csv));
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
 
@@ -254,9 +213,11 @@ void ImportTest::badRowInTheMiddle()
     QCOMPARE(r.code, 1);
     const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], QString("books.csv:%1: PurchasePrice: \"12.5x\" is not an amount: digits "
-                               "with at most four decimals, such as 12.5")
-                           .arg(line));
+    // the file's heading and the row's title name the place
+    QCOMPARE(lines[0], QString("books.csv:%1: Purchase price: \"12.5x\" is not an amount: digits "
+                               "with at most four decimals, such as 12.5 (in \"%2\")")
+                           .arg(line)
+                           .arg(bookRow(500).title));
     QVERIFY2(lines[1].contains("nothing was stored"), qPrintable(lines[1]));
     QVERIFY(r.out.isEmpty());
     // the line is the file's own: count its lines up to the bad value
@@ -298,14 +259,14 @@ void ImportTest::refusals_data()
     QTest::addRow("unknown heading")
         << QByteArray("Name,Colour\nA,red\n")
         << "f.csv:1: \"Colour\": no Book field has this heading; the headings understood are: "
-           "Name, Title, CopyrightDate, Copyright year, Year";
+           "Title, Name, Copyright year, Year, CopyrightDate";
     QTest::addRow("a field of another kind")
         << QByteArray("Name,Director\nA,B\n") << "f.csv:1: \"Director\": no Book field";
     QTest::addRow("a value under no heading")
         << QByteArray("Name,,\nA,,\nB,,x\n")
         << "f.csv:3: column 3: \"x\" stands in a column without a heading";
     QTest::addRow("two columns for one field")
-        << QByteArray("Name,Title\nA,B\n") << "f.csv:1: \"Title\": a second column for Name";
+        << QByteArray("Name,Title\nA,B\n") << "f.csv:1: \"Title\": a second column for Title";
     QTest::addRow("no title column")
         << QByteArray("Author\nA\n") << "f.csv:1: Name: no column holds the title";
     QTest::addRow("unclosed quote")
@@ -325,11 +286,12 @@ void ImportTest::refusals()
     TestCatalog c;
     const int media = c.addMediaType("Paperbacks", app::BookTypeId);
     c.insert("Book", {{"MediaID", media}, {"Name", "Existing book"}});
-    writeFile(c.dir() + "/f.csv", csv);
+    QVERIFY(writeFile(c.dir() + "/f.csv", csv));
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
 
-    const Run r = importer({"--media-type", "Paperbacks", "f.csv"}, c.dir());
+    // --strict refuses what an import without it shortens or leaves out with a note
+    const Run r = importer({"--media-type", "Paperbacks", "--strict", "f.csv"}, c.dir());
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith(expected), qPrintable(r.err));
     QCOMPARE(fileHash(c.path()), before);
@@ -341,7 +303,7 @@ void ImportTest::manyProblemsAreCounted()
     QByteArray csv = "Name,Length\n";
     for (int i = 0; i < 30; ++i)
         csv += "Book " + QByteArray::number(i) + ",long\n";
-    writeFile(c.dir() + "/f.csv", csv);
+    QVERIFY(writeFile(c.dir() + "/f.csv", csv));
     const Run r = importer({"--media-type", "P", "--kind", "book", "f.csv"}, c.dir());
     QCOMPARE(r.code, 1);
     const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
@@ -358,7 +320,7 @@ void ImportTest::skipExistingAndDryRun()
     TestCatalog c;
     const int media = c.addMediaType("Paperbacks", app::BookTypeId);
     c.insert("Book", {{"MediaID", media}, {"Name", "Dune"}});
-    writeFile(c.dir() + "/f.csv", "Title,Author\ndune,Frank Herbert\nEmma,Jane Austen\n");
+    QVERIFY(writeFile(c.dir() + "/f.csv", "Title,Author\ndune,Frank Herbert\nEmma,Jane Austen\n"));
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
 
@@ -392,8 +354,8 @@ void ImportTest::mediaTypeOfAnotherKind()
 {
     TestCatalog c;
     c.addMediaType("CDs", app::MusicTypeId);
-    writeFile(c.dir() + "/f.csv", "Name\nA\n");
-    writeFile(c.dir() + "/books.xml", fixture("books.xml"));
+    QVERIFY(writeFile(c.dir() + "/f.csv", "Name\nA\n"));
+    QVERIFY(writeFile(c.dir() + "/books.xml", fixture("books.xml")));
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
 
@@ -402,11 +364,10 @@ void ImportTest::mediaTypeOfAnotherKind()
     QCOMPARE(r.err.trimmed(), QString("kestrova-import: The media type \"CDs\" holds Music items, "
                                       "not Book items; leave out --kind or name another media "
                                       "type."));
-    for (const QStringList& files : {QStringList{"f.csv"}, QStringList{"books.xml", "f.csv"}}) {
-        r = importer(QStringList{"--media-type", "Novels"} + files, c.dir());
-        QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.contains("does not exist; give --kind"), qPrintable(r.err));
-    }
+    r = importer({"--media-type", "Novels", "f.csv"}, c.dir());
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains("does not exist and f.csv does not say what it holds; give --kind"),
+             qPrintable(r.err));
     r = importer({"--media-type", "CDs", "books.xml"}, c.dir());
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith("books.xml:4: collection: a collection of Book items cannot go "
@@ -420,7 +381,7 @@ void ImportTest::tellicoBooks()
 {
     TestCatalog c;
     c.insert("Author", {{"Author", "Frank Herbert"}});
-    writeFile(c.dir() + "/books.xml", fixture("books.xml"));
+    QVERIFY(writeFile(c.dir() + "/books.xml", fixture("books.xml")));
     app::CatalogDb->close();
 
     const Run r = importer({"--media-type", "Tellico", "--kind", "Book", "books.xml"}, c.dir());
@@ -435,8 +396,10 @@ void ImportTest::tellicoBooks()
         "JOIN Author a USING (AuthorID) LEFT JOIN Publisher p USING (PublisherID) "
         "JOIN Category k USING (CategoryID) ORDER BY b.BookID");
     QVERIFY(q.next());
+    // the second author is kept in the memo
     const QVariantList dune = {"Frank Herbert", "Chilton Books", "Science Fiction", 1965, 1990,
-                               604, 1, "2021-07-14", 125000, "The first of six & the best"};
+                               604, 1, "2021-07-14", 125000,
+                               "The first of six & the best\nAuthor (others): Brian Herbert"};
     for (int i = 0; i < dune.size(); ++i)
         QCOMPARE(q.value(i).toString(), dune[i].toString());
     QVERIFY(q.next());
@@ -451,7 +414,7 @@ void ImportTest::tellicoBooks()
 void ImportTest::tellicoAlbumWithTracks()
 {
     TestCatalog c;
-    writeTellicoZip(c.dir() + "/music.tc", fixture("album.xml"));
+    QVERIFY(writeTellicoZip(c.dir() + "/music.tc", fixture("album.xml")));
     app::CatalogDb->close();
 
     // the media type is new: its kind comes from the collection
@@ -459,6 +422,11 @@ void ImportTest::tellicoAlbumWithTracks()
     QCOMPARE(r.code, 0);
     QVERIFY2(r.out.contains("Music: 3 items imported") && r.out.contains("8 tracks"),
              qPrintable(r.out));
+    // the lists in the windows' words, never their tables' names
+    QVERIFY2(r.out.contains("  Artist: 1 new\n") && r.out.contains("  Record Label: 1 new\n"),
+             qPrintable(r.out));
+    for (const char* table : {"Group", "ReleaseCompany", "MusicTracks"})
+        QVERIFY2(!r.out.contains(QLatin1String(table)), qPrintable(r.out));
     app::OpenCatalog();
     QCOMPARE(c.count("Group"), 1);
     auto q = app::CatalogDb->query(
@@ -502,7 +470,7 @@ void ImportTest::tellicoAlbumWithTracks()
     QVERIFY(!old.next());
 
     // a damaged archive is named and refused
-    writeFile(c.dir() + "/bad.tc", QByteArray("PK\x03\x04garbage", 11));
+    QVERIFY(writeFile(c.dir() + "/bad.tc", QByteArray("PK\x03\x04garbage", 11)));
     app::CatalogDb->close();
     const Run bad = importer({"--media-type", "CDs", "bad.tc"}, c.dir());
     QCOMPARE(bad.code, 1);
@@ -512,7 +480,7 @@ void ImportTest::tellicoAlbumWithTracks()
 void ImportTest::tellicoMovie()
 {
     TestCatalog c;
-    writeFile(c.dir() + "/movies.xml", fixture("movies.xml"));
+    QVERIFY(writeFile(c.dir() + "/movies.xml", fixture("movies.xml")));
     app::CatalogDb->close();
     const Run r = importer({"--media-type", "DVDs", "--kind", "movie", "movies.xml"}, c.dir());
     QCOMPARE(r.code, 0);
@@ -605,7 +573,7 @@ void ImportTest::detailReportsRoundTrip()
 void ImportTest::busyCatalogueIsLeftAlone()
 {
     TestCatalog c;
-    writeFile(c.dir() + "/f.csv", "Name\nA\n");
+    QVERIFY(writeFile(c.dir() + "/f.csv", "Name\nA\n"));
     app::CatalogDb->beginTrans();
     c.insert("Author", {{"Author", "held"}});
 
@@ -621,7 +589,7 @@ void ImportTest::busyCatalogueIsLeftAlone()
 void ImportTest::lockedByRepair()
 {
     TestCatalog c;
-    writeFile(c.dir() + "/f.csv", "Name\nA\n");
+    QVERIFY(writeFile(c.dir() + "/f.csv", "Name\nA\n"));
     app::CatalogDb->close();
     const QByteArray before = fileHash(c.path());
     // a repair holds the catalogue's write lock through SQLite, from its snapshot until its

@@ -31,6 +31,35 @@ protected:
 
 const LookupMember& memberAt(int row) { return lookups::lookupMembers()[size_t(row)]; }
 
+// What each window says to the user, written out here rather than read from the member table
+// under test, so that a wrong caption or question there fails.
+struct Words {
+    const char* window;
+    const char* caption;
+    const char* editPrompt;
+};
+const Words Expected[] = {
+    {"frmAuthor", "Book Authors", "What is the name of the author?"},
+    {"frmBookCategory", "Book Categories", "What is the category?"},
+    {"frmPublisher", "Book Publishers", "What is the name of the publisher?"},
+    {"frmMovieCategory", "Movie Categories", "What is the category?"},
+    {"frmDirector", "Movie Directors", "What is the name of the director?"},
+    {"frmFormat", "Movie Formats", "What is the format?"},
+    {"frmReleaseCompany", "Movie Release Companies", "What is the name of the release company?"},
+    {"frmMusicCategory", "Music Categories", "What is the category?"},
+    {"frmGroup", "Music Artists", "What is the name of the artist?"},
+    {"frmProducer", "Music Producers", "What is the name of the producer?"},
+    {"frmRecordCompany", "Record Labels", "What is the name of the record label?"},
+};
+
+const Words& wordsOf(const LookupMember& m)
+{
+    for (const Words& w : Expected)
+        if (QLatin1String(w.window) == QLatin1String(m.windowName))
+            return w;
+    qFatal("no expected words for %s", m.windowName);
+}
+
 int kindOf(const LookupMember& m) { return m.ofKind ? app::typeIdOf(m.kind) : 0; }
 
 const char* itemTableOf(const LookupMember& m) { return catalog::kindDef(m.kind).itemTable; }
@@ -217,13 +246,14 @@ void TestLookupLists::memberTable()
 void TestLookupLists::opensEmpty()
 {
     QFETCH(int, row);
+    QCOMPARE(lookups::lookupMembers().size(), std::size(Expected));
     const LookupMember& m = memberAt(row);
     Fixture fx(m);
     FrmLookupList* ed = fx.open();
     QVERIFY(ed);
     QVERIFY(ed->isVisible());
     QVERIFY(!fx.opener->isVisible());
-    QCOMPARE(ed->windowTitle(), QString(m.caption));
+    QCOMPARE(ed->windowTitle(), QString(wordsOf(m).caption));
     QLineEdit* txt = textBox(ed, m);
     QVERIFY(txt);
     QCOMPARE(txt->maxLength(), m.maxLength);
@@ -361,7 +391,7 @@ void TestLookupLists::editRenames()
 
     QCOMPARE(fx.prompts.shown().size(), size_t(1));
     QCOMPARE(fx.prompts.shown().front().kind, ScriptedPrompts::Shown::Input);
-    QCOMPARE(fx.prompts.shown().front().text, QString(m.editPrompt));
+    QCOMPARE(fx.prompts.shown().front().text, QString(wordsOf(m).editPrompt));
     QCOMPARE(fx.prompts.lastInputDefault(), QString("Alpha"));
     QCOMPARE(fx.storedName(alpha), name);
     if (m.ofKind)
@@ -581,11 +611,11 @@ void TestLookupLists::enterAndDoubleClickEdit()
     list->setListIndex(0);
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(fx.prompts.shown().size(), size_t(1));
-    QCOMPARE(fx.prompts.shown().back().text, QString(m.editPrompt));
+    QCOMPARE(fx.prompts.shown().back().text, QString(wordsOf(m).editPrompt));
     const QRect r = list->visualRect(list->entries()->index(0));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
     QCOMPARE(fx.prompts.shown().size(), size_t(2));
-    QCOMPARE(fx.prompts.shown().back().text, QString(m.editPrompt));
+    QCOMPARE(fx.prompts.shown().back().text, QString(wordsOf(m).editPrompt));
     QCOMPARE(fx.prompts.lastInputDefault(), QString("Alpha"));
 }
 

@@ -64,7 +64,12 @@ void CliTest::commandLine_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("output"); // expected on stdout for 0, on stderr otherwise
     QTest::newRow("help") << QStringList{"--help"} << 0
-                          << "Usage: kestrova-report [--data FILE] [--formula TEXT]";
+                          << "Usage: kestrova-report [options] (--type CODE --out FILE | --pdf "
+                             "FILE) REPORTFILE";
+    // the option texts that the parser knows are the ones shown
+    QTest::newRow("help shows the options' texts")
+        << QStringList{"--help"} << 0
+        << "Write the printed pages as a PDF file instead.";
     QTest::newRow("help lists the codes") << QStringList{"--help"} << 0
                                           << "4 Comma Separated Values   6 Tab Separated Values";
     QTest::newRow("no report file") << QStringList{"--type", "4", "--out", "o.csv"} << 2

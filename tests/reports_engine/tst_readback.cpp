@@ -278,15 +278,18 @@ void ReadBackTest::pdfAsViewersReadIt()
         const ReportDefinition def = ReportFileParser::parseFile(report + ".rpt");
         QVERIFY2(text.contains(def.title), qPrintable(report + ": " + text.left(300)));
         if (reader == "pdftotext") {
-            // every font travels with the file and maps its glyphs back to characters
+            // every font travels with the file as a subset of itself, no Type 3 outlines, and
+            // maps its glyphs back to characters
             const QStringList fonts = run("pdffonts", {pdf}, &err).split('\n').mid(2);
             QVERIFY2(err.isEmpty(), qPrintable(report + ": " + err));
             for (const QString& line : fonts)
-                if (!line.trimmed().isEmpty())
-                    QVERIFY2(QRegularExpression("\\byes\\s+\\S+\\s+yes\\s+\\d+\\s+0\\s*$")
+                if (!line.trimmed().isEmpty()) {
+                    QVERIFY2(QRegularExpression("\\byes\\s+yes\\s+yes\\s+\\d+\\s+0\\s*$")
                                  .match(line)
                                  .hasMatch(),
                              qPrintable(report + ": " + line));
+                    QVERIFY2(!line.contains("Type 3"), qPrintable(report + ": " + line));
+                }
         }
         all += text;
     }

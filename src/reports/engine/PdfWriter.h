@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 #include <QStringView>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -16,11 +18,13 @@ class QIODevice;
 namespace reports::engine {
 
 // A PDF file of rules and text, written page by page as the pages come, so that memory does
-// not grow with the report. The glyphs of each font face are embedded once, at the end: the
-// used glyphs of a TrueType face as a subset of the face, the outlines of any other face
-// (CFF, bitmap, a face that forbids embedding) drawn as a Type 3 font. The characters each
-// glyph stands for go into its font's ToUnicode map, so that copying and searching the PDF
-// give the report's own text.
+// not grow with the report. The glyphs of each font face are embedded once, at the end
+// (PdfFonts.cpp): the used glyphs of a TrueType or CFF face as a subset of the face made by
+// HarfBuzz, TrueType as TrueType and CFF as CFF. A face that a PDF cannot carry (colour
+// bitmaps, a licence that forbids embedding) is drawn as pictures of its glyphs, with its text
+// laid over them invisibly in a font without shapes. The characters each glyph stands for go
+// into its font's ToUnicode map, so that copying and searching the PDF give the report's own
+// text.
 //
 // Lengths are in device units of 1/Resolution inch, from the top left corner of the
 // printable area, y downwards, as a QPainter on Qt's own PDF writer would see them.
@@ -49,8 +53,10 @@ public:
     // Ends the last page and writes the fonts, the page tree and the cross-reference table.
     void finish();
 
-private:
+    // One font face as the file holds it (PdfFace.h).
     struct Face;
+
+private:
     Face& faceOf(const QRawFont& font);
     template <class Text>
     void show(const QRawFont& font, const QList<quint32>& glyphs,
@@ -64,9 +70,13 @@ private:
     void put(const QByteArray& bytes);
     void putStream(const QByteArray& dictionary, const QByteArray& data);
     void writeFonts(QByteArray& resources);
-    void writeTrueType(Face& face, QByteArray& resources);
-    void writeType3(Face& face, QByteArray& resources);
-    int writeToUnicode(const Face& face, int chunk, int codeBytes);
+    void writeEmbedded(Face& face, QByteArray& resources);
+    int writeToUnicode(const Face& face);
+    // The glyphs of a face without outlines that a PDF can carry, as pictures.
+    void drawGlyphs(Face& face, const QRawFont& font, const QList<quint32>& glyphs,
+                    const QList<QPointF>& positions);
+    // The image of one glyph at the font's size (0: it draws nothing), written once.
+    int glyphImage(Face& face, const QRawFont& font, quint32 glyph);
 
     QIODevice& m_out;
     QPageLayout m_layout;
@@ -77,6 +87,9 @@ private:
     std::vector<int> m_pages;      // object number of each page
     std::vector<std::unique_ptr<Face>> m_faces;
     int m_resources = 0; // font resources named so far: /F1, /F2...
+    // every font met so far (each size is a font of its own) and its face, so that the
+    // tables that tell faces apart are read once per font
+    std::vector<std::pair<QRawFont, Face*>> m_knownFonts;
     Face* m_lastFace = nullptr;
     QRawFont m_lastFont;
     QByteArray m_content; // the page being drawn
@@ -84,6 +97,9 @@ private:
     bool m_inText = false;
     bool m_inArray = false;
     bool m_inHex = false;
+    std::map<std::tuple<const Face*, quint32, int>, int> m_glyphImages; // → resource number
+    std::vector<int> m_images; // object number of each image resource: /I1, /I2...
+    int m_render = 0; // the text rendering mode set on the page: 0 fill, 3 invisible
     int m_font = -1; // the resource number of the font set on the page
     qreal m_size = 0;
     qreal m_lineWidth = -1;

@@ -2,6 +2,7 @@
 
 #include "reports/engine/ReportError.h"
 #include "reports/engine/ReportFile.h"
+#include "reports/engine/ReportStatement.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,121 +12,9 @@
 namespace reports::engine {
 namespace {
 
-struct Token {
-    QString text;
-    bool quoted = false;
-    int line = 0;
-};
-
-// The statement on one line, its tokens consumed from the front.
-class Statement {
-public:
-    explicit Statement(std::vector<Token> tokens) : m_tokens(std::move(tokens)) {}
-
-    // The line of the token being read, so that errors point into continuation lines.
-    int line() const { return m_tokens[std::min(m_last, m_tokens.size() - 1)].line; }
-    void append(std::vector<Token> more)
-    {
-        for (auto& t : more)
-            m_tokens.push_back(std::move(t));
-    }
-    bool atEnd() const { return m_pos >= m_tokens.size(); }
-    const Token& peek() const
-    {
-        m_last = m_pos;
-        return m_tokens[m_pos];
-    }
-
-    QString word(const char* what)
-    {
-        if (atEnd())
-            throw QString("%1 is missing").arg(what);
-        m_last = m_pos;
-        const Token& t = m_tokens[m_pos++];
-        if (t.quoted)
-            throw QString("%1 was expected, not the quoted text \"%2\"").arg(what, t.text);
-        return t.text;
-    }
-    QString quoted(const char* what)
-    {
-        if (atEnd())
-            throw QString("%1 in double quotes is missing").arg(what);
-        m_last = m_pos;
-        const Token& t = m_tokens[m_pos++];
-        if (!t.quoted)
-            throw QString("%1 must stand in double quotes, found \"%2\"").arg(what, t.text);
-        return t.text;
-    }
-    int number(const char* what, int low, int high)
-    {
-        const QString w = word(what);
-        bool ok = false;
-        const int n = w.toInt(&ok);
-        if (!ok || n < low || n > high)
-            throw QString("%1 must be a whole number from %2 to %3, found \"%4\"")
-                .arg(what).arg(low).arg(high).arg(w);
-        return n;
-    }
-    bool takeKeyword(const char* keyword)
-    {
-        if (atEnd() || peek().quoted || peek().text.compare(keyword, Qt::CaseInsensitive) != 0)
-            return false;
-        ++m_pos;
-        return true;
-    }
-    void expectEnd()
-    {
-        if (!atEnd())
-            throw QString("unexpected \"%1\" at the end of the line").arg(peek().text);
-    }
-
-private:
-    std::vector<Token> m_tokens;
-    size_t m_pos = 0;
-    mutable size_t m_last = 0;
-};
-
-std::vector<Token> tokenize(const QString& line, int lineNumber)
-{
-    std::vector<Token> tokens;
-    qsizetype i = 0;
-    const qsizetype n = line.size();
-    while (i < n) {
-        if (line[i].isSpace()) {
-            ++i;
-            continue;
-        }
-        if (line[i] == '#')
-            break; // a comment runs to the end of the line
-        Token t;
-        t.line = lineNumber;
-        if (line[i] == '"') {
-            t.quoted = true;
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                if (line[i] == '"') {
-                    if (i + 1 < n && line[i + 1] == '"') {
-                        t.text += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    closed = true;
-                    break;
-                }
-                t.text += line[i++];
-            }
-            if (!closed)
-                throw QString("the quoted text \"%1 has no closing quote").arg(t.text);
-        } else {
-            while (i < n && !line[i].isSpace() && line[i] != '"')
-                t.text += line[i++];
-        }
-        tokens.push_back(std::move(t));
-    }
-    return tokens;
-}
+using reportfile::Statement;
+using reportfile::Token;
+using reportfile::tokenize;
 
 class Parser {
 public:
@@ -559,55 +448,6 @@ ReportDefinition ReportFileParser::parseFile(const QString& path)
 ReportDefinition ReportFileParser::parseText(const QString& text, const QString& fileName)
 {
     return Parser(fileName).parse(text);
-}
-
-TextTemplate ReportFileParser::parseTemplate(const QString& text, const ReportDefinition& def)
-{
-    TextTemplate out;
-    auto literal = [&out](const QString& s) {
-        if (!out.empty() && out.back().kind == TemplatePart::Literal)
-            out.back().text += s;
-        else
-            out.push_back({TemplatePart::Literal, s, {}});
-    };
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text[i];
-        if ((c == '{' || c == '}') && i + 1 < text.size() && text[i + 1] == c) {
-            literal(QString(c));
-            i += 2;
-            continue;
-        }
-        if (c == '}')
-            throw ReportError("a \"}\" without \"{\" in the text; write \"}}\" for a brace");
-        if (c != '{') {
-            literal(QString(c));
-            ++i;
-            continue;
-        }
-        const qsizetype close = text.indexOf('}', i);
-        if (close < 0)
-            throw ReportError("a \"{\" without \"}\" in the text; write \"{{\" for a brace");
-        const QString inside = text.mid(i + 1, close - i - 1);
-        i = close + 1;
-        if (inside.trimmed().compare("count", Qt::CaseInsensitive) == 0) {
-            out.push_back({TemplatePart::Count, {}, {}});
-            continue;
-        }
-        const qsizetype bar = inside.indexOf('|');
-        const QString name = (bar < 0 ? inside : inside.left(bar)).trimmed();
-        std::optional<FieldRef> f = ReportDefinition::resolveField(name);
-        if (!f)
-            throw ReportError(QString("{%1} in the text is neither {count} nor a field "
-                                      "of the catalogue")
-                                  .arg(inside));
-        if (!def.readsTable(f->table))
-            throw ReportError(QString("{%1} in the text names the table %2, which this report "
-                                      "does not read")
-                                  .arg(inside, f->table));
-        out.push_back({TemplatePart::Field, bar < 0 ? QString() : inside.mid(bar + 1), *f});
-    }
-    return out;
 }
 
 } // namespace reports::engine

@@ -7,28 +7,18 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QTextStream>
-#include <cstdio>
 
 namespace {
 
-const char* const Help = R"(Usage: kestrova-report [--data FILE] [--formula TEXT]
-                      (--type CODE --out FILE | --pdf FILE) REPORTFILE
-
-Runs the report file REPORTFILE (for example rptBook1.rpt) in the working directory, as the
-program's report commands do, and writes the result to a disk file or a PDF file.
-
-  --data FILE      the catalogue to read (default "Media.mdb"; relative names are relative to
-                   the working directory)
-  --formula TEXT   the selection formula, for example "{Book.MediaID} = 3"; without it the
-                   report covers every record that the report file reads
-  --type CODE      the disk file format, as in the destination dialog:
-                     0 Record Format            1 Tab Separated
-                     2 Text Format              3 DIF Format
-                     4 Comma Separated Values   6 Tab Separated Values
-  --out FILE       the disk file to write (needs --type)
-  --pdf FILE       write the printed pages as a PDF file instead
-  --sql            print the SQL that reads the report's rows and exit
-  --help           show this text
+// What the options' own texts do not say; the help prints it after them.
+const char* const Description =
+    "Runs the report file REPORTFILE (for example rptBook1.rpt) in the working directory, as\n"
+    "the program's report commands do, and writes the result to a disk file or a PDF file.";
+const char* const Epilogue = R"(
+Disk file types (--type), as in the destination dialog:
+  0 Record Format            1 Tab Separated
+  2 Text Format              3 DIF Format
+  4 Comma Separated Values   6 Tab Separated Values
 
 The file replaces the previous one only when it is complete: a report that fails (a full
 disk, a read-only folder) leaves the previous file as it was and nothing beside it. Only
@@ -68,19 +58,35 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption data("data", "catalogue", "FILE", "Media.mdb");
-    const QCommandLineOption formula("formula", "selection formula", "TEXT");
-    const QCommandLineOption type("type", "disk file type", "CODE");
-    const QCommandLineOption out("out", "disk file", "FILE");
-    const QCommandLineOption pdf("pdf", "PDF file", "FILE");
-    const QCommandLineOption sql("sql", "print the SQL");
-    const QCommandLineOption help({"h", "help"}, "help");
+    parser.setApplicationDescription(Description);
+    const QCommandLineOption data("data",
+                                  "The catalogue to read (default \"Media.mdb\"; relative names "
+                                  "are relative to the working directory).",
+                                  "FILE", "Media.mdb");
+    const QCommandLineOption formula("formula",
+                                     "The selection formula, for example \"{Book.MediaID} = "
+                                     "3\"; without it the report covers every record that the "
+                                     "report file reads.",
+                                     "TEXT");
+    const QCommandLineOption type("type", "The disk file format: one of the codes below.",
+                                  "CODE");
+    const QCommandLineOption out("out", "The disk file to write (needs --type).", "FILE");
+    const QCommandLineOption pdf("pdf", "Write the printed pages as a PDF file instead.",
+                                 "FILE");
+    const QCommandLineOption sql("sql", "Print the SQL that reads the report's rows and exit.");
+    const QCommandLineOption help({"h", "help"}, "Show this text.");
     parser.addOptions({data, formula, type, out, pdf, sql, help});
-    parser.addPositionalArgument("REPORTFILE", "report file");
+    parser.addPositionalArgument("REPORTFILE", "The report file to run.",
+                                 "(--type CODE --out FILE | --pdf FILE) REPORTFILE");
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
-        std::fputs(Help, stdout);
+        // the usage line names the program, not the path it was started by
+        QString text = parser.helpText();
+        const QString invoked = QCoreApplication::arguments().constFirst();
+        if (text.startsWith("Usage: " + invoked))
+            text.replace(7, invoked.size(), QCoreApplication::applicationName());
+        QTextStream(stdout) << text << Epilogue;
         return 0;
     }
     const QStringList files = parser.positionalArguments();
