@@ -61,7 +61,8 @@ QRegularExpression namePattern(const QString& catalogPath)
         if (k != Kind::Automatic)
             kinds << QRegularExpression::escape(kindText(k));
     return QRegularExpression(
-        QString("^%1 (\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d)(?: (%2))?(?: \\((\\d+)\\))?\\.%3$")
+        QString("^%1 (\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d)(?: (%2))?"
+                "(?: \\((\\d+)\\))?\\.%3$")
             .arg(QRegularExpression::escape(info.completeBaseName()), kinds.join('|'),
                  QRegularExpression::escape(info.suffix())));
 }
@@ -138,7 +139,8 @@ void removeUnfinished(const QDir& folder)
 
 void syncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);

@@ -54,7 +54,8 @@ std::vector<Entry> listBackups(const QString& catalogPath);
 // Whether the program's start should make an automatic backup: the catalogue holds rows of
 // the user's, and there is no backup yet, or the newest is more than a day old and the
 // catalogue changed after it.
-bool automaticBackupDue(const QString& catalogPath, const QDateTime& now = QDateTime::currentDateTime());
+bool automaticBackupDue(const QString& catalogPath,
+                        const QDateTime& now = QDateTime::currentDateTime());
 // The automatic backup at open: the path made, or empty when none was due.
 QString makeAutomaticBackupIfDue(const QString& catalogPath);
 

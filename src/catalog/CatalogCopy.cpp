@@ -173,7 +173,8 @@ qint64 copyCatalog(const QString& catalogPath, const QString& targetPath)
     const qint64 takenAt = nowNs() - 20'000'000;
     // One read transaction holds the state that is copied, from its first page to its last.
     from.exec("BEGIN");
-    auto endRead = qScopeGuard([&] { sqlite3_exec(from.get(), "ROLLBACK", nullptr, nullptr, nullptr); });
+    auto endRead =
+        qScopeGuard([&] { sqlite3_exec(from.get(), "ROLLBACK", nullptr, nullptr, nullptr); });
     from.scalar("SELECT count(*) FROM sqlite_schema");
 
     sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
@@ -227,9 +228,8 @@ std::array<qint64, ItemKindCount> catalogItemCounts(const QString& path, const Q
 
 bool catalogHasUserRows(const QString& catalogPath)
 {
-    const Connection c = connect(catalogPath, SQLITE_OPEN_READONLY,
-                                 QString("Reading the catalogue \"%1\"").arg(fileName(catalogPath)),
-                                 3000);
+    const QString what = QString("Reading the catalogue \"%1\"").arg(fileName(catalogPath));
+    const Connection c = connect(catalogPath, SQLITE_OPEN_READONLY, what, 3000);
     for (const TableDef& table : catalogSchema())
         if (table.name != "TableType" &&
             c.scalar(QString("SELECT EXISTS (SELECT 1 FROM %1)").arg(quoteIdentifier(table.name))))

@@ -55,8 +55,9 @@ QStringList backupFilesOfKind(const QString& dir, const QString& kindWords)
 {
     QStringList out;
     for (const QString& n : backupFiles(dir))
-        if (kindWords.isEmpty() ? QRegularExpression("^Media [-0-9]+ [-0-9]+\\.mdb$").match(n).hasMatch()
-                                : n.contains(" " + kindWords))
+        if (kindWords.isEmpty()
+                ? QRegularExpression("^Media [-0-9]+ [-0-9]+\\.mdb$").match(n).hasMatch()
+                : n.contains(" " + kindWords))
             out << n;
     return out;
 }
@@ -64,7 +65,8 @@ QStringList backupFilesOfKind(const QString& dir, const QString& kindWords)
 // Sets a file's modification time to `hours` hours ago.
 void ageFile(const QString& path, double hours)
 {
-    const qint64 ns = (QDateTime::currentMSecsSinceEpoch() - qint64(hours * 3600 * 1000)) * 1000000;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch() - qint64(hours * 3600 * 1000);
+    const qint64 ns = ms * 1000000;
     const timespec t{ns / 1000000000, ns % 1000000000};
     const timespec times[2] = {t, t};
     QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
@@ -287,7 +289,8 @@ void TestBackup::rotationKeepsTenOfEachKindAndEveryOneByHand()
     const QDateTime start = QDateTime::currentDateTime().addDays(-30);
     auto place = [&](int day, const QString& suffix) {
         const QString name =
-            QString("Media %1%2.mdb").arg(start.addDays(day).toString("yyyy-MM-dd HH-mm-ss"), suffix);
+            QString("Media %1%2.mdb")
+                .arg(start.addDays(day).toString("yyyy-MM-dd HH-mm-ss"), suffix);
         if (!QFile::copy(first, folder.filePath(name)))
             qFatal("cannot copy a backup");
         return name;
