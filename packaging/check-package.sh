@@ -107,7 +107,8 @@ for file in /usr/bin/kestrova /usr/bin/kestrova-launcher /usr/bin/kestrova-repor
     /usr/share/kestrova/media.hlp /usr/share/kestrova/rptBook1.rpt "$entry" \
     /usr/share/icons/hicolor/scalable/apps/kestrova.svg \
     /usr/share/icons/hicolor/48x48/apps/kestrova.png \
-    /usr/share/man/man1/kestrova-report.1.gz; do
+    /usr/share/man/man1/kestrova-report.1.gz /usr/bin/kestrova-find \
+    /usr/share/man/man1/kestrova-find.1.gz; do
     [ -e "$file" ] || fail "$file is not installed"
 done
 echo "installed $(dpkg -L kestrova | wc -l) paths"

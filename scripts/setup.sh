@@ -77,6 +77,7 @@ test_packages=(
   python3
   sqlite3
   x11-utils
+  xdotool
   xauth
   xdotool
   xvfb
@@ -128,7 +129,8 @@ fi
 options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 targets=()
 case $task in
-program) targets=(--target kestrova kestrova-help kestrova-report kestrova-import kestrova-backup kestrova_collation) ;;
+program) targets=(--target kestrova kestrova-help kestrova-report kestrova-import kestrova-backup
+  kestrova-find kestrova_collation) ;;
 tests) options+=(-DBUILD_TESTING=ON -DKESTROVA_BENCHMARKS=ON) ;;
 package) options+=(-DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF) ;;
 bench) options+=(-DKESTROVA_BENCHMARKS=ON) ;;

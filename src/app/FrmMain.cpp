@@ -25,6 +25,10 @@ FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBo
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("mnuFile");
+    QAction* findCommand = addCommand(file, "mnuFind", "&Find...");
+    findCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(findCommand, &QAction::triggered, this,
+            [this] { showChild(toolkit::Forms::get("frmFind")); });
     connect(addCommand(file, "mnuImport", "&Import..."), &QAction::triggered, this, [this] {
         FrmImport::showModal(this);
         showForm(); // active again: media types the import added are listed

@@ -205,6 +205,8 @@ QString nameSortKey(QStringView s)
     return folded + QChar(0) + folded;
 }
 
+QString nameFoldKey(QStringView s) { return primaryKey(s); }
+
 QString upperName(const QString& s) { return s.toUpper(); }
 
 } // namespace catalog

@@ -15,6 +15,11 @@ int compareNamesUtf8(const char* a, int aLen, const char* b, int bLen);
 // compareNames. Sorting many names compares each many times; its key is worked out once.
 QString nameSortKey(QStringView s);
 
+// What compareNames sees first in a name: base letters without accents, case folded ("Émile"
+// gives "emile", "Æ" gives "ae"). Searches match words on it, so they ignore what the order
+// ignores.
+QString nameFoldKey(QStringView s);
+
 // Upper case for every letter, as the report formulas' UpperCase() defines it.
 QString upperName(const QString& s);
 

@@ -225,6 +225,24 @@ void Database::rollback()
     ++m_handle->generation;
 }
 
+void Database::setRowObserver(RowObserver fn)
+{
+    DatabaseHandle& h = handle();
+    h.rowObserver = std::move(fn);
+    if (!h.rowObserver) {
+        sqlite3_update_hook(h.db(), nullptr, nullptr);
+        return;
+    }
+    sqlite3_update_hook(
+        h.db(),
+        [](void* p, int, const char*, const char* table, sqlite3_int64 rowid) {
+            static_cast<DatabaseHandle*>(p)->rowObserver(table, rowid);
+        },
+        &h);
+}
+
+qint64 Database::dataVersion() { return handle().connection.scalar("PRAGMA data_version"); }
+
 bool Database::inTransaction() const { return isOpen() && m_handle->connection.inTransaction(); }
 
 Query Database::query(const QString& sql)

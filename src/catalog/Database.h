@@ -57,6 +57,15 @@ public:
     // For the layer's own tools (repair, tests): the raw handle, valid while open.
     DatabaseHandle& handle();
 
+    // Tells fn of every row that a statement of this connection inserts, changes or deletes
+    // (table name and id), as it happens, also inside a transaction that is later undone; for
+    // what is kept beside the catalogue in memory (the find index). One observer; null: none.
+    using RowObserver = std::function<void(const char* table, qint64 rowid)>;
+    void setRowObserver(RowObserver fn);
+    // SQLite's PRAGMA data_version: a number that changes when another connection (another
+    // program, or another handle of this one) has stored a change to the file.
+    qint64 dataVersion();
+
 private:
     explicit Database(std::shared_ptr<DatabaseHandle> handle);
     std::shared_ptr<DatabaseHandle> m_handle;

@@ -3,6 +3,7 @@
 #include "catalog/Sqlite.h"
 
 #include <QString>
+#include <functional>
 
 namespace catalog {
 
@@ -12,6 +13,7 @@ struct DatabaseHandle {
     sql::Connection connection;
     QString path;
     quint64 generation = 0;   // bumped by every write through this connection
+    std::function<void(const char* table, qint64 rowid)> rowObserver;
 
     sqlite3* db() const { return connection.get(); }
 };

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace items {
@@ -65,6 +66,9 @@ FrmMediaList::FrmMediaList(QWidget* parent)
     connect(m_cmdDelete, &QPushButton::clicked, this, &FrmMediaList::deleteItem);
     connect(m_cmdDone, &QPushButton::clicked, this, &FrmMediaList::done);
     connect(m_cmdTracks, &QPushButton::clicked, this, &FrmMediaList::showTracks);
+    auto* findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    findKey->setContext(Qt::WindowShortcut);
+    connect(findKey, &QShortcut::activated, this, [this] { openChild("frmFind"); });
 }
 
 void FrmMediaList::buildMenus(QMenuBar* bar)
@@ -169,6 +173,19 @@ void FrmMediaList::editSelected()
 {
     if (m_lstMedia->listIndex() >= 0)
         editItem();
+}
+
+bool FrmMediaList::chooseItem(int itemId)
+{
+    for (int i = 0; i < m_lstMedia->listCount(); ++i) {
+        if (m_lstMedia->itemData(i) == itemId) {
+            m_lstMedia->setListIndex(i);
+            setItemButtons();
+            editItem();
+            return true;
+        }
+    }
+    return false;
 }
 
 void FrmMediaList::addItem()

@@ -22,6 +22,11 @@ public:
 
     toolkit::ListBox* lstMedia() const { return m_lstMedia; }
     reports::engine::ReportControl* rptMedia() const { return m_rptMedia; }
+    // Selects the item with this id and opens it in its editor, as choosing it in the list
+    // does; false when the list does not hold it.
+    bool chooseItem(int itemId);
+    // Returns to the main window, as the Done button does.
+    void closeList() { done(); }
 
 protected:
     void onLoad() override;

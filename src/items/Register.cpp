@@ -1,5 +1,6 @@
 #include "items/Register.h"
 
+#include "items/FrmFind.h"
 #include "items/FrmMediaList.h"
 #include "items/FrmTracks.h"
 #include "items/ItemEditor.h"
@@ -14,5 +15,6 @@ void registerForms()
                                      [kind] { return new ItemEditor(editorMember(kind)); });
     }
     toolkit::Forms::registerForm("frmTracks", [] { return new FrmTracks; });
+    toolkit::Forms::registerForm("frmFind", [] { return new FrmFind; });
 }
 } // namespace items

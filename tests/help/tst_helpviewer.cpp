@@ -143,7 +143,7 @@ void TestHelpViewer::shippedHelpFileCoversEveryWindow()
         "frmMovie", "frmTracks", "frmAuthor", "frmPublisher", "frmBookCategory", "frmGroup",
         "frmProducer", "frmRecordCompany", "frmMusicCategory", "frmDirector", "frmFormat",
         "frmReleaseCompany", "frmMovieCategory", "frmRpt", "frmBookReport", "frmMusicReport",
-        "frmMovieReport", "frmTracksReport"};
+        "frmMovieReport", "frmTracksReport", "frmFind"};
     for (const auto& w : windows) {
         const auto* topic = file->topic(w);
         QVERIFY2(topic, qPrintable("no topic for the window " + w));
