@@ -13,7 +13,7 @@ done
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -21,11 +21,11 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; cat "$work/kestrova.log" >&2 2>/dev/null || true; exit 1; }
 
 export DISPLAY=:${KESTROVA_TEST_DISPLAY:-$((300 + RANDOM % 200))}
-setsid Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY"
-setsid openbox >"$work/openbox.log" 2>&1 &
+openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
@@ -36,7 +36,7 @@ printf 'Name,Author\nA Wizard of Earthsea,Ursula K. Le Guin\nThe Lathe of Heaven
 books() { sqlite3 -cmd ".load $bin/../lib/kestrova_collation" "$work/Media.mdb" "SELECT count(*) FROM Book"; }
 [ "$(books)" = 3 ] || fail "the import did not make three books"
 
-(cd "$work" && exec setsid env LC_TIME=en_GB.UTF-8 QT_QPA_PLATFORM=xcb "$bin/kestrova") \
+(cd "$work" && exec env LC_TIME=en_GB.UTF-8 QT_QPA_PLATFORM=xcb "$bin/kestrova") \
     >"$work/kestrova.log" 2>&1 &
 pids+=($!)
 
