@@ -102,6 +102,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 trap 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq kestrova >/dev/null' EXIT
 for file in /usr/bin/kestrova /usr/bin/kestrova-launcher /usr/bin/kestrova-report \
     /usr/bin/kestrova-import /usr/share/man/man1/kestrova-import.1.gz \
+    /usr/bin/kestrova-backup /usr/share/man/man1/kestrova-backup.1.gz \
     /usr/bin/kestrova-help /usr/lib/kestrova/kestrova_collation.so \
     /usr/share/kestrova/media.hlp /usr/share/kestrova/rptBook1.rpt "$entry" \
     /usr/share/icons/hicolor/scalable/apps/kestrova.svg \

@@ -203,8 +203,8 @@ fi
 options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 targets=()
 case $task in
-program) targets=(--target kestrova kestrova-help kestrova-report kestrova-import kestrova-find
-  kestrova_collation) ;;
+program) targets=(--target kestrova kestrova-help kestrova-report kestrova-import kestrova-backup
+  kestrova-find kestrova_collation) ;;
 tests) options+=(-DBUILD_TESTING=ON -DKESTROVA_BENCHMARKS=ON) ;;
 package) options+=(-DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF) ;;
 bench) options+=(-DKESTROVA_BENCHMARKS=ON) ;;

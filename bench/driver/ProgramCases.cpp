@@ -15,6 +15,7 @@
 #include "toolkit/Twips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace bench {
 
@@ -133,10 +135,24 @@ double timed(const std::function<void()>& work)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-std::vector<double> mainWindow(const CaseArgs& a)
+// The start beside a backup: `due` removes the backups before each run, so the start makes one
+// in the background; `quiet` starts as often with a fresh backup there. Both begin each run
+// the same way, on a quiet disk (the last copy and its removal written) and a warm catalogue
+// (read again after the copy took the page cache), so they differ only in the backup.
+enum class BackupAtStart { Untouched, Due, Quiet };
+std::vector<double> mainWindow(const CaseArgs& a, BackupAtStart backup = BackupAtStart::Untouched)
 {
     std::vector<double> times;
     for (int r = 0; r < a.runs; ++r) {
+        if (backup != BackupAtStart::Untouched) {
+            if (backup == BackupAtStart::Due)
+                QDir("Backups").removeRecursively();
+            ::sync();
+            QFile catalogue(app::CatalogFileName);
+            if (catalogue.open(QIODevice::ReadOnly))
+                while (!catalogue.read(1 << 20).isEmpty()) {
+                }
+        }
         app::ResetSharedState();
         toolkit::ListBox* list = nullptr;
         times.push_back(timed([&] {
@@ -148,7 +164,11 @@ std::vector<double> mainWindow(const CaseArgs& a)
         }));
         if (list->listCount() != scalar("SELECT count(*) FROM MediaType"))
             fail("the main window did not list every media type");
-        unloadAll();
+        unloadAll(); // waits for the backup
+        if (backup == BackupAtStart::Due && QDir("Backups").entryList(QDir::Files).size() != 1)
+            fail("the start made no backup");
+        if (backup == BackupAtStart::Quiet && QDir("Backups").entryList(QDir::Files).size() != 1)
+            fail("the start made a backup that was not due");
     }
     return times;
 }
@@ -486,6 +506,10 @@ std::vector<double> runProgramCase(const CaseArgs& a)
     app::RegisterAllForms();
     if (n == "main-window")
         return mainWindow(a);
+    if (n == "main-window-backup-due")
+        return mainWindow(a, BackupAtStart::Due);
+    if (n == "main-window-backup-quiet")
+        return mainWindow(a, BackupAtStart::Quiet);
     if (n == "media-list")
         return mediaList(a, "Books Shelf");
     if (n == "media-list-empty")

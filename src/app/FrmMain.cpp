@@ -1,10 +1,13 @@
 #include "app/FrmMain.h"
 
+#include "app/BackupCommands.h"
 #include "app/FrmAbout.h"
 #include "app/FrmImport.h"
 #include "app/Help.h"
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
+#include "backup/BackgroundBackup.h"
+#include "backup/Backups.h"
 #include "state/CatalogWatch.h"
 #include "state/SharedState.h"
 #include "toolkit/ListBox.h"
@@ -32,6 +35,13 @@ FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBo
         FrmImport::showModal(this);
         showForm(); // active again: media types the import added are listed
     });
+    connect(addCommand(file, "mnuBackUpNow", "&Back Up Now"), &QAction::triggered, this,
+            [] { backUpNowCommand(); });
+    connect(addCommand(file, "mnuRestore", "Res&tore from Backup..."), &QAction::triggered,
+            this, [this] {
+                restoreCommand(this);
+                showForm(); // refilled from the restored catalogue
+            });
     connect(addCommand(file, "mnuRepair", "&Repair Database"), &QAction::triggered, this,
             [] { repairCommand(); });
     connect(addCommand(file, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
@@ -103,6 +113,15 @@ void FrmMain::onLoad()
     }
     for (const catalog::KindDef& k : catalog::itemKinds())
         listsDirtyOf(k.kind) = true;
+    // a backup when one is due, made while the window already answers
+    showBackupNoticesInMessages();
+    auto* automatic = new backup::BackgroundBackup(this);
+    connect(automatic, &backup::BackgroundBackup::finished, this,
+            [](const QString&, const QString& failure) {
+                if (!failure.isEmpty())
+                    backup::notice(failure);
+            });
+    automatic->startAfterFirstPaint(this, CatalogFileName);
 }
 
 void FrmMain::onActivate()
@@ -144,6 +163,12 @@ void FrmMain::openMediaType()
     });
 }
 
-void FrmMain::onUnload() { EndProgram(0); }
+void FrmMain::onUnload()
+{
+    // the automatic backup is finished, not cut off: it may be the only copy of today
+    if (auto* automatic = findChild<backup::BackgroundBackup*>())
+        automatic->wait();
+    EndProgram(0);
+}
 
 } // namespace app

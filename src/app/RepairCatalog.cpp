@@ -1,5 +1,8 @@
 #include "app/RepairCatalog.h"
 
+#include "app/BackupCommands.h"
+
+#include "backup/Backups.h"
 #include "catalog/Repair.h"
 #include "state/SharedState.h"
 #include "toolkit/Hourglass.h"
@@ -96,6 +99,7 @@ void RepairCatalog(const QString& file, int lockWaitMs)
         toolkit::Hourglass hourglass;
         RepairProgress progress;
         try {
+            backup::backupBefore(file, backup::Kind::BeforeRepair);
             catalog::CatalogRepair repair(file, CompactFileName, lockWaitMs);
             repair.setWatch(&progress.watch);
             repair.repair();
@@ -131,6 +135,7 @@ void RepairCatalog(const QString& file, int lockWaitMs)
 
 void repairCommand()
 {
+    waitForAutomaticBackup();
     if (CatalogDb)
         CatalogDb->close();
     CatalogDb.reset();

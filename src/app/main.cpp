@@ -1,6 +1,7 @@
 #include "app/FrmMain.h"
 #include "app/Startup.h"
 #include "desktop/GraphicalSession.h"
+#include "backup/Backups.h"
 #include "l10n/Translations.h"
 #include "state/SharedState.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName("kestrova");
     QApplication::setWindowIcon(QIcon::fromTheme("kestrova", QIcon(":/kestrova.svg")));
     l10n::installTranslations();
+    backup::backUpBeforeUpgrades();
 
     app::RegisterAllForms();
     toolkit::Forms::get("FrmMain")->showForm();

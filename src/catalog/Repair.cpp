@@ -357,8 +357,7 @@ bool CatalogRepair::repairSteps()
             const Connection to = connection(freshPath, SQLITE_OPEN_READWRITE, what);
             // The fresh file is thrown away on any failure; it is ours and unfinished until it
             // is written into the catalogue.
-            to.exec("PRAGMA journal_mode = OFF");
-            to.exec("PRAGMA synchronous = OFF");
+            to.writeWithoutJournal();
             writeCatalogMarks(to);
             to.exec(QString("PRAGMA application_id = %1").arg(UnfinishedApplicationId));
             sql::Transaction rows(to, sql::Transaction::Deferred);

@@ -366,6 +366,15 @@ Connection::Connection(const QString& path, int flags, const QString& what, int 
     sqlite3_progress_handler(db, ProgressInstructions, onProgress, m_guard.get());
 }
 
+void Connection::writeWithoutJournal() const
+{
+    sqlite3_db_config(get(), SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+    Statement mode(*this, "PRAGMA journal_mode = OFF");
+    if (!mode.step() || mode.text(0).compare("off", Qt::CaseInsensitive) != 0)
+        throw Error(SQLITE_ERROR, "the file's rollback journal could not be turned off", m_what);
+    exec("PRAGMA synchronous = OFF");
+}
+
 void Connection::setStepBound(int ms)
 {
     if (m_guard)

@@ -127,6 +127,10 @@ public:
 
     // Runs SQL text without results; it may hold several statements.
     void exec(const QString& sql) const;
+    // For a fresh file of the program's own that is thrown away on any failure and flushed
+    // whole by the caller: no rollback journal and no syncs. Defensive mode refuses to turn the
+    // journal off, and guards nothing here: the file holds only what this connection writes.
+    void writeWithoutJournal() const;
     // The value of the first column of the first row, 0 without a row.
     qint64 scalar(const QString& sql) const;
     // A statement for the text, prepared once per connection and reused: taken from the

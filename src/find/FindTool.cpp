@@ -1,9 +1,11 @@
 // kestrova-find: searches a catalogue for items by words, as the Find window does, and prints
 // one line per item.
 
+#include "backup/Backups.h"
 #include "catalog/Database.h"
 #include "catalog/EngineError.h"
 #include "find/FindIndex.h"
+#include "l10n/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,6 +44,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("kestrova-find");
+    l10n::installTranslations();
+    backup::backUpBeforeUpgrades();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

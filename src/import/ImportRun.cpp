@@ -292,7 +292,7 @@ void Import::importFile(const QString& file)
 
 void Import::run(const QStringList& files)
 {
-    m_transaction = std::make_unique<ImportTransaction>(m_options.dataFile);
+    m_transaction = std::make_unique<ImportTransaction>(m_options.dataFile, !m_options.dryRun);
     m_db = m_transaction->db();
     m_lookups = std::make_unique<LookupResolver>(m_db);
     m_result.createdCatalog = m_transaction->createdCatalog();

@@ -2,6 +2,7 @@
 // media type of a catalogue, in one transaction, or refuses the whole import and says why.
 
 #include "import/Importer.h"
+#include "backup/Backups.h"
 #include "l10n/Translations.h"
 
 #include <QCommandLineParser>
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("kestrova-import");
     l10n::installTranslations();
+    backup::backUpBeforeUpgrades();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

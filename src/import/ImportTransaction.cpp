@@ -2,6 +2,8 @@
 
 #include "import/Importer.h"
 
+#include "backup/Backups.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +32,8 @@ void moveIntoPlace(const QString& built, const QString& path)
 
 } // namespace
 
-ImportTransaction::ImportTransaction(const QString& dataFile) : m_dataFile(dataFile)
+ImportTransaction::ImportTransaction(const QString& dataFile, bool backUpFirst)
+    : m_dataFile(dataFile)
 {
     const QFileInfo info(dataFile);
     if (info.exists() || info.isSymLink()) {
@@ -49,7 +52,10 @@ ImportTransaction::ImportTransaction(const QString& dataFile) : m_dataFile(dataF
         catalog::Database::create(m_dbPath);
         m_db = catalog::Database::open(m_dbPath);
     }
-    // The import's writes start here: a copy of the catalogue taken before them belongs here.
+    // The import's writes start here: the catalogue as it was is kept before them (a dry run
+    // writes nothing, and a new catalogue holds nothing yet).
+    if (backUpFirst && !m_newCatalogDir)
+        backup::backupBefore(dataFile, backup::Kind::BeforeImport);
     m_transaction = std::make_unique<catalog::Transaction>(*m_db);
 }
 

@@ -14,8 +14,9 @@ namespace import {
 // also when the import ends by an exception.
 class ImportTransaction {
 public:
+    // backUpFirst: an existing catalogue is backed up before the transaction begins.
     // Throws ImportError or EngineError.
-    explicit ImportTransaction(const QString& dataFile);
+    explicit ImportTransaction(const QString& dataFile, bool backUpFirst = true);
     ~ImportTransaction();
     ImportTransaction(const ImportTransaction&) = delete;
     ImportTransaction& operator=(const ImportTransaction&) = delete;

@@ -19,7 +19,7 @@ if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
 fi
 
 is_elf() { [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177ELF' ]; }
-for program in kestrova kestrova-report kestrova-import kestrova-help kestrova-find; do
+for program in kestrova kestrova-report kestrova-import kestrova-backup kestrova-help kestrova-find; do
     check "$program is installed as a program" [ -x "$prefix/bin/$program" ]
     check "$program is the built program" is_elf "$prefix/bin/$program"
 done
@@ -71,8 +71,8 @@ for size in 16 32 48 64 128 256; do
         [ "$(png_size "$png")" = "${size}x${size}" ]
 done
 
-for program in kestrova kestrova-help kestrova-import kestrova-launcher kestrova-report \
-    kestrova-find; do
+for program in kestrova kestrova-backup kestrova-help kestrova-import kestrova-launcher \
+    kestrova-report kestrova-find; do
     man=$prefix/share/man/man1/$program.1.gz
     check "the manual page of $program is installed" [ -f "$man" ]
     title=$(tr '[:lower:]' '[:upper:]' <<<"$program")

@@ -4,6 +4,7 @@
 
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
+#include "catalog/CatalogCopy.h"
 #include "catalog/Database.h"
 #include "lookups/FrmLookupList.h"
 #include "reports/engine/ReportControl.h"
@@ -252,8 +253,25 @@ bool changeStored(Path path, catalog::Database& db)
     }
 }
 
-// The files in the folder, without the data files and the copy that repair keeps of a file it
-// found damaged (its documented way of never throwing away what it could not read).
+// Whether the folder "Backups" holds whole, checked backups and nothing else.
+bool onlyWholeBackups()
+{
+    const QDir backups("Backups");
+    const QStringList inside =
+        backups.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& n : inside) {
+        try {
+            catalog::checkCatalogCopy(backups.filePath(n), n);
+        } catch (const catalog::EngineError&) {
+            return false;
+        }
+    }
+    return !inside.isEmpty();
+}
+
+// The files in the folder, without the data files, the copy that repair keeps of a file it
+// found damaged (its documented way of never throwing away what it could not read) and the
+// backup it keeps before it starts, when that is whole.
 QStringList folder()
 {
     QStringList names = QDir().entryList(
@@ -261,7 +279,8 @@ QStringList folder()
     const QStringList data =
         QDir(qEnvironmentVariable("KESTROVA_DATA_DIR")).entryList(QDir::Files);
     names.removeIf([&](const QString& n) {
-        return data.contains(n) || n.startsWith(Catalogue + ".damaged");
+        return data.contains(n) || n.startsWith(Catalogue + ".damaged") ||
+               (n == "Backups" && onlyWholeBackups());
     });
     return names;
 }

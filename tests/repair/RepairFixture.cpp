@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include "catalog/CatalogCopy.h"
 #include "catalog/Database.h"
 
 #include <QDate>
@@ -215,9 +216,27 @@ QByteArray fileBytes(const QString& path)
 
 QStringList folderEntries(const QString& dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot,
-                               QDir::Name);
+    QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                QDir::NoDotAndDotDot,
+                                            QDir::Name);
+    // The backup kept before a repair is its documented result; it is left out only when it
+    // holds nothing but whole, checked backups.
+    const QDir backups(QDir(dir).filePath("Backups"));
+    if (names.contains("Backups") && backups.exists()) {
+        const QStringList inside =
+            backups.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        bool whole = !inside.isEmpty();
+        for (const QString& n : inside) {
+            try {
+                catalog::checkCatalogCopy(backups.filePath(n), n);
+            } catch (const catalog::EngineError&) {
+                whole = false;
+            }
+        }
+        if (whole)
+            names.removeAll("Backups");
+    }
+    return names;
 }
 
 SqliteShell::SqliteShell(const QString& path, int busyMs) : m_process(new QProcess)

@@ -1,5 +1,6 @@
 // kestrova-report: runs a report file headless, as the program does, for scripts and benchmarks.
 
+#include "backup/Backups.h"
 #include "l10n/Translations.h"
 #include "reports/engine/ReportJob.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("kestrova-report");
     l10n::installTranslations();
+    backup::backUpBeforeUpgrades();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

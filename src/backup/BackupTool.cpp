@@ -1,0 +1,107 @@
+// kestrova-backup: makes a backup of a catalogue by hand, lists its backups, or restores one,
+// through the same backup folder and checks as the program's File menu.
+
+#include "backup/Backups.h"
+#include "catalog/EngineError.h"
+#include "catalog/Kinds.h"
+#include "l10n/Translations.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+const char Help[] =
+    "Usage: kestrova-backup [--data FILE]\n"
+    "       kestrova-backup [--data FILE] --list\n"
+    "       kestrova-backup [--data FILE] --restore PATH\n"
+    "Makes a backup of a catalogue by hand in the folder Backups beside it and prints its\n"
+    "path; lists the backups there; or restores one (the catalogue as it was is kept as a\n"
+    "backup first).\n"
+    "\n"
+    "  --data FILE     the catalogue (default Media.mdb)\n"
+    "  --list          one line per backup: path, date, kind, items per kind; files that\n"
+    "                  cannot be restored say why\n"
+    "  --restore PATH  writes the backup PATH into the catalogue\n"
+    "\n"
+    "Exit status 0 on success, 1 with one line on standard error otherwise. See\n"
+    "kestrova-backup(1).\n";
+
+int fail(const QString& text)
+{
+    QTextStream(stderr) << "kestrova-backup: " << text << "\n";
+    return 1;
+}
+
+QString itemsText(const backup::Entry& e)
+{
+    QStringList parts;
+    for (const catalog::KindDef& k : catalog::itemKinds())
+        parts << QString("%1 %2").arg(QLatin1String(k.typeName)).arg(e.items[size_t(k.kind)]);
+    return parts.join(", ");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("kestrova-backup");
+    l10n::installTranslations();
+    backup::backUpBeforeUpgrades();
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption data("data", "catalogue", "FILE", "Media.mdb");
+    const QCommandLineOption list("list", "list the backups");
+    const QCommandLineOption restore("restore", "backup to restore", "PATH");
+    const QCommandLineOption help({"h", "help"}, "help");
+    parser.addOptions({data, list, restore, help});
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail(parser.errorText() + " (kestrova-backup --help lists the options)");
+    if (parser.isSet(help)) {
+        std::fputs(Help, stdout);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QString("unexpected argument \"%1\" (kestrova-backup --help lists the "
+                            "options)")
+                        .arg(parser.positionalArguments().first()));
+    if (parser.isSet(list) && parser.isSet(restore))
+        return fail("--list and --restore cannot be used together");
+
+    const QString catalogPath = parser.value(data);
+    if (!QFileInfo(catalogPath).isFile())
+        return fail(QString("the catalogue \"%1\" was not found.").arg(catalogPath));
+    QTextStream out(stdout);
+    try {
+        if (parser.isSet(list)) {
+            for (const backup::Entry& e : backup::listBackups(catalogPath)) {
+                const QString date = e.taken.toString("yyyy-MM-dd HH:mm:ss");
+                if (e.usable)
+                    out << e.path << '\t' << date << '\t' << backup::kindText(e.kind) << '\t'
+                        << itemsText(e) << '\n';
+                else
+                    out << e.path << '\t' << date << '\t' << "not usable: " << e.problem << '\n';
+            }
+            return 0;
+        }
+        if (parser.isSet(restore)) {
+            const QString from = parser.value(restore);
+            if (!QFileInfo(from).isFile())
+                return fail(QString("the backup \"%1\" was not found.").arg(from));
+            const QString kept = backup::restoreBackup(catalogPath, from);
+            out << QString("Restored \"%1\" into \"%2\"; the catalogue as it was is kept as "
+                           "\"%3\".\n")
+                       .arg(from, catalogPath, kept);
+            return 0;
+        }
+        out << backup::makeBackup(catalogPath, backup::Kind::ByHand) << '\n';
+        return 0;
+    } catch (const catalog::EngineError& e) {
+        return fail(e.text());
+    }
+}
