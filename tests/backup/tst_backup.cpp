@@ -602,8 +602,13 @@ void TestBackup::killDuringABackupLeavesEverythingAsItWas()
         QProcess p;
         p.start(Bin + "/kestrova-backup", {"--data", c.path()});
         QVERIFY(p.waitForStarted());
+        // its number now: once the backup has ended QProcess says 0, and kill(0) would end
+        // every process of the test's group, the test runner with it
+        const pid_t pid = pid_t(p.processId());
+        QVERIFY(pid > 0);
         QTest::qWait(int(full * i / 8));
-        ::kill(pid_t(p.processId()), SIGKILL);
+        if (p.state() == QProcess::Running)
+            ::kill(pid, SIGKILL);
         p.waitForFinished();
         QCOMPARE(hashOf(c.path()), catalogue);
         QCOMPARE(hashOf(older), olderBytes);
