@@ -184,9 +184,7 @@ qint64 copyCatalog(const QString& catalogPath, const QString& targetPath)
     // backup more).
     const qint64 takenAt = nowNs() - 20'000'000;
     // One read transaction holds the state that is copied, from its first page to its last.
-    from.exec("BEGIN");
-    auto endRead =
-        qScopeGuard([&] { sqlite3_exec(from.get(), "ROLLBACK", nullptr, nullptr, nullptr); });
+    const sql::Transaction read(from, sql::Transaction::Deferred, what);
     from.scalar("SELECT count(*) FROM sqlite_schema");
 
     sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
@@ -259,11 +257,7 @@ CatalogRestore::CatalogRestore(const QString& catalogPath, const QString& copyPa
     checkCatalogCopy(copyPath, fileName(copyPath));
 }
 
-CatalogRestore::~CatalogRestore()
-{
-    if (m_guard)
-        sqlite3_exec(m_guard->get(), "ROLLBACK", nullptr, nullptr, nullptr);
-}
+CatalogRestore::~CatalogRestore() = default;
 
 QString CatalogRestore::inUseText(const QString& name)
 {
@@ -281,14 +275,15 @@ void CatalogRestore::lock()
         connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
     EagerWait wait {};
     waitEagerly(*m_guard, wait, m_lockWaitMs);
-    const int rc = sqlite3_exec(m_guard->get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(m_guard->get(), m_lockWaitMs); // `wait` goes with this call
-    if (isBusy(rc)) {
-        m_guard.reset();
-        throw EngineError(ErrInUse, inUseText(m_name));
+    try {
+        m_lock = std::make_unique<sql::Transaction>(*m_guard, sql::Transaction::Immediate, what);
+    } catch (const sql::Error& e) {
+        m_guard.reset(); // and `wait` with it
+        if (isBusy(e.code()))
+            throw EngineError(ErrInUse, inUseText(m_name));
+        throw;
     }
-    if (rc != SQLITE_OK)
-        m_guard->fail(rc);
+    sqlite3_busy_timeout(m_guard->get(), m_lockWaitMs); // `wait` goes with this call
     m_counter = changeCounter(*m_guard).value_or(0);
 }
 
@@ -305,7 +300,7 @@ void CatalogRestore::restore()
     auto finish = qScopeGuard([&] { sqlite3_backup_finish(backup); });
     // The guard's write lock passes to the writing connection: a first step of no pages
     // takes the catalogue's exclusive lock and copies nothing yet.
-    sqlite3_exec(m_guard->get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    m_lock.reset();
     m_guard.reset();
     int rc = sqlite3_backup_step(backup, 0);
     if (isBusy(rc))

@@ -8,7 +8,7 @@
 
 namespace catalog {
 
-namespace sql { class Connection; }
+namespace sql { class Connection; class Transaction; }
 
 // Copies of a whole catalogue and the way back, through SQLite's online backup: a copy is one
 // consistent state of the catalogue, taken while this program and others use the file (never
@@ -63,6 +63,7 @@ private:
     QString m_name;
     int m_lockWaitMs;
     std::unique_ptr<sql::Connection> m_guard;
+    std::unique_ptr<sql::Transaction> m_lock; // on m_guard, so ended before it
     quint32 m_counter = 0;
 };
 
