@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogFile.h"
 #include "catalog/EngineError.h"
+#include "catalog/FileBytes.h"
 #include "catalog/Repair.h"
 #include "catalog/Schema.h"
 #include "catalog/SchemaCheck.h"
@@ -76,35 +77,6 @@ bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE
                      QString("%1: the copy could not be written in the folder \"%2\" (%3). The "
                              "catalogue was not changed.")
                          .arg(what, folder, why));
-}
-
-// Bytes of a connection's database file, read through SQLite's own file handle: a descriptor
-// of our own on the catalogue would, when closed, drop this process's POSIX locks on it.
-QByteArray readFile(const Connection& c, qint64 offset, qint64 length)
-{
-    sqlite3_file* f = nullptr;
-    if (sqlite3_file_control(c.get(), "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
-        !f->pMethods)
-        return {};
-    sqlite3_int64 size = 0;
-    if (f->pMethods->xFileSize(f, &size) != SQLITE_OK || offset >= size)
-        return {};
-    length = std::min<qint64>(length, size - offset);
-    QByteArray buf(length, '\0');
-    if (f->pMethods->xRead(f, buf.data(), int(length), offset) != SQLITE_OK)
-        return {};
-    return buf;
-}
-
-// The header's change counter, which every commit of a rollback-journal database changes; in
-// WAL mode it does not follow the commits, and nothing is returned.
-std::optional<quint32> changeCounter(const Connection& c)
-{
-    const QByteArray h = readFile(c, 0, 28);
-    if (h.size() != 28 || h.at(18) == 2)
-        return std::nullopt;
-    return quint32(quint8(h[24])) << 24 | quint32(quint8(h[25])) << 16 |
-           quint32(quint8(h[26])) << 8 | quint32(quint8(h[27]));
 }
 
 qint64 nowNs()

@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogFile.h"
 #include "catalog/EngineError.h"
+#include "catalog/FileBytes.h"
 #include "catalog/OwnFiles.h"
 #include "catalog/Salvage.h"
 #include "catalog/Schema.h"
@@ -43,53 +44,6 @@ void flushFile(int fd, const QString& what)
     if (::fsync(fd) != 0)
         throw EngineError(ErrIo, QString("%1: the copy could not be written to disk (%2).")
                                      .arg(what, errnoText(errno)));
-}
-
-
-
-
-} // namespace
-
-namespace {
-
-// Reads bytes of a connection's database file through SQLite's own file handle. A file
-// descriptor of our own on the catalogue would, when closed, drop every POSIX lock that this
-// process holds on it, SQLite's locks among them.
-QByteArray readFile(const Connection& c, qint64 offset, qint64 length)
-{
-    sqlite3_file* f = nullptr;
-    if (sqlite3_file_control(c.get(), "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
-        !f->pMethods)
-        return {};
-    sqlite3_int64 size = 0;
-    if (f->pMethods->xFileSize(f, &size) != SQLITE_OK || offset >= size)
-        return {};
-    length = std::min<qint64>(length, size - offset);
-    QByteArray buf(length, '\0');
-    if (f->pMethods->xRead(f, buf.data(), int(length), offset) != SQLITE_OK)
-        return {};
-    return buf;
-}
-
-sqlite3_int64 fileSize(const Connection& c)
-{
-    sqlite3_file* f = nullptr;
-    sqlite3_int64 size = -1;
-    if (sqlite3_file_control(c.get(), "main", SQLITE_FCNTL_FILE_POINTER, &f) == SQLITE_OK && f &&
-        f->pMethods)
-        f->pMethods->xFileSize(f, &size);
-    return size;
-}
-
-// The file change counter in the header: every commit of a rollback-journal database changes
-// it. Read while this process holds a lock that keeps others from committing.
-std::optional<quint32> changeCounter(const Connection& c)
-{
-    const QByteArray h = readFile(c, 24, 4);
-    if (h.size() != 4)
-        return std::nullopt;
-    return quint32(quint8(h[0])) << 24 | quint32(quint8(h[1])) << 16 |
-           quint32(quint8(h[2])) << 8 | quint32(quint8(h[3]));
 }
 
 QString inUseText(const QString& what, int waitMs)
