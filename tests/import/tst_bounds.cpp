@@ -14,6 +14,17 @@ namespace {
 
 constexpr long PeakLimitKb = 100 * 1024;
 
+// The bound holds for the program as it ships. AddressSanitizer keeps freed memory in
+// quarantine and pads every allocation, so its peaks say nothing about it.
+void checkPeak(long kilobytes)
+{
+#ifdef __SANITIZE_ADDRESS__
+    qInfo("peak not checked under AddressSanitizer: %ld KB", kilobytes);
+#else
+    QVERIFY2(kilobytes < PeakLimitKb, qPrintable(QString("%1 KB").arg(kilobytes)));
+#endif
+}
+
 // tellico.xml made as it is read: head, then body repeated up to size bytes, then tail; never
 // held whole.
 struct Generated {
@@ -132,7 +143,7 @@ void BoundsTest::inflatingArchive()
                                                   "times the archive's size (at most 512 MB)")),
              qPrintable(p.err.right(2000)));
     qInfo("peak memory of kestrova-import: %ld KB", p.kilobytes);
-    QVERIFY2(p.kilobytes < PeakLimitKb, qPrintable(QString("%1 KB").arg(p.kilobytes)));
+    checkPeak(p.kilobytes);
     QCOMPARE(fileHash(c.path()), before);
 }
 
@@ -157,7 +168,7 @@ void BoundsTest::hugeCsvValue()
     QVERIFY2(p.err.startsWith("huge.csv:2: CSV: a value is longer than 1048576 characters"),
              qPrintable(p.err));
     qInfo("peak memory of kestrova-import: %ld KB", p.kilobytes);
-    QVERIFY2(p.kilobytes < PeakLimitKb, qPrintable(QString("%1 KB").arg(p.kilobytes)));
+    checkPeak(p.kilobytes);
     QCOMPARE(fileHash(c.path()), before);
 }
 
