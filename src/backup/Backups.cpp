@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogCopy.h"
 #include "catalog/EngineError.h"
+#include "catalog/OwnFiles.h"
 #include "catalog/Repair.h"
 #include "catalog/Upgrades.h"
 
@@ -18,7 +19,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,24 +116,13 @@ std::vector<Named> namedBackups(const QString& catalogPath)
     return out;
 }
 
-// A file of ours still being written is held with an exclusive flock by its writer.
-bool heldByItsWriter(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
-}
-
 // What a backup that was ended half-way (the program killed) left: hidden names of ours only.
 void removeUnfinished(const QDir& folder)
 {
     for (const QString& n : folder.entryList({".*.partial-??????"},
                                              QDir::Files | QDir::Hidden | QDir::System)) {
         const QString p = folder.filePath(n);
-        if (!heldByItsWriter(p))
+        if (!catalog::isOwnFileHeld(p))
             ::unlink(QFile::encodeName(p).constData());
     }
 }

@@ -22,17 +22,6 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// A file of ours that is still being written is held with an exclusive flock by the process
-// that writes it (another Kestrova at work in the same folder).
-bool heldByItsWriter(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
-}
 
 } // namespace
 
@@ -96,6 +85,16 @@ bool isOwnLeftover(const QString& path, const QString& catalogPath)
 }
 
 
+bool isOwnFileHeld(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 void holdOwnFile(int fd) { ::flock(fd, LOCK_EX | LOCK_NB); }
 
 QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compactName)
@@ -119,7 +118,7 @@ QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compac
         struct stat st {};
         if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
-        if ((n == compactName && !isOwnLeftover(p, catalogPath)) || heldByItsWriter(p))
+        if ((n == compactName && !isOwnLeftover(p, catalogPath)) || isOwnFileHeld(p))
             continue;
         // the journal first: without its database it is never used, with it it could be
         removeJournals(p);

@@ -27,6 +27,8 @@ QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compac
 // Marks an open file of ours as being written, so that removeOwnLeftovers in another process
 // leaves it alone (an exclusive flock on the file, which only we ever open).
 void holdOwnFile(int fd);
+// Whether another process of ours is still writing the file (it holds holdOwnFile's flock).
+bool isOwnFileHeld(const QString& path);
 
 // Words for a file type that is not a regular file ("it is a named pipe (FIFO), not a file").
 QString notRegularFileText(unsigned mode);
