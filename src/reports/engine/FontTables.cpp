@@ -18,18 +18,6 @@ quint32 tableChecksum(const QByteArray& t)
     return sum;
 }
 
-template <class T> void putBe(QByteArray& t, qsizetype at, T v)
-{
-    qToBigEndian(v, t.data() + at);
-}
-
-template <class T> void appendBe(QByteArray& t, T v)
-{
-    char bytes[sizeof v];
-    qToBigEndian(v, bytes);
-    t.append(bytes, sizeof v);
-}
-
 } // namespace
 
 quint16 be16(const QByteArray& t, qsizetype at)

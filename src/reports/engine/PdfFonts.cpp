@@ -116,18 +116,6 @@ std::optional<Subset> subsetOf(const PdfWriter::Face& f, const Tables& source,
     return out;
 }
 
-template <class T> void putBe(QByteArray& t, qsizetype at, T v)
-{
-    qToBigEndian(v, t.data() + at);
-}
-
-template <class T> void appendBe(QByteArray& t, T v)
-{
-    char bytes[sizeof v];
-    qToBigEndian(v, bytes);
-    t.append(bytes, sizeof v);
-}
-
 // A TrueType font of one empty glyph: what the invisible text over drawn glyphs is set in.
 Tables shapelessFont(int unitsPerEm)
 {
