@@ -4,30 +4,23 @@
 #include "backup/Backups.h"
 #include "catalog/EngineError.h"
 #include "catalog/Kinds.h"
+#include "cli/CommandLine.h"
 #include "l10n/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
-#include <cstdio>
 
 namespace {
 
-const char Help[] =
-    "Usage: kestrova-backup [--data FILE]\n"
-    "       kestrova-backup [--data FILE] --list\n"
-    "       kestrova-backup [--data FILE] --restore PATH\n"
+const char Description[] =
     "Makes a backup of a catalogue by hand in the folder Backups beside it and prints its\n"
     "path; lists the backups there; or restores one (the catalogue as it was is kept as a\n"
-    "backup first).\n"
-    "\n"
-    "  --data FILE     the catalogue (default Media.mdb)\n"
-    "  --list          one line per backup: path, date, kind, items per kind; files that\n"
-    "                  cannot be restored say why\n"
-    "  --restore PATH  writes the backup PATH into the catalogue\n"
-    "\n"
-    "Exit status 0 on success, 1 with one line on standard error otherwise. See\n"
+    "backup first).";
+// What the options' own texts do not say; the help prints it after them.
+const char Epilogue[] =
+    "\nExit status 0 on success, 1 with one line on standard error otherwise. See\n"
     "kestrova-backup(1).\n";
 
 int fail(const QString& text)
@@ -55,15 +48,19 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption data("data", "catalogue", "FILE", "Media.mdb");
-    const QCommandLineOption list("list", "list the backups");
-    const QCommandLineOption restore("restore", "backup to restore", "PATH");
-    const QCommandLineOption help({"h", "help"}, "help");
+    parser.setApplicationDescription(Description);
+    const QCommandLineOption data("data", "The catalogue (default Media.mdb).", "FILE",
+                                  "Media.mdb");
+    const QCommandLineOption list("list", "One line per backup: path, date, kind, items per "
+                                          "kind; files that cannot be restored say why.");
+    const QCommandLineOption restore("restore", "Write the backup PATH into the catalogue.",
+                                     "PATH");
+    const QCommandLineOption help({"h", "help"}, "Show this text.");
     parser.addOptions({data, list, restore, help});
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText() + " (kestrova-backup --help lists the options)");
     if (parser.isSet(help)) {
-        std::fputs(Help, stdout);
+        QTextStream(stdout) << cli::helpText(parser, Epilogue);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())

@@ -4,6 +4,7 @@
 #include "backup/Backups.h"
 #include "catalog/Database.h"
 #include "catalog/EngineError.h"
+#include "cli/CommandLine.h"
 #include "find/FindIndex.h"
 #include "l10n/Translations.h"
 
@@ -13,30 +14,18 @@
 
 namespace {
 
-const char* const Help = R"(Usage: kestrova-find [--data FILE] [--kind K] [--media-type NAME] WORDS...
-
-Prints the items of the catalogue that the words find, as the program's Find window does:
-each word must begin a word of the item's name, of its memo or of the name of one of its
-lookup values (author, artist, director, publisher, producer, record label, release company,
-category, format); a word of four digits also finds the item's years. Letter case and accents
-do not count. One line per item, in the catalogue's name order, with four fields separated by
-tabs: name, kind, media type and the main person (author, artist or director).
-
-  --data FILE        the catalogue to read (default "Media.mdb")
-  --kind K           only items of this kind: Book, Movie or Music
-  --media-type NAME  only items of this media type
-  --help             show this text
-
-Exit status: 0 when items were found; 1 when none was; 2 for a wrong command line or a
-catalogue that cannot be read, with the reason on standard error.
-)";
-
-int usageError(const QString& message)
-{
-    QTextStream(stderr) << "kestrova-find: " << message << "\n"
-                        << "Try 'kestrova-find --help' for more information.\n";
-    return 2;
-}
+const char Description[] =
+    "Prints the items of the catalogue that the words find, as the program's Find window does:\n"
+    "each word must begin a word of the item's name, of its memo or of the name of one of its\n"
+    "lookup values (author, artist, director, publisher, producer, record label, release\n"
+    "company, category, format); a word of four digits also finds the item's years. Letter\n"
+    "case and accents do not count. One line per item, in the catalogue's name order, with\n"
+    "four fields separated by tabs: name, kind, media type and the main person (author,\n"
+    "artist or director).";
+// What the options' own texts do not say; the help prints it after them.
+const char Epilogue[] =
+    "\nExit status: 0 when items were found; 1 when none was; 2 for a wrong command line or a\n"
+    "catalogue that cannot be read, with the reason on standard error.\n";
 
 } // namespace
 
@@ -49,16 +38,18 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption data("data", "catalogue", "FILE", "Media.mdb");
-    const QCommandLineOption kind("kind", "kind", "K");
-    const QCommandLineOption mediaType("media-type", "media type", "NAME");
-    const QCommandLineOption help({"h", "help"}, "help");
+    parser.setApplicationDescription(Description);
+    const QCommandLineOption data("data", "The catalogue to read (default Media.mdb).", "FILE",
+                                  "Media.mdb");
+    const QCommandLineOption kind("kind", "Only items of this kind: Book, Movie or Music.", "K");
+    const QCommandLineOption mediaType("media-type", "Only items of this media type.", "NAME");
+    const QCommandLineOption help({"h", "help"}, "Show this text.");
     parser.addOptions({data, kind, mediaType, help});
-    parser.addPositionalArgument("WORDS", "words to find");
+    parser.addPositionalArgument("WORDS", "The words to find.", "WORDS...");
     if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.errorText());
+        return cli::usageError(parser.errorText());
     if (parser.isSet(help)) {
-        QTextStream(stdout) << Help;
+        QTextStream(stdout) << cli::helpText(parser, Epilogue);
         return 0;
     }
     find::FindRequest request;
@@ -70,11 +61,11 @@ int main(int argc, char* argv[])
             if (parser.value(kind).compare(QLatin1String(k.typeName), Qt::CaseInsensitive) == 0)
                 request.kind = k.kind;
         if (!request.kind)
-            return usageError(QString("--kind takes Book, Movie or Music, not \"%1\".")
+            return cli::usageError(QString("--kind takes Book, Movie or Music, not \"%1\".")
                                   .arg(parser.value(kind)));
     }
     if (parser.positionalArguments().isEmpty())
-        return usageError("no words to find.");
+        return cli::usageError("no words to find.");
 
     find::FindResult result;
     try {

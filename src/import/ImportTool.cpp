@@ -3,6 +3,7 @@
 
 #include "import/Importer.h"
 #include "backup/Backups.h"
+#include "cli/CommandLine.h"
 #include "l10n/Translations.h"
 
 #include <QCommandLineParser>
@@ -20,13 +21,6 @@ const char Description[] =
 const char Epilogue[] =
     "\nProblems are listed on standard error as FILE:LINE: column: reason; any problem leaves\n"
     "the catalogue unchanged and the exit status is 1. See kestrova-import(1).\n";
-
-int usageError(const QString& message)
-{
-    QTextStream(stderr) << "kestrova-import: " << message << "\n"
-                        << "Try 'kestrova-import --help' for more information.\n";
-    return 2;
-}
 
 } // namespace
 
@@ -69,20 +63,15 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument("FILE", "The CSV, export and Tellico files to import.",
                                  "FILE...");
     if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.errorText());
+        return cli::usageError(parser.errorText());
     if (parser.isSet(help)) {
-        // the usage line names the program, not the path it was started by
-        QString text = parser.helpText();
-        const QString invoked = QCoreApplication::arguments().constFirst();
-        if (text.startsWith("Usage: " + invoked))
-            text.replace(7, invoked.size(), QCoreApplication::applicationName());
-        QTextStream(stdout) << text << Epilogue;
+        QTextStream(stdout) << cli::helpText(parser, Epilogue);
         return 0;
     }
     if (parser.isSet(mediaType) && parser.value(mediaType).trimmed().isEmpty())
-        return usageError("--media-type NAME is empty");
+        return cli::usageError("--media-type NAME is empty");
     if (parser.positionalArguments().isEmpty())
-        return usageError("no file to import");
+        return cli::usageError("no file to import");
 
     import::ImportOptions options;
     options.dataFile = parser.value(data);
@@ -95,14 +84,14 @@ int main(int argc, char* argv[])
     for (const QString& m : parser.values(map)) {
         const qsizetype eq = m.lastIndexOf('=');
         if (eq <= 0 || eq == m.size() - 1)
-            return usageError(QString("--map %1: write --map HEADING=FIELD").arg(m));
+            return cli::usageError(QString("--map %1: write --map HEADING=FIELD").arg(m));
         options.map[m.left(eq)] = m.mid(eq + 1);
     }
     if (parser.isSet(dateOrder)) {
         options.dateOrder = parser.value(dateOrder);
         const QString o = options.dateOrder.toUpper();
         if (o != "DMY" && o != "MDY" && o != "YMD")
-            return usageError(QString("--date-order %1: write DMY, MDY or YMD")
+            return cli::usageError(QString("--date-order %1: write DMY, MDY or YMD")
                                   .arg(options.dateOrder));
     }
 

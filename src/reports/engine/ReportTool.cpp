@@ -1,6 +1,7 @@
 // kestrova-report: runs a report file headless, as the program does, for scripts and benchmarks.
 
 #include "backup/Backups.h"
+#include "cli/CommandLine.h"
 #include "l10n/Translations.h"
 #include "reports/engine/ReportJob.h"
 
@@ -36,13 +37,6 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         QTextStream(stderr) << message << "\n";
-}
-
-int usageError(const QString& message)
-{
-    QTextStream(stderr) << "kestrova-report: " << message << "\n"
-                        << "Try 'kestrova-report --help' for more information.\n";
-    return 2;
 }
 
 } // namespace
@@ -86,32 +80,27 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument("REPORTFILE", "The report file to run.",
                                  "(--type CODE --out FILE | --pdf FILE) REPORTFILE");
     if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.errorText());
+        return cli::usageError(parser.errorText());
     if (parser.isSet(help)) {
-        // the usage line names the program, not the path it was started by
-        QString text = parser.helpText();
-        const QString invoked = QCoreApplication::arguments().constFirst();
-        if (text.startsWith("Usage: " + invoked))
-            text.replace(7, invoked.size(), QCoreApplication::applicationName());
-        QTextStream(stdout) << text << Epilogue;
+        QTextStream(stdout) << cli::helpText(parser, Epilogue);
         return 0;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
-        return usageError(files.isEmpty() ? "the report file is missing"
+        return cli::usageError(files.isEmpty() ? "the report file is missing"
                                           : "give exactly one report file");
     const bool toPdf = parser.isSet(pdf);
     const bool toDisk = parser.isSet(type) || parser.isSet(out);
     if (!parser.isSet(sql)) {
         if (toPdf == toDisk)
-            return usageError("give either --type CODE --out FILE or --pdf FILE");
+            return cli::usageError("give either --type CODE --out FILE or --pdf FILE");
         if (toDisk && !(parser.isSet(type) && parser.isSet(out)))
-            return usageError("--type and --out go together");
+            return cli::usageError("--type and --out go together");
     }
     bool numeric = true;
     const int code = parser.isSet(type) ? parser.value(type).toInt(&numeric) : 0;
     if (!numeric)
-        return usageError("--type needs a number: 0, 1, 2, 3, 4 or 6");
+        return cli::usageError("--type needs a number: 0, 1, 2, 3, 4 or 6");
 
     reports::engine::ReportJob report;
     // only this front end reads the date from the environment: the program itself reads none
@@ -119,7 +108,7 @@ int main(int argc, char* argv[])
     if (!date.isEmpty()) {
         const QDate day = QDate::fromString(date, Qt::ISODate);
         if (!day.isValid())
-            return usageError("KESTROVA_REPORT_DATE needs a date as YYYY-MM-DD, not \"" + date +
+            return cli::usageError("KESTROVA_REPORT_DATE needs a date as YYYY-MM-DD, not \"" + date +
                               "\"");
         report.setPrintDate(day);
     }
