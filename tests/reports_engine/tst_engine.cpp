@@ -1118,7 +1118,7 @@ void EngineTest::formulaCellsAreText()
     toDisk(c, "rptBook1.rpt", fileType, "guarded.out", "");
     const QString text = QString::fromUtf8(read("guarded.out"));
     QVERIFY2(text.contains(guarded), qPrintable(text));
-    for (const QString& name : {"'+1+2", "'-3+4", "'@SUM(1)"})
+    for (const QString name : {"'+1+2", "'-3+4", "'@SUM(1)"})
         QVERIFY2(text.contains(name), qPrintable(name + " in\n" + text));
     // a tab becomes a space in the fixed-width formats, and needs no mark there
     if (fileType == 4 || fileType == 6)
@@ -1169,7 +1169,7 @@ void EngineTest::spreadsheetReadsGuardedCellsAsText()
     const QString raw = calc("raw.csv");
     QVERIFY2(raw.contains("\n2,") || raw.contains("\n2\n") || raw.contains("\n\"2\""),
              qPrintable("LibreOffice did not run the raw formula:\n" + raw));
-    for (const QString& name : {"'=1+1", "'+1+2", "'-3+4", "'@SUM(1)"})
+    for (const QString name : {"'=1+1", "'+1+2", "'-3+4", "'@SUM(1)"})
         QVERIFY2(guarded.contains(name), qPrintable(name + " in\n" + guarded));
     QVERIFY2(!guarded.contains("\n2,") && !guarded.contains("\n3,"), qPrintable(guarded));
 }
