@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -46,8 +48,9 @@ QStringList textsUnder(const QStringList& environment)
 }
 
 struct TsMessage {
-    QString context, source;
+    QString context, source, comment;
     bool finished = false;
+    QString key() const { return context + '\x1f' + source + '\x1f' + comment; }
 };
 
 QList<TsMessage> messagesOf(const QString& path)
@@ -64,22 +67,28 @@ QList<TsMessage> messagesOf(const QString& path)
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.append({context, {}, false});
+            messages.append({context, {}, {}, false});
         } else if (xml.name() == u"source" && !messages.isEmpty()) {
             messages.last().source = xml.readElementText();
+        } else if (xml.name() == u"comment" && !messages.isEmpty()) {
+            messages.last().comment = xml.readElementText();
         } else if (xml.name() == u"translation" && !messages.isEmpty()) {
             const bool marked = !xml.attributes().value("type").isEmpty();
-            messages.last().finished = !marked && !xml.readElementText().isEmpty();
+            // a plural's forms are child elements; every one of them must be written
+            const QString text =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            messages.last().finished = !marked && !text.isEmpty();
         }
     }
     return xml.hasError() ? QList<TsMessage>{} : messages;
 }
 
-QStringList translationFiles()
+// The translators' files of one language: one per library of src/.
+QStringList translationFiles(const QString& language)
 {
     const QDir dir(QStringLiteral(KESTROVA_SOURCE_DIR "/translations"));
     QStringList files;
-    for (const QString& name : dir.entryList({"kestrova_*.ts"}, QDir::Files))
+    for (const QString& name : dir.entryList({"*_" + language + ".ts"}, QDir::Files))
         files << dir.absoluteFilePath(name);
     return files;
 }
@@ -126,41 +135,51 @@ void TestTranslations::followsTheSessionLanguage()
 
 void TestTranslations::everyTextIsTranslated_data()
 {
-    QTest::addColumn<QString>("path");
-    for (const QString& path : translationFiles())
-        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
-    QVERIFY2(translationFiles().size() >= 2, "the German and French files are missing");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << "de";
+    QTest::newRow("fr") << "fr";
 }
 
-// lupdate over the sources into a copy: a text added to the code but not to the translators'
-// files shows up as unfinished there, as does an entry left untranslated.
+// lupdate over the sources into a fresh file: every text there must stand translated in one of
+// the language's files, and nothing may stand there that the sources no longer have.
 void TestTranslations::everyTextIsTranslated()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, language);
+    const QStringList files = translationFiles(language);
+    QVERIFY2(!files.isEmpty(), qPrintable("no translators' files for " + language));
+
     QTemporaryDir dir;
-    const QString copy = dir.filePath(QFileInfo(path).fileName());
-    QVERIFY(QFile::copy(path, copy));
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString fresh = dir.filePath("all_" + language + ".ts");
     QProcess lupdate;
     lupdate.start(QStringLiteral(KESTROVA_LUPDATE),
-                  {"-silent", "-no-obsolete", "-locations", "none",
-                   QStringLiteral(KESTROVA_SOURCE_DIR "/src"), "-ts", copy});
+                  {"-silent", "-locations", "none", "-I", QStringLiteral(KESTROVA_SOURCE_DIR "/src"),
+                   QStringLiteral(KESTROVA_SOURCE_DIR "/src"), "-ts", fresh});
     QVERIFY(lupdate.waitForFinished(120000));
     QCOMPARE(lupdate.exitCode(), 0);
+    const QList<TsMessage> sources = messagesOf(fresh);
+    QVERIFY(!sources.isEmpty());
 
-    const QList<TsMessage> messages = messagesOf(copy);
-    QVERIFY(!messages.isEmpty());
+    QHash<QString, TsMessage> written;
+    for (const QString& file : files)
+        for (const TsMessage& m : messagesOf(file))
+            written.insert(m.key(), m);
+
     QStringList open;
-    for (const TsMessage& m : messages)
-        if (!m.finished)
+    QSet<QString> used;
+    for (const TsMessage& m : sources) {
+        used.insert(m.key());
+        if (!written.value(m.key()).finished)
             open << m.context + ": " + m.source;
+    }
     QVERIFY2(open.isEmpty(),
-             qPrintable("not translated in " + QFileInfo(path).fileName() + ":\n" +
-                        open.join('\n') +
+             qPrintable("not translated into " + language + ":\n" + open.join('\n') +
                         "\nRun cmake --build build --target update_translations, then write "
-                        "each new entry's translation into translations/kestrova_*.ts."));
-    // and nothing in the file that the sources no longer have
-    QCOMPARE(messagesOf(path).size(), messages.size());
+                        "each new entry's translation into translations/*_" + language + ".ts."));
+    QStringList gone;
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        if (!used.contains(it.key()))
+            gone << it->context + ": " + it->source;
+    QVERIFY2(gone.isEmpty(), qPrintable("no longer in the sources:\n" + gone.join('\n')));
 }
 
 int main(int argc, char** argv)
