@@ -43,16 +43,20 @@ void showHelpContents(const QString& topic)
     const QString viewer = findHelpViewer(QCoreApplication::applicationDirPath(), path);
     if (viewer.isEmpty()) {
         toolkit::prompts().msgBox(
-            QString("The help viewer \"%1\" was not found next to %2 or on the PATH, so the help "
-                    "cannot be shown. Install it together with %2.")
+            QCoreApplication::translate("app::Help",
+                                        "The help viewer \"%1\" was not found next to %2 or on "
+                                        "the PATH, so the help cannot be shown. Install it "
+                                        "together with %2.")
                 .arg(ViewerName, kestrova::ProductName),
             toolkit::MsgExclamation);
         return;
     }
     if (!startHelpViewer(viewer, QDir::currentPath(), topic))
-        toolkit::prompts().msgBox(QString("The help viewer \"%1\" could not be started.")
-                                      .arg(viewer),
-                                  toolkit::MsgExclamation);
+        toolkit::prompts().msgBox(
+            QCoreApplication::translate("app::Help",
+                                        "The help viewer \"%1\" could not be started.")
+                .arg(viewer),
+            toolkit::MsgExclamation);
 }
 
 } // namespace app
