@@ -197,17 +197,12 @@
         <source>Compacting the catalogue &quot;%1&quot;</source>
         <translation>Komprimieren des Katalogs „%1“</translation>
     </message>
-    <message>
-        <source>1 record</source>
-        <translation>1 Datensatz</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 Datensätze</translation>
-    </message>
-    <message>
-        <source>%1 could be read but break the catalogue&apos;s rules, so they were not stored (%2); they stay readable in the kept copy.</source>
-        <translation>Gelesen werden konnten %1, die aber die Regeln des Katalogs verletzen und daher nicht gespeichert wurden (%2); sie bleiben in der aufbewahrten Kopie lesbar.</translation>
+    <message numerus="yes">
+        <source>%n record(s) could be read but break the catalogue&apos;s rules, so they were not stored (%1); they stay readable in the kept copy.</source>
+        <translation>
+            <numerusform>%n Datensatz konnte gelesen werden, verletzt aber die Regeln des Katalogs und wurde daher nicht gespeichert (%1); er bleibt in der aufbewahrten Kopie lesbar.</numerusform>
+            <numerusform>%n Datensätze konnten gelesen werden, verletzen aber die Regeln des Katalogs und wurden daher nicht gespeichert (%1); sie bleiben in der aufbewahrten Kopie lesbar.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -197,17 +197,12 @@
         <source>Compacting the catalogue &quot;%1&quot;</source>
         <translation>Compactage du catalogue « %1 »</translation>
     </message>
-    <message>
-        <source>1 record</source>
-        <translation>1 enregistrement</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 enregistrements</translation>
-    </message>
-    <message>
-        <source>%1 could be read but break the catalogue&apos;s rules, so they were not stored (%2); they stay readable in the kept copy.</source>
-        <translation>%1 ont pu être lus mais enfreignent les règles du catalogue ; ils n’ont donc pas été stockés (%2) et restent lisibles dans la copie conservée.</translation>
+    <message numerus="yes">
+        <source>%n record(s) could be read but break the catalogue&apos;s rules, so they were not stored (%1); they stay readable in the kept copy.</source>
+        <translation>
+            <numerusform>%n enregistrement a pu être lu mais enfreint les règles du catalogue ; il n’a donc pas été stocké (%1) et reste lisible dans la copie conservée.</numerusform>
+            <numerusform>%n enregistrements ont pu être lus mais enfreignent les règles du catalogue ; ils n’ont donc pas été stockés (%1) et restent lisibles dans la copie conservée.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

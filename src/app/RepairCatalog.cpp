@@ -84,14 +84,12 @@ QString repairedText(const QString& file, const QString& keptCopy, bool damaged,
                             .arg(it.value())
                             .arg(it.key());
         }
-        const QString records =
-            total == 1 ? QCoreApplication::translate("app::RepairCatalog", "1 record")
-                       : QCoreApplication::translate("app::RepairCatalog", "%1 records").arg(total);
         parts << QCoreApplication::translate("app::RepairCatalog",
-                                             "%1 could be read but break the catalogue's rules, "
-                                             "so they were not stored (%2); they stay readable "
-                                             "in the kept copy.")
-                     .arg(records, perTable.join(", "));
+                                             "%n record(s) could be read but break the "
+                                             "catalogue's rules, so they were not stored (%1); "
+                                             "they stay readable in the kept copy.",
+                                             nullptr, total)
+                     .arg(perTable.join(", "));
     }
     if (!dropped.isEmpty())
         parts << QCoreApplication::translate("app::RepairCatalog",
