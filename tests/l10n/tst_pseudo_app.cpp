@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -137,6 +138,7 @@ private slots:
     void commandMessages();
     void repairNotices_data();
     void repairNotices();
+    void startUpRepair_data();
     void startUpRepair();
     void englishPlurals_data();
     void englishPlurals();
@@ -281,11 +283,19 @@ void TestPseudoApp::repairNotices()
     QCOMPARE(notice.count(QChar(0x27e6)), refused ? 5 : 3);
 }
 
+void TestPseudoApp::startUpRepair_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : Languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 // A catalogue with someone else's parts at start-up: the question stands after the catalogue
-// layer's own text, then the repair's notice.
+// layer's own text, then the repair works with its progress window, and says what it did.
 void TestPseudoApp::startUpRepair()
 {
-    pseudo::install();
+    QFETCH(QString, language);
+    use(language);
     TestCatalog catalog;
     app::CatalogDb->close();
     stockShell(catalog.path(), "CREATE TABLE Notes (x);");
@@ -296,13 +306,34 @@ void TestPseudoApp::startUpRepair()
         refusal = e.text();
     }
     QVERIFY(!refusal.isEmpty());
+
+    // The backup before the repair refuses such a file and says so while the repair's progress
+    // window stands, hidden until the work takes longer than a moment: shown here to be read.
+    QStringList problems;
+    bool progressSeen = false;
+    const auto readProgress = [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(window);
+            if (!progress || progress->objectName() != u"dlgRepairProgress")
+                continue;
+            progressSeen = true;
+            progress->show();
+            if (!QTest::qWaitForWindowExposed(progress))
+                problems << "dlgRepairProgress was not shown";
+            problems += problemsOf(progress, language);
+            progress->hide();
+        }
+    };
     ScriptedPrompts prompts;
     prompts.answerMessage(toolkit::AnswerYes);
-    // the backup before the repair may say why it was not kept: the backups' own message
-    for (int i = 0; i < 3; ++i)
-        prompts.answerMessage(toolkit::AnswerOk);
+    prompts.answerMessageAfter(toolkit::AnswerOk, readProgress);
+    prompts.answerMessage(toolkit::AnswerOk);
+    app::showBackupNoticesInMessages();
     startProgram();
     QVERIFY(!app::ProgramEnded);
+    QVERIFY2(progressSeen, qPrintable(prompts.messages().join('\n')));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY(prompts.scriptUsedUp());
     QString question, notice;
     for (const ScriptedPrompts::Shown& shown : prompts.shown()) {
         if ((shown.style & 0x7) == toolkit::MsgYesNo)
@@ -311,9 +342,11 @@ void TestPseudoApp::startUpRepair()
             notice = shown.text;
     }
     QVERIFY2(question.contains(refusal), qPrintable(question));
-    QVERIFY2(wholeMarked(question, {refusal}), qPrintable(question));
     QVERIFY2(!notice.isEmpty(), qPrintable(prompts.messages().join('\n')));
-    QVERIFY2(wholeMarked(notice), qPrintable(notice));
+    if (language == u"pseudo") {
+        QVERIFY2(wholeMarked(question, {refusal}), qPrintable(question));
+        QVERIFY2(wholeMarked(notice), qPrintable(notice));
+    }
 }
 
 void TestPseudoApp::englishPlurals_data()
