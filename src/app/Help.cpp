@@ -39,8 +39,14 @@ bool startHelpViewer(const QString& viewer, const QString& workingDir, const QSt
 
 void showHelpContents(const QString& topic)
 {
-    const QStringList path = qEnvironmentVariable("PATH").split(':', Qt::SkipEmptyParts);
-    const QString viewer = findHelpViewer(QCoreApplication::applicationDirPath(), path);
+    showHelpContentsFrom(QCoreApplication::applicationDirPath(),
+                         qEnvironmentVariable("PATH").split(':', Qt::SkipEmptyParts), topic);
+}
+
+void showHelpContentsFrom(const QString& appDir, const QStringList& searchPath,
+                          const QString& topic)
+{
+    const QString viewer = findHelpViewer(appDir, searchPath);
     if (viewer.isEmpty()) {
         toolkit::prompts().msgBox(
             QCoreApplication::translate("app::Help",

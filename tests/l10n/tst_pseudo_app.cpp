@@ -13,6 +13,7 @@
 #include "app/FrmAbout.h"
 #include "app/FrmMain.h"
 #include "app/FrmRestore.h"
+#include "app/Help.h"
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
 #include "backup/Backups.h"
@@ -140,6 +141,7 @@ private slots:
     void repairNotices();
     void startUpRepair_data();
     void startUpRepair();
+    void helpMessages();
     void englishPlurals_data();
     void englishPlurals();
     void commandLine_data();
@@ -347,6 +349,27 @@ void TestPseudoApp::startUpRepair()
         QVERIFY2(wholeMarked(question, {refusal}), qPrintable(question));
         QVERIFY2(wholeMarked(notice), qPrintable(notice));
     }
+}
+
+// Help, Contents without a viewer to start, and with a viewer that does not start.
+void TestPseudoApp::helpMessages()
+{
+    pseudo::install();
+    QTemporaryDir noViewer, brokenViewer;
+    QFile broken(QDir(brokenViewer.path()).filePath("kestrova-help"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("no program at all\n");
+    broken.close();
+    QVERIFY(broken.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner));
+    ScriptedPrompts prompts;
+    prompts.answerMessage(toolkit::AnswerOk);
+    prompts.answerMessage(toolkit::AnswerOk);
+    app::showHelpContentsFrom(noViewer.path(), {});
+    app::showHelpContentsFrom(brokenViewer.path(), {});
+    QVERIFY(prompts.scriptUsedUp());
+    for (const QString& message : prompts.messages())
+        QVERIFY2(wholeMarked(message), qPrintable(message));
 }
 
 void TestPseudoApp::englishPlurals_data()
