@@ -27,9 +27,15 @@ private slots:
     void stockFilesHaveEveryLanguage();
     void reportInSessionLanguage_data();
     void reportInSessionLanguage();
+    void messagesInSessionLanguage_data();
+    void messagesInSessionLanguage();
 
 private:
+    // kestrova-report in a session of the language, in the catalogue's folder
+    QProcess* reportTool(const QString& language, const QStringList& args);
+
     std::unique_ptr<TestCatalog> m_catalog;
+    std::unique_ptr<QProcess> m_tool;
 };
 
 namespace {
@@ -308,27 +314,36 @@ void ReportLanguagesTest::reportInSessionLanguage_data()
         << QStringList{"Book Summary", "Title\tAuthor\tYear\tCategory", "Total books: 7"};
 }
 
+QProcess* ReportLanguagesTest::reportTool(const QString& language, const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("KESTROVA_TRANSLATION_FILE");
+    env.remove("LC_ALL");
+    env.remove("LC_MESSAGES");
+    env.insert("LANGUAGE", language);
+    env.insert("LANG", language == "fr"   ? "fr_FR.UTF-8"
+                       : language == "de" ? "de_DE.UTF-8"
+                                          : "en_US.UTF-8");
+    m_tool = std::make_unique<QProcess>();
+    m_tool->setProcessEnvironment(env);
+    m_tool->setWorkingDirectory(m_catalog->dir());
+    m_tool->start(QDir(qEnvironmentVariable("KESTROVA_BIN_DIR")).filePath("kestrova-report"),
+                  args);
+    if (!m_tool->waitForFinished(120000))
+        m_tool->kill();
+    return m_tool.get();
+}
+
 // kestrova-report in a session of that language writes the file's texts in it.
 void ReportLanguagesTest::reportInSessionLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, file);
     QFETCH(QStringList, lines);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("KESTROVA_TRANSLATION_FILE");
-    env.insert("LANGUAGE", language);
-    env.insert("LANG", language == "fr" ? "fr_FR.UTF-8" : language == "de" ? "de_DE.UTF-8"
-                                                                            : "en_US.UTF-8");
-    env.remove("LC_ALL");
-    env.remove("LC_MESSAGES");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(m_catalog->dir());
     const QString out = language + '-' + file + ".txt";
-    p.start(QDir(qEnvironmentVariable("KESTROVA_BIN_DIR")).filePath("kestrova-report"),
-            {"--type", "1", "--out", out, file});
-    QVERIFY(p.waitForFinished(120000));
-    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    QProcess* p = reportTool(language, {"--type", "1", "--out", out, file});
+    QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+             p->readAllStandardError().constData());
     QFile f(QDir(m_catalog->dir()).filePath(out));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QStringList printed;
@@ -336,6 +351,39 @@ void ReportLanguagesTest::reportInSessionLanguage()
         printed << l.trimmed();
     for (const QString& l : lines)
         QVERIFY2(printed.contains(l), qPrintable(l + " not in\n" + printed.join('\n')));
+}
+
+void ReportLanguagesTest::messagesInSessionLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("German") << "de"
+                            << "Berichtsdatei „bad.rpt“, Zeile 4: „Deutsch“ in "
+                               "„column[Deutsch]“ ist kein Sprachcode wie de, fr oder pt_BR.";
+    QTest::addRow("French") << "fr"
+                            << "Fichier de rapport « bad.rpt », ligne 4 : « Deutsch » dans "
+                               "« column[Deutsch] » n'est pas un code de langue tel que de, fr "
+                               "ou pt_BR.";
+    QTest::addRow("English") << "en"
+                             << "Report file \"bad.rpt\", line 4: \"Deutsch\" in "
+                                "\"column[Deutsch]\" is not a language code such as de, fr or "
+                                "pt_BR.";
+}
+
+// A faulty report file is named in the session's language, its line as in English.
+void ReportLanguagesTest::messagesInSessionLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    QFile bad(QDir(m_catalog->dir()).filePath("bad.rpt"));
+    QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("report \"T\"\nfrom Book\ncolumn \"Title\" Book.Name width 40\n"
+              "column[Deutsch] \"Titel\"\n");
+    bad.close();
+    QProcess* p = reportTool(language, {"--type", "4", "--out", "bad.csv", "bad.rpt"});
+    QCOMPARE(p->exitCode(), 1);
+    const QString err = QString::fromUtf8(p->readAllStandardError());
+    QVERIFY2(err.contains(message), qPrintable(err));
 }
 
 QTEST_MAIN(ReportLanguagesTest)
