@@ -30,9 +30,9 @@ void ReportRun::prepare()
 {
     if (m_settings.reportFile.isEmpty())
         throw ReportError("No report file was given.");
+    m_def = ReportFileParser::parseFile(QDir::current().filePath(m_settings.reportFile));
     // the report speaks the session's language where its file has the words
-    m_def = ReportFileParser::parseFile(QDir::current().filePath(m_settings.reportFile))
-                .translated(l10n::installedLanguage());
+    m_def = m_def.translated(l10n::installedLanguage());
     fitDates();
     m_formula = FormulaCompiler::compile(m_settings.formula, m_def);
     m_query = std::make_shared<ReportQuery>(m_def, m_formula);
