@@ -5,11 +5,11 @@
     <name>app::BackupCommands</name>
     <message>
         <source>The catalogue was backed up as &quot;%1&quot;.</source>
-        <translation>Le catalogue a été sauvegardé sous « %1 ».</translation>
+        <translation>Le catalogue a été sauvegardé sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The catalogue was restored from the backup of %1. The catalogue as it was before is kept as &quot;%2&quot;.</source>
-        <translation>Le catalogue a été restauré depuis la sauvegarde du %1. Le catalogue tel qu’il était auparavant est conservé sous « %2 ».</translation>
+        <translation>Le catalogue a été restauré depuis la sauvegarde du %1. Le catalogue tel qu’il était auparavant est conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>%1 Repair it now?</source>
-        <translation>%1 Le réparer maintenant ?</translation>
+        <translation>%1 Le réparer maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>&amp;Backups of the catalogue, newest first:</source>
-        <translation>&amp;Sauvegardes du catalogue, les plus récentes d’abord :</translation>
+        <translation>&amp;Sauvegardes du catalogue, les plus récentes d’abord&#xa0;:</translation>
     </message>
     <message>
         <source>Backups</source>
@@ -140,22 +140,22 @@
     </message>
     <message>
         <source>not usable: %1</source>
-        <translation>inutilisable : %1</translation>
+        <translation>inutilisable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Replace the whole catalogue with the backup of %1? The catalogue as it is now is kept as a backup first.</source>
-        <translation>Remplacer tout le catalogue par la sauvegarde du %1 ? Le catalogue tel qu’il est maintenant est d’abord conservé comme sauvegarde.</translation>
+        <translation>Remplacer tout le catalogue par la sauvegarde du %1&#xa0;? Le catalogue tel qu’il est maintenant est d’abord conservé comme sauvegarde.</translation>
     </message>
 </context>
 <context>
     <name>app::Help</name>
     <message>
         <source>The help viewer &quot;%1&quot; was not found next to %2 or on the PATH, so the help cannot be shown. Install it together with %2.</source>
-        <translation>Le visualiseur d’aide « %1 » est introuvable, ni à côté de %2 ni dans le PATH : l’aide ne peut pas être affichée. Installez-le avec %2.</translation>
+        <translation>Le visualiseur d’aide «&#xa0;%1&#xa0;» est introuvable, ni à côté de %2 ni dans le PATH&#xa0;: l’aide ne peut pas être affichée. Installez-le avec %2.</translation>
     </message>
     <message>
         <source>The help viewer &quot;%1&quot; could not be started.</source>
-        <translation>Le visualiseur d’aide « %1 » n’a pas pu être lancé.</translation>
+        <translation>Le visualiseur d’aide «&#xa0;%1&#xa0;» n’a pas pu être lancé.</translation>
     </message>
 </context>
 <context>
@@ -174,11 +174,11 @@
     </message>
     <message>
         <source>The catalogue &quot;%1&quot; was damaged. Every record that could be read and stored is in the repaired catalogue.</source>
-        <translation>Le catalogue « %1 » était endommagé. Tous les enregistrements qui ont pu être lus et stockés se trouvent dans le catalogue réparé.</translation>
+        <translation>Le catalogue «&#xa0;%1&#xa0;» était endommagé. Tous les enregistrements qui ont pu être lus et stockés se trouvent dans le catalogue réparé.</translation>
     </message>
     <message>
         <source>The catalogue &quot;%1&quot; was rebuilt with Kestrova&apos;s own tables and your records alone.</source>
-        <translation>Le catalogue « %1 » a été reconstruit avec les seules tables de Kestrova et vos enregistrements.</translation>
+        <translation>Le catalogue «&#xa0;%1&#xa0;» a été reconstruit avec les seules tables de Kestrova et vos enregistrements.</translation>
     </message>
     <message>
         <source>%1 in %2</source>
@@ -187,21 +187,21 @@
     </message>
     <message>
         <source>Left out, because they are not Kestrova&apos;s: %1.</source>
-        <translation>Laissés de côté, car ils n’appartiennent pas à Kestrova : %1.</translation>
+        <translation>Laissés de côté, car ils n’appartiennent pas à Kestrova&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
-        <translation>Le fichier tel qu’il était est conservé sous « %1 ».</translation>
+        <translation>Le fichier tel qu’il était est conservé sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Compacting the catalogue &quot;%1&quot;</source>
-        <translation>Compactage du catalogue « %1 »</translation>
+        <translation>Compactage du catalogue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) could be read but break the catalogue&apos;s rules, so they were not stored (%1); they stay readable in the kept copy.</source>
         <translation>
-            <numerusform>%n enregistrement a pu être lu mais enfreint les règles du catalogue ; il n’a donc pas été stocké (%1) et reste lisible dans la copie conservée.</numerusform>
-            <numerusform>%n enregistrements ont pu être lus mais enfreignent les règles du catalogue ; ils n’ont donc pas été stockés (%1) et restent lisibles dans la copie conservée.</numerusform>
+            <numerusform>%n enregistrement a pu être lu mais enfreint les règles du catalogue&#xa0;; il n’a donc pas été stocké (%1) et reste lisible dans la copie conservée.</numerusform>
+            <numerusform>%n enregistrements ont pu être lus mais enfreignent les règles du catalogue&#xa0;; ils n’ont donc pas été stockés (%1) et restent lisibles dans la copie conservée.</numerusform>
         </translation>
     </message>
 </context>

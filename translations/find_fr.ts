@@ -26,9 +26,9 @@ Exit status: 0 when items were found; 1 when none was; 2 for a wrong command lin
 catalogue that cannot be read, with the reason on standard error.
 </source>
         <translation>
-Code de sortie&#xa0;: 0 quand des éléments ont été trouvés&#xa0;; 1 quand aucun ne l’a été&#xa0;; 2 pour
-une ligne de commande incorrecte ou un catalogue illisible, avec la raison sur la sortie
-d’erreur standard.
+Code de sortie&#xa0;: 0 quand des éléments ont été trouvés&#xa0;; 1 quand aucun ne l’a été&#xa0;;
+2 pour une ligne de commande incorrecte ou un catalogue illisible, avec la raison sur
+la sortie d’erreur standard.
 </translation>
     </message>
     <message>
