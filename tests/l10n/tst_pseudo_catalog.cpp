@@ -7,6 +7,7 @@
 // is left unmarked: the pseudo-language gives every vowel of a source text an accent.
 
 #include "PseudoWalk.h"
+#include "RepairFixture.h"
 #include "TestCatalog.h"
 
 #include "backup/Backups.h"
@@ -162,6 +163,7 @@ private slots:
     void readOnlyDisk();
     void fullDisk();
     void lockThatDoesNotEnd();
+    void damagedFile();
     void repairLeftover();
     void engineChecks_data();
     void engineChecks();
@@ -315,6 +317,23 @@ void TestPseudoCatalog::lockThatDoesNotEnd()
         engineText([&] { catalog::CatalogRepair(c.path(), "Media.compact.mdb", 200).repair(); });
     VERIFY_TRANSLATED(text, QStringList({"Media.mdb", "sqlite3", "COMMIT", "ROLLBACK"}));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void TestPseudoCatalog::damagedFile()
+{
+    TestCatalog c;
+    prepareForRepair(c, 300, true);
+    // SQLite's own words for what it found, which it has in English alone: the one part of
+    // these messages that does not go through the translation
+    const QStringList sqliteWords = {"database disk image is malformed"};
+    const QString read = engineText([&] {
+        auto db = catalog::Database::open(c.path());
+        auto books = db->query("SELECT * FROM \"Book\"");
+        while (books.next()) {
+        }
+    });
+    QVERIFY2(read.contains(sqliteWords.front()), qPrintable(read));
+    VERIFY_TRANSLATED(read, sqliteWords);
 }
 
 void TestPseudoCatalog::repairLeftover()
