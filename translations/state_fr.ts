@@ -5,7 +5,7 @@
     <name>app::SharedState</name>
     <message>
         <source>The catalogue has no kind &quot;%1&quot; in its table TableType; it is damaged.</source>
-        <translation>Le catalogue n'a pas de type « %1 » dans sa table TableType ; il est endommagé.</translation>
+        <translation>Le catalogue n&apos;a pas de type «&#xa0;%1&#xa0;» dans sa table TableType&#xa0;; il est endommagé.</translation>
     </message>
 </context>
 </TS>

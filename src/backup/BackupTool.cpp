@@ -69,15 +69,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption help({"h", "help"}, Words::tr("Show this text."));
     parser.addOptions({data, list, restore, help});
     if (!parser.parse(QCoreApplication::arguments()))
-        return fail(Words::tr("%1 (kestrova-backup --help lists the options)")
-                        .arg(parser.errorText()));
+        return fail(
+            Words::tr("%1 (kestrova-backup --help lists the options)").arg(parser.errorText()));
     if (parser.isSet(help)) {
         QTextStream(stdout) << cli::helpText(parser, Words::tr(Epilogue));
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(Words::tr("unexpected argument \"%1\" (kestrova-backup --help lists the "
-                            "options)")
+                              "options)")
                         .arg(parser.positionalArguments().first()));
     if (parser.isSet(list) && parser.isSet(restore))
         return fail(Words::tr("--list and --restore cannot be used together"));
@@ -105,7 +105,7 @@ int main(int argc, char* argv[])
                 return fail(Words::tr("the backup \"%1\" was not found.").arg(from));
             const QString kept = backup::restoreBackup(catalogPath, from);
             out << Words::tr("Restored \"%1\" into \"%2\"; the catalogue as it was is kept as "
-                           "\"%3\".\n")
+                             "\"%3\".\n")
                        .arg(from, catalogPath, kept);
             return 0;
         }

@@ -226,7 +226,7 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
         const int err = errno;
         throw EngineError(err == EACCES || err == EROFS ? catalog::ErrReadOnly : catalog::ErrIo,
                           Words::tr("%1: the folder \"%2\" cannot be made (%3). The catalogue was "
-                                  "not changed.")
+                                    "not changed.")
                               .arg(what, folderPath, errnoText(err)));
     }
     // a folder made for a backup that failed goes again, so a failure leaves nothing behind
@@ -244,7 +244,7 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
         const int err = errno;
         throw EngineError(err == EACCES || err == EROFS ? catalog::ErrReadOnly : catalog::ErrIo,
                           Words::tr("%1: no file can be written in the folder \"%2\" (%3). The "
-                                  "catalogue was not changed.")
+                                    "catalogue was not changed.")
                               .arg(what, folderPath, errnoText(err)));
     }
     const QString tempPath = QFile::decodeName(temp);
@@ -271,8 +271,8 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
     if (::fsync(fd) != 0) {
         const int err = errno;
         throw EngineError(catalog::ErrIo, Words::tr("%1: the copy could not be written to disk "
-                                                  "in the folder \"%2\" (%3). The catalogue was "
-                                                  "not changed.")
+                                                    "in the folder \"%2\" (%3). The catalogue was "
+                                                    "not changed.")
                                               .arg(what, folderPath, errnoText(err)));
     }
     // dated by the state it holds, which is what "changed since" compares with
@@ -293,10 +293,11 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
         }
         if (errno != EEXIST) {
             const int err = errno;
-            throw EngineError(catalog::ErrIo, Words::tr("%1: the copy cannot be named in the folder "
-                                                      "\"%2\" (%3). The catalogue was not "
-                                                      "changed.")
-                                                  .arg(what, folderPath, errnoText(err)));
+            throw EngineError(catalog::ErrIo,
+                              Words::tr("%1: the copy cannot be named in the folder "
+                                        "\"%2\" (%3). The catalogue was not "
+                                        "changed.")
+                                  .arg(what, folderPath, errnoText(err)));
         }
     }
     throw EngineError(catalog::ErrFileExists,
@@ -404,7 +405,7 @@ QString restoreBackup(const QString& catalogPath, const QString& backupPath, int
         kept = makeBackupFile(catalogPath, Kind::BeforeRestore, true);
     } catch (const EngineError& e) {
         throw EngineError(e.number(), Words::tr("%1 Nothing was restored: the current catalogue "
-                                              "must be kept as a backup first.")
+                                                "must be kept as a backup first.")
                                           .arg(e.text()));
     }
     rotate(catalogPath, Kind::BeforeRestore);

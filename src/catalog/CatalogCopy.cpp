@@ -80,7 +80,7 @@ bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE
         why = QString::fromUtf8(sqlite3_errmsg(to.get()));
     throw sql::Error(rc, why, what,
                      Words::tr("%1: the copy could not be written in the folder \"%2\" (%3). The "
-                             "catalogue was not changed.")
+                               "catalogue was not changed.")
                          .arg(what, folder, why));
 }
 
@@ -103,12 +103,12 @@ void checkHeader(const QString& path, const QString& name)
     if (!id)
         throw EngineError(ErrNotADatabase,
                           Words::tr("The backup \"%1\" is not a Kestrova catalogue: it is not a "
-                                  "database file, or it is damaged.")
+                                    "database file, or it is damaged.")
                               .arg(name));
     if (*id != CatalogApplicationId)
         throw EngineError(ErrNotACatalog,
                           Words::tr("The backup \"%1\" is a database of another program, not a "
-                                  "Kestrova catalogue.")
+                                    "Kestrova catalogue.")
                               .arg(name));
     checkCatalogVersion(catalogHeaderVersion(header), name);
 }
@@ -136,7 +136,7 @@ void checkSchema(const Connection& c, const QString& name)
         if (!st.step())
             throw EngineError(ErrDamaged,
                               Words::tr("The backup \"%1\" is not a complete catalogue: it has no "
-                                      "table %2.")
+                                        "table %2.")
                                   .arg(name, table.name));
     }
 }
@@ -150,8 +150,8 @@ qint64 copyCatalog(const QString& catalogPath, const QString& targetPath)
     EagerWait wait {};
     waitEagerly(from, wait, 10000);
     if (from.scalar("PRAGMA application_id") != CatalogApplicationId)
-        throw EngineError(ErrNotACatalog, Words::tr("%1: the file is not a Kestrova catalogue.")
-                                              .arg(what));
+        throw EngineError(ErrNotACatalog,
+                          Words::tr("%1: the file is not a Kestrova catalogue.").arg(what));
     Connection to = connect(targetPath, SQLITE_OPEN_READWRITE, what, 0);
     // a copy of ours alone, flushed whole by the caller
     to.writeWithoutJournal();
@@ -239,9 +239,9 @@ CatalogRestore::~CatalogRestore() = default;
 QString CatalogRestore::inUseText(const QString& name)
 {
     return Words::tr("The catalogue \"%1\" was not restored: another program holds its write lock "
-                   "(it is in the middle of a change). Nothing was changed. Let that program "
-                   "finish (in the sqlite3 shell, end its transaction with COMMIT or ROLLBACK), "
-                   "then restore again.")
+                     "(it is in the middle of a change). Nothing was changed. Let that program "
+                     "finish (in the sqlite3 shell, end its transaction with COMMIT or ROLLBACK), "
+                     "then restore again.")
         .arg(name);
 }
 
@@ -287,8 +287,8 @@ void CatalogRestore::restore()
     if (changeCounter(to).value_or(0) != m_counter)
         throw EngineError(ErrInUse,
                           Words::tr("The catalogue \"%1\" was not restored: another program "
-                                  "stored a change in it just now. Nothing was changed; "
-                                  "restore again.")
+                                    "stored a change in it just now. Nothing was changed; "
+                                    "restore again.")
                               .arg(m_name));
     rc = sqlite3_backup_step(backup, -1);
     if (rc != SQLITE_DONE)

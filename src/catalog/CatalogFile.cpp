@@ -21,7 +21,6 @@ struct Words {
 };
 } // namespace
 
-
 qint64 catalogHeaderVersion(const QByteArray& header)
 {
     constexpr int UserVersionOffset = 60; // a big-endian signed 32-bit number
@@ -49,7 +48,8 @@ bool readDatabaseHeader(const QString& path, QByteArray* header, QString* error)
     if (vfs->xOpen(vfs, full.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB,
                    &flags)
         != SQLITE_OK) {
-        *error = errno ? QString::fromLocal8Bit(strerror(errno)) : Words::tr("it cannot be opened");
+        *error =
+            errno ? QString::fromLocal8Bit(strerror(errno)) : Words::tr("it cannot be opened");
         return false;
     }
     sqlite3_int64 size = 0;

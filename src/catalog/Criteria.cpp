@@ -35,7 +35,7 @@ private:
     [[noreturn]] void fail(const QString& why) const
     {
         throw EngineError(ErrBadCriteria, Words::tr("The search criteria \"%1\" are not valid: %2 "
-                                                  "at character %3.")
+                                                    "at character %3.")
                                               .arg(m_s, why)
                                               .arg(m_i + 1));
     }

@@ -30,7 +30,6 @@ struct Words {
 };
 } // namespace
 
-
 using sql::Statement;
 
 struct Query::Impl {
@@ -86,9 +85,10 @@ std::shared_ptr<Database> Database::open(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
         const int err = errno;
         if (err != ENOENT)
-            throw EngineError(ErrCannotOpen, Words::tr("The catalogue file \"%1\" cannot be read: "
-                                                     "%2.")
-                                                 .arg(name, QString::fromLocal8Bit(strerror(err))));
+            throw EngineError(ErrCannotOpen,
+                              Words::tr("The catalogue file \"%1\" cannot be read: "
+                                        "%2.")
+                                  .arg(name, QString::fromLocal8Bit(strerror(err))));
         throw EngineError(ErrFileNotFound,
                           Words::tr("The catalogue file \"%1\" was not found.").arg(name));
     }
@@ -98,7 +98,7 @@ std::shared_ptr<Database> Database::open(const QString& path)
     if (!S_ISREG(st.st_mode))
         throw EngineError(ErrCannotOpen,
                           Words::tr("\"%1\" cannot be opened as a catalogue: %2. Move it away, or "
-                                  "name a catalogue file.")
+                                    "name a catalogue file.")
                               .arg(name, notRegularFileText(st.st_mode)));
 
     // Check the header ourselves first: SQLite would take an empty file for a new database and
@@ -107,16 +107,16 @@ std::shared_ptr<Database> Database::open(const QString& path)
         QByteArray header;
         QString why;
         if (!readDatabaseHeader(path, &header, &why))
-            throw EngineError(ErrCannotOpen,
-                              Words::tr("The catalogue file \"%1\" cannot be read: %2.")
-                                  .arg(name, why));
+            throw EngineError(
+                ErrCannotOpen,
+                Words::tr("The catalogue file \"%1\" cannot be read: %2.").arg(name, why));
         if (header.size() == 0)
             throw EngineError(ErrNotADatabase,
                               Words::tr("The catalogue file \"%1\" is empty.").arg(name));
         if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
             throw EngineError(ErrNotADatabase,
                               Words::tr("\"%1\" is not a Kestrova catalogue: it is not a database "
-                                      "file, or its beginning is damaged.")
+                                        "file, or its beginning is damaged.")
                                   .arg(name));
         // the format number is in the header too, so a newer file is refused before SQLite
         // (which may roll back a journal or take locks) has seen it
@@ -133,14 +133,16 @@ std::shared_ptr<Database> Database::open(const QString& path)
     try {
         h->connection = sql::Connection(path, SQLITE_OPEN_READWRITE, what);
     } catch (const sql::Error& e) {
-        throw EngineError(ErrCannotOpen, Words::tr("The catalogue file \"%1\" cannot be opened: %2.")
-                                             .arg(name, e.message()));
+        throw EngineError(
+            ErrCannotOpen,
+            Words::tr("The catalogue file \"%1\" cannot be opened: %2.").arg(name, e.message()));
     }
     if (h->connection.isReadOnly())
-        throw EngineError(ErrReadOnly,
-                          Words::tr("The catalogue file \"%1\" is read-only; Kestrova needs to write "
-                                  "to it. Check the file's permissions.")
-                              .arg(name));
+        throw EngineError(
+            ErrReadOnly,
+            Words::tr("The catalogue file \"%1\" is read-only; Kestrova needs to write "
+                      "to it. Check the file's permissions.")
+                .arg(name));
 
     const qint64 appId = h->connection.scalar("PRAGMA application_id");
     // once more as SQLite reads it, in case a journal was rolled back into the header
@@ -148,7 +150,7 @@ std::shared_ptr<Database> Database::open(const QString& path)
     if (appId != CatalogApplicationId)
         throw EngineError(ErrNotACatalog,
                           Words::tr("\"%1\" is a database of another program, not a Kestrova "
-                                  "catalogue. Move it away so that a new catalogue can be made.")
+                                    "catalogue. Move it away so that a new catalogue can be made.")
                               .arg(name));
     exec(*h, "PRAGMA synchronous = FULL", what);
     // an earlier format is brought forward first, then the whole schema must be the program's
@@ -173,14 +175,14 @@ void Database::create(const QString& path)
         const int err = errno;
         const QString why = err == EROFS    ? Words::tr("its disk is mounted read-only")
                             : err == ENOSPC ? Words::tr("the disk is full")
-                            : err == EACCES || err == EPERM
-                                ? Words::tr("you may not write to it")
-                                : temp.errorString();
-        throw EngineError(err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
-                          Words::tr("%1: the folder \"%2\" cannot be written (%3), so no catalogue "
-                                  "can be made there. Start Kestrova in a folder you may write "
-                                  "to, or make this one writable for you.")
-                              .arg(what, info.absolutePath(), why));
+                            : err == EACCES || err == EPERM ? Words::tr("you may not write to it")
+                                                            : temp.errorString();
+        throw EngineError(
+            err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
+            Words::tr("%1: the folder \"%2\" cannot be written (%3), so no catalogue "
+                      "can be made there. Start Kestrova in a folder you may write "
+                      "to, or make this one writable for you.")
+                .arg(what, info.absolutePath(), why));
     }
     const QString tempPath = temp.fileName();
     // held while it is written, so a start-up beside us does not take it for a leftover
@@ -299,10 +301,12 @@ Query Database::query(const QString& sql)
     } catch (const sql::Error&) {
         throw;
     } catch (const EngineError&) { // more than one statement
-        throw EngineError(ErrBadRecordSource, Words::tr("A query may only read, in one statement."));
+        throw EngineError(ErrBadRecordSource,
+                          Words::tr("A query may only read, in one statement."));
     }
     if (!impl->st.isReadOnly())
-        throw EngineError(ErrBadRecordSource, Words::tr("A query may only read, in one statement."));
+        throw EngineError(ErrBadRecordSource,
+                          Words::tr("A query may only read, in one statement."));
     return Query(std::move(impl));
 }
 
@@ -349,7 +353,7 @@ Recordset Database::openRecordset(const QString& source, RecordsetType type)
         if (!m.hasMatch())
             throw EngineError(ErrBadRecordSource,
                               Words::tr("The record source \"%1\" is not a query of one table "
-                                      "(SELECT * FROM table ...).")
+                                        "(SELECT * FROM table ...).")
                                   .arg(source));
         tableName = m.captured(1);
         if (tableName.startsWith('[') || tableName.startsWith('"'))
@@ -358,8 +362,9 @@ Recordset Database::openRecordset(const QString& source, RecordsetType type)
     }
     const TableDef* table = findTable(tableName);
     if (!table)
-        throw EngineError(ErrNoSuchTable,
-                          Words::tr("There is no table named %1 in the catalogue.").arg(tableName));
+        throw EngineError(
+            ErrNoSuchTable,
+            Words::tr("There is no table named %1 in the catalogue.").arg(tableName));
     const QString what = Words::tr("Reading the table %1").arg(table->name);
 
     // A catalogue that lacks a table of the schema must say so by name.
@@ -370,7 +375,7 @@ Recordset Database::openRecordset(const QString& source, RecordsetType type)
         if (!st.step())
             throw EngineError(ErrNoSuchTable,
                               Words::tr("The catalogue \"%1\" has no table %2; it is damaged or "
-                                      "not a Kestrova catalogue.")
+                                        "not a Kestrova catalogue.")
                                   .arg(fileLabel(h.path), table->name));
     }
     std::unique_ptr<Recordset::Impl> impl;

@@ -14,7 +14,6 @@ struct Words {
 };
 } // namespace
 
-
 // ---------------------------------------------------------------- what every recordset shares
 
 DatabaseHandle& Recordset::Impl::db() const
@@ -62,7 +61,8 @@ const Row& Recordset::Impl::requireCurrent()
 {
     const Row* r = current();
     if (!r || curDeleted)
-        throw EngineError(ErrNoCurrentRecord, Words::tr("%1: there is no current record.").arg(what));
+        throw EngineError(ErrNoCurrentRecord,
+                          Words::tr("%1: there is no current record.").arg(what));
     return *r;
 }
 
@@ -101,8 +101,8 @@ QString Recordset::Impl::duplicateText(const Conflict& conflict) const
         QString values;
         for (const auto& f : idx.fields) {
             //: a field and its value: name "Dune"
-            const QString one = Words::tr("%1 %2").arg(fieldWords(*t, *t->field(f)),
-                                                       valueText(conflict.row.values[fieldIndex(f)]));
+            const QString one = Words::tr("%1 %2").arg(
+                fieldWords(*t, *t->field(f)), valueText(conflict.row.values[fieldIndex(f)]));
             values = values.isEmpty() ? one : Words::tr("%1 and %2").arg(values, one);
         }
         return Words::tr("There is already a row with %1.").arg(values);
@@ -132,8 +132,9 @@ void Recordset::Impl::setIndex(const IndexDef&)
 
 void Recordset::Impl::seek(const QString&, const QVariant&)
 {
-    throw EngineError(ErrNoSuchIndex,
-                      Words::tr("Seek on the table %1 needs a table-type recordset.").arg(t->name));
+    throw EngineError(
+        ErrNoSuchIndex,
+        Words::tr("Seek on the table %1 needs a table-type recordset.").arg(t->name));
 }
 
 // ---------------------------------------------------------------- Recordset
@@ -152,8 +153,9 @@ void Recordset::setIndex(const QString& indexName)
         throw EngineError(ErrNoSuchIndex, Words::tr("Only a table-type recordset has an index."));
     const IndexDef* idx = d->t->index(indexName);
     if (!idx)
-        throw EngineError(ErrNoSuchIndex, Words::tr("The table %1 has no index named \"%2\".")
-                                              .arg(d->t->name, indexName));
+        throw EngineError(
+            ErrNoSuchIndex,
+            Words::tr("The table %1 has no index named \"%2\".").arg(d->t->name, indexName));
     d->setIndex(*idx);
 }
 
@@ -177,7 +179,8 @@ void Recordset::moveFirst() { d->moveFirst(); }
 void Recordset::moveNext()
 {
     if (d->eof())
-        throw EngineError(ErrNoCurrentRecord, Words::tr("%1: there is no next record.").arg(d->what));
+        throw EngineError(ErrNoCurrentRecord,
+                          Words::tr("%1: there is no next record.").arg(d->what));
     d->moveNext();
 }
 
@@ -227,7 +230,7 @@ void Recordset::setField(const QString& name, const QVariant& value)
     if (f.isAutoIncrement())
         throw EngineError(ErrNotUpdatable,
                           Words::tr("The field %1 of %2 is numbered by the catalogue and cannot "
-                                  "be changed.")
+                                    "be changed.")
                               .arg(f.name, d->t->name));
     d->pending[i] = coerce(*d->t, f, value);
     d->changed[i] = true;
@@ -341,8 +344,8 @@ void Recordset::remove()
     d->ensureLoaded();
     const Row& r = d->requireCurrent();
     auto st = d->connection().prepared(
-                      QString("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(d->t->name)),
-                      Words::tr("Deleting a row of %1").arg(d->t->name));
+        QString("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(d->t->name)),
+        Words::tr("Deleting a row of %1").arg(d->t->name));
     st->bind(1, r.rowid);
     st->step();
     d->bumpGeneration();

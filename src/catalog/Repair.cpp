@@ -53,10 +53,11 @@ void flushFile(int fd, const QString& what)
 
 QString inUseText(const QString& what, int waitMs)
 {
-    return Words::tr("%1: another program, or a window of Kestrova, is in the middle of a change "
-                   "or a read of the catalogue and did not finish within %2 seconds. Nothing was "
-                   "changed. Let it finish (in the sqlite3 shell, end its transaction with COMMIT "
-                   "or ROLLBACK), then repair again.")
+    return Words::tr(
+               "%1: another program, or a window of Kestrova, is in the middle of a change "
+               "or a read of the catalogue and did not finish within %2 seconds. Nothing was "
+               "changed. Let it finish (in the sqlite3 shell, end its transaction with COMMIT "
+               "or ROLLBACK), then repair again.")
         .arg(what)
         .arg(waitMs / 1000);
 }
@@ -109,26 +110,28 @@ CatalogRepair::CatalogRepair(const QString& path, const QString& compactName, in
 
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        throw EngineError(ErrFileNotFound,
-                          Words::tr("The catalogue file \"%1\" was not found in the folder \"%2\", "
-                                  "so it cannot be repaired.")
-                              .arg(m_name, m_folder));
+        throw EngineError(
+            ErrFileNotFound,
+            Words::tr("The catalogue file \"%1\" was not found in the folder \"%2\", "
+                      "so it cannot be repaired.")
+                .arg(m_name, m_folder));
     if (!S_ISREG(st.st_mode))
         throw EngineError(ErrCannotOpen, Words::tr("The catalogue \"%1\" cannot be repaired: %2. "
-                                                 "Nothing was changed.")
+                                                   "Nothing was changed.")
                                              .arg(m_name, notRegularFileText(st.st_mode)));
     m_fileMode = st.st_mode & 07777;
 
     removeOwnLeftovers(path, compactName);
     struct stat leftover {};
     if (::lstat(QFile::encodeName(m_compactPath).constData(), &leftover) == 0)
-        throw EngineError(ErrFileExists,
-                          Words::tr("The catalogue \"%1\" was not repaired: the folder \"%2\" "
-                                  "already holds a file \"%3\", left from an earlier repair. It "
-                                  "may be the only copy of a catalogue, so Kestrova does not "
-                                  "replace it. Move \"%3\" to another folder, then repair again. "
-                                  "Nothing was changed.")
-                              .arg(m_name, m_folder, m_compactName));
+        throw EngineError(
+            ErrFileExists,
+            Words::tr("The catalogue \"%1\" was not repaired: the folder \"%2\" "
+                      "already holds a file \"%3\", left from an earlier repair. It "
+                      "may be the only copy of a catalogue, so Kestrova does not "
+                      "replace it. Move \"%3\" to another folder, then repair again. "
+                      "Nothing was changed.")
+                .arg(m_name, m_folder, m_compactName));
 }
 
 CatalogRepair::~CatalogRepair()
@@ -157,10 +160,10 @@ void CatalogRepair::checkJournalMode(const Connection& c, const QString& what) c
     if (header.size() == 20 && header.at(18) == 2)
         throw EngineError(ErrInUse,
                           Words::tr("%1: another program has put the catalogue into WAL journal "
-                                  "mode, in which Kestrova cannot repair it safely while other "
-                                  "programs may write. Nothing was changed. Close the other "
-                                  "programs, switch the file back with the sqlite3 shell "
-                                  "(PRAGMA journal_mode = DELETE), then repair again.")
+                                    "mode, in which Kestrova cannot repair it safely while other "
+                                    "programs may write. Nothing was changed. Close the other "
+                                    "programs, switch the file back with the sqlite3 shell "
+                                    "(PRAGMA journal_mode = DELETE), then repair again.")
                               .arg(what));
 }
 
@@ -240,14 +243,14 @@ bool CatalogRepair::repairSteps()
         if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
             throw EngineError(ErrNotADatabase,
                               Words::tr("%1: the file is not a catalogue, or its beginning is "
-                                      "destroyed, so nothing in it can be read. Nothing was "
-                                      "changed.")
+                                        "destroyed, so nothing in it can be read. Nothing was "
+                                        "changed.")
                                   .arg(what));
     }
     if (from->scalar("PRAGMA application_id") != CatalogApplicationId)
         throw EngineError(ErrNotACatalog,
                           Words::tr("%1: the file is a database of another program, not a "
-                                  "Kestrova catalogue. Nothing was changed.")
+                                    "Kestrova catalogue. Nothing was changed.")
                               .arg(what));
 
     {
@@ -289,8 +292,8 @@ bool CatalogRepair::repairSteps()
             } catch (const EngineError&) {
                 throw EngineError(ErrDamaged,
                                   Words::tr("%1: the file is damaged where it lists its tables, "
-                                          "so its rows cannot be found. Nothing was changed; "
-                                          "restore the catalogue from a backup copy.")
+                                            "so its rows cannot be found. Nothing was changed; "
+                                            "restore the catalogue from a backup copy.")
                                       .arg(what));
             }
         }();
@@ -309,7 +312,7 @@ bool CatalogRepair::repairSteps()
     if (freshFd < 0)
         throw EngineError(errno == EACCES || errno == EROFS ? ErrReadOnly : ErrIo,
                           Words::tr("%1: no new file can be written in the folder \"%2\" (%3). "
-                                  "Nothing was changed.")
+                                    "Nothing was changed.")
                               .arg(what, m_folder, errnoText(errno)));
     try {
         {
@@ -339,7 +342,7 @@ bool CatalogRepair::repairSteps()
         from.reset();
         if (!counter)
             throw EngineError(ErrIo, Words::tr("%1: the catalogue's header cannot be read. "
-                                             "Nothing was changed.")
+                                               "Nothing was changed.")
                                          .arg(what));
         // The damaged bytes are kept under another name before they are overwritten: rows on
         // the damaged pages may still be recovered from them by other means.
@@ -433,10 +436,10 @@ void CatalogRepair::keepDamagedCopy(const Connection& c, const QString& what)
         ::unlink(QFile::encodeName(target).constData());
         break;
     }
-    throw EngineError(ErrIo, Words::tr("%1: the damaged file could not be kept as a copy (%2). "
-                                     "Nothing was changed.")
-                                 .arg(what, err == ENOSPC ? Words::tr("the disk is full")
-                                                          : errnoText(err)));
+    throw EngineError(
+        ErrIo, Words::tr("%1: the damaged file could not be kept as a copy (%2). "
+                         "Nothing was changed.")
+                   .arg(what, err == ENOSPC ? Words::tr("the disk is full") : errnoText(err)));
 }
 
 void CatalogRepair::compactSteps()
@@ -451,18 +454,20 @@ void CatalogRepair::compactSteps()
     checkJournalMode(m_guard->c, what);
     const std::optional<quint32> counter = changeCounter(m_guard->c);
     if (!counter)
-        throw EngineError(ErrIo, Words::tr("%1: the catalogue's header cannot be read. Nothing was "
-                                         "changed.")
-                                     .arg(what));
+        throw EngineError(ErrIo,
+                          Words::tr("%1: the catalogue's header cannot be read. Nothing was "
+                                    "changed.")
+                              .arg(what));
     m_counter = *counter;
 
     auto cannotCreate = [&](int err) {
-        return EngineError(err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
-                           Words::tr("%1: the file \"%2\" cannot be created in the folder \"%3\" "
-                                   "(%4). The catalogue was not compacted; make the folder "
-                                   "writable, then repair again.")
-                               .arg(what, m_compactName, m_folder,
-                                    err == ENOSPC ? Words::tr("the disk is full") : errnoText(err)));
+        return EngineError(
+            err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
+            Words::tr("%1: the file \"%2\" cannot be created in the folder \"%3\" "
+                      "(%4). The catalogue was not compacted; make the folder "
+                      "writable, then repair again.")
+                .arg(what, m_compactName, m_folder,
+                     err == ENOSPC ? Words::tr("the disk is full") : errnoText(err)));
     };
     // Written under a hidden name of ours and marked as unfinished; it gets the compaction's
     // name only when it is complete.
@@ -497,11 +502,12 @@ void CatalogRepair::compactSteps()
                QFile::encodeName(m_compactPath).constData()) != 0) {
         const int err = errno;
         if (err == EEXIST)
-            throw EngineError(ErrFileExists,
-                              Words::tr("%1: a file \"%2\" appeared in the folder \"%3\" while the "
-                                      "catalogue was being repaired. Move it to another folder, "
-                                      "then repair again.")
-                                  .arg(what, m_compactName, m_folder));
+            throw EngineError(
+                ErrFileExists,
+                Words::tr("%1: a file \"%2\" appeared in the folder \"%3\" while the "
+                          "catalogue was being repaired. Move it to another folder, "
+                          "then repair again.")
+                    .arg(what, m_compactName, m_folder));
         throw cannotCreate(err);
     }
     // the hidden name stays: replace() copies from there once the plain name is gone
@@ -562,9 +568,10 @@ bool CatalogRepair::replace()
 
 QString CatalogRepair::changedMeanwhileText(const QString& what)
 {
-    return Words::tr("%1: other programs kept storing changes in the catalogue while its copy was "
-                   "being written, so the copy would have lost them. Nothing was changed; repair "
-                   "again when they are done.")
+    return Words::tr(
+               "%1: other programs kept storing changes in the catalogue while its copy was "
+               "being written, so the copy would have lost them. Nothing was changed; repair "
+               "again when they are done.")
         .arg(what);
 }
 

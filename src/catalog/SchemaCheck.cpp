@@ -173,10 +173,11 @@ QString foreignObjectsText(const QString& fileName, const std::vector<ForeignObj
         words = words.mid(0, Shown);
         words << Words::tr("%1 more").arg(more);
     }
-    return Words::tr("The catalogue file \"%1\" holds what Kestrova did not put there: %2. Such "
-                   "parts can run commands on your data or hide it, so Kestrova does not use the "
-                   "file as it is. File, Repair Database makes it safe: it rebuilds the "
-                   "catalogue with your records alone and keeps the file as it is now beside it.")
+    return Words::tr(
+               "The catalogue file \"%1\" holds what Kestrova did not put there: %2. Such "
+               "parts can run commands on your data or hide it, so Kestrova does not use the "
+               "file as it is. File, Repair Database makes it safe: it rebuilds the "
+               "catalogue with your records alone and keeps the file as it is now beside it.")
         .arg(fileName, words.join("; "));
 }
 

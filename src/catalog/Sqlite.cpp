@@ -97,9 +97,10 @@ QString causeBeside(sqlite3* db, int code, const QString& what)
     const QString journal = info.fileName() + "-journal";
     struct stat st {};
     if (::lstat(QFile::encodeName(path + "-journal").constData(), &st) == 0 && S_ISLNK(st.st_mode))
-        return Words::tr("%1: the journal \"%2\" beside the catalogue is a symbolic link, which "
-                       "SQLite does not follow, so no change can be stored. Remove that link (it "
-                       "is no part of the catalogue), then try again.")
+        return Words::tr(
+                   "%1: the journal \"%2\" beside the catalogue is a symbolic link, which "
+                   "SQLite does not follow, so no change can be stored. Remove that link (it "
+                   "is no part of the catalogue), then try again.")
             .arg(what, journal);
     const QString folder = info.absolutePath();
     if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0) {
@@ -107,8 +108,8 @@ QString causeBeside(sqlite3* db, int code, const QString& what)
         const QString why = err == EROFS ? Words::tr("its disk is mounted read-only")
                                          : Words::tr("you may not write to it");
         return Words::tr("%1: the folder \"%2\" cannot be written (%3), and SQLite must write its "
-                       "journal \"%4\" there while it stores a change. Make the folder writable "
-                       "for you, then try again.")
+                         "journal \"%4\" there while it stores a change. Make the folder writable "
+                         "for you, then try again.")
             .arg(what, folder, why, journal);
     }
     return {};
@@ -152,7 +153,8 @@ Statement::Statement(const Connection& c, const QString& sql, const QString& wha
         throw EngineError(ErrBadRecordSource,
                           Words::tr("%1: only one statement is allowed.").arg(m_what));
     if (!st) // only a comment or white space
-        throw EngineError(ErrBadRecordSource, Words::tr("%1: the statement is empty.").arg(m_what));
+        throw EngineError(ErrBadRecordSource,
+                          Words::tr("%1: the statement is empty.").arg(m_what));
 }
 
 void Statement::bind(int position, const QVariant& v)
@@ -227,8 +229,8 @@ std::optional<EngineError> stopped(const StepGuard* g, int rc, const QString& wh
                            Words::tr("%1: stopped, as you asked; nothing was changed.").arg(what));
     return EngineError(ErrTooLong,
                        Words::tr("%1: one step took longer than %2 seconds and was stopped; "
-                               "nothing was changed. The catalogue may hold parts that another "
-                               "program put there; File, Repair Database makes it safe.")
+                                 "nothing was changed. The catalogue may hold parts that another "
+                                 "program put there; File, Repair Database makes it safe.")
                            .arg(what)
                            .arg(g->boundMs / 1000));
 }
@@ -376,7 +378,8 @@ void Connection::writeWithoutJournal() const
     sqlite3_db_config(get(), SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
     Statement mode(*this, "PRAGMA journal_mode = OFF");
     if (!mode.step() || mode.text(0).compare("off", Qt::CaseInsensitive) != 0)
-        throw Error(SQLITE_ERROR, Words::tr("the file's rollback journal could not be turned off"), m_what);
+        throw Error(SQLITE_ERROR, Words::tr("the file's rollback journal could not be turned off"),
+                    m_what);
     exec("PRAGMA synchronous = OFF");
 }
 
@@ -479,8 +482,8 @@ void Transaction::rollback() noexcept
 void Transaction::commit(const QString& what)
 {
     if (!m_open)
-        throw EngineError(ErrInternal, Words::tr("%1: the transaction has ended already.")
-                                           .arg(m_what));
+        throw EngineError(ErrInternal,
+                          Words::tr("%1: the transaction has ended already.").arg(m_what));
     run("COMMIT", what.isEmpty() ? m_what : what);
     m_open = false;
 }

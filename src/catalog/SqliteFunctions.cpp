@@ -12,8 +12,8 @@ void registerCatalogFunctions(sqlite3* db)
     const int rc = registerNameFunctions(db);
     if (rc != SQLITE_OK)
         throw sql::Error::of(db, rc,
-                             QCoreApplication::translate("catalog::Sqlite",
-                                                         "Preparing a connection to the catalogue"));
+                             QCoreApplication::translate(
+                                 "catalog::Sqlite", "Preparing a connection to the catalogue"));
 }
 
 QString quoteIdentifier(const QString& name)

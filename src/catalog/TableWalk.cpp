@@ -149,11 +149,13 @@ public:
     void seek(const QString& comparison, const QVariant& key) override
     {
         if (!m_index)
-            throw EngineError(ErrNoSuchIndex,
-                              Words::tr("Seek on the table %1 needs an index first.").arg(t->name));
+            throw EngineError(
+                ErrNoSuchIndex,
+                Words::tr("Seek on the table %1 needs an index first.").arg(t->name));
         if (comparison != "=" && comparison != ">=")
-            throw EngineError(ErrBadCriteria, Words::tr("Seek does not know the comparison \"%1\".")
-                                                  .arg(comparison));
+            throw EngineError(
+                ErrBadCriteria,
+                Words::tr("Seek does not know the comparison \"%1\".").arg(comparison));
         const FieldDef& f = *t->field(m_index->fields.front());
         const QVariant value = coerce(*t, f, key);
         const QString col =

@@ -16,7 +16,6 @@ struct Words {
 };
 } // namespace
 
-
 const std::vector<FormatVersion>& formatVersions()
 {
     static const std::vector<FormatVersion> versions = {
@@ -59,7 +58,7 @@ const TableDef& declared(const std::vector<TableDef>& schema, const QString& nam
         if (t.name == name)
             return t;
     throw EngineError(ErrInternal, Words::tr("An upgrade step names the table %1, which the "
-                                           "schema does not declare.")
+                                             "schema does not declare.")
                                        .arg(name));
 }
 
@@ -74,7 +73,7 @@ void runStep(const sql::Connection& c, const UpgradeStep& step,
         // needs the table made anew, which is a step of its own kind when it is first needed
         if (!f || t.isKeyField(f->name) || f->isAutoIncrement())
             throw EngineError(ErrInternal, Words::tr("An upgrade step adds the field %1.%2, which "
-                                                   "is not an ordinary field of the schema.")
+                                                     "is not an ordinary field of the schema.")
                                                .arg(step.table, step.name));
         // a table the file lacks is missing, not old: the layer says so where it is needed
         if (!hasObject(c, "table", t.name) || hasColumn(c, t.name, f->name))
@@ -96,7 +95,7 @@ void runStep(const sql::Connection& c, const UpgradeStep& step,
         const IndexDef* i = t.index(step.name);
         if (!i)
             throw EngineError(ErrInternal, Words::tr("An upgrade step adds the index %1 of %2, "
-                                                   "which the schema does not declare.")
+                                                     "which the schema does not declare.")
                                                .arg(step.name, step.table));
         const QString sql = indexStatement(t, *i);
         if (sql.isEmpty() || !hasObject(c, "table", t.name) ||
@@ -159,13 +158,13 @@ bool upgradeCatalog(const sql::Connection& c, const QString& fileName,
         }
         c.exec(QString("PRAGMA main.user_version = %1").arg(target));
     } catch (const EngineError& e) {
-        throw EngineError(e.number(),
-                          Words::tr("The catalogue file \"%1\" could not be brought from catalogue "
+        throw EngineError(
+            e.number(), Words::tr("The catalogue file \"%1\" could not be brought from catalogue "
                                   "format %2 to format %3, so it was left as it was: %4")
-                              .arg(fileName)
-                              .arg(from)
-                              .arg(target)
-                              .arg(e.text()));
+                            .arg(fileName)
+                            .arg(from)
+                            .arg(target)
+                            .arg(e.text()));
     }
     // what the steps made must be exactly the program's schema, or the file stays as it was
     const std::vector<ForeignObject> found = foreignObjects(c, schema);

@@ -17,7 +17,6 @@ struct Words {
 };
 } // namespace
 
-
 QString valueText(const QVariant& v)
 {
     if (v.isNull())

@@ -23,7 +23,6 @@ struct Words {
 };
 } // namespace
 
-
 std::shared_ptr<catalog::Database> CatalogDb;
 bool KindListsDirty[catalog::ItemKindCount] = {};
 std::int32_t KindTypeIds[catalog::ItemKindCount] = {};
@@ -74,7 +73,7 @@ void ReadKindIds()
         if (rs.noMatch())
             throw catalog::EngineError(catalog::ErrNoCurrentRecord,
                                        Words::tr("The catalogue has no kind \"%1\" in its table "
-                                               "TableType; it is damaged.")
+                                                 "TableType; it is damaged.")
                                            .arg(name));
         return std::int32_t(rs.field("TypeID").toInt());
     };

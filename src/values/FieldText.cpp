@@ -13,7 +13,6 @@ struct Words {
 };
 } // namespace
 
-
 namespace {
 
 QChar decimalPointOf(const QLocale& locale)
@@ -467,8 +466,8 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
             return accepted(QVariant::fromValue(*amount));
         return refused(TextRefusal::NotAnAmount,
                        Words::tr("%1 is not an amount: digits with at most four decimals, such "
-                               "as %2")
-                           .arg(quoted(text), priceText(catalog::Currency{125000})));
+                                 "as %2")
+                           .arg(quoted(text), priceText(catalog::Currency {125000})));
     }
     case FieldType::Int16:
     case FieldType::Int32: {
@@ -480,12 +479,11 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
                                && std::all_of(digits.begin(), digits.end(), [](QChar c) {
                                       return c >= '0' && c <= '9';
                                   });
-        const QString wanted =
-            form.maxDigits > 0
-                ? Words::tr("%1 is not a whole number of up to %2 digits")
-                      .arg(quoted(text))
-                      .arg(form.maxDigits)
-                : Words::tr("%1 is not a whole number").arg(quoted(text));
+        const QString wanted = form.maxDigits > 0
+                                   ? Words::tr("%1 is not a whole number of up to %2 digits")
+                                         .arg(quoted(text))
+                                         .arg(form.maxDigits)
+                                   : Words::tr("%1 is not a whole number").arg(quoted(text));
         if (!allDigits)
             return refused(TextRefusal::NotAWholeNumber, wanted);
         const qint64 low = field.type == FieldType::Int16 ? -32768 : INT32_MIN;
@@ -516,9 +514,9 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
         if (c.category() == QChar::Other_Control && c != '\t' && !(lineBreak && form.lineBreaks))
             return refused(TextRefusal::ControlCharacter,
                            lineBreak ? Words::tr("the text holds a line break; only a memo keeps "
-                                               "several lines")
+                                                 "several lines")
                                      : Words::tr("the text holds the control character U+%1, "
-                                               "which no field keeps")
+                                                 "which no field keeps")
                                            .arg(c.unicode(), 4, 16, QChar('0')));
     }
     if (field.size > 0 && text.size() > field.size)
@@ -551,27 +549,24 @@ QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::Field
     case TextRefusal::NotADate:
         throw catalog::EngineError(catalog::ErrWrongType,
                                    Words::tr("\"%1\" is not a date for %2; type a date such "
-                                           "as %3.")
-                                       .arg(text, subject,
-                                            shortDateText(QDate::currentDate())));
+                                             "as %3.")
+                                       .arg(text, subject, shortDateText(QDate::currentDate())));
     case TextRefusal::NotAnAmount:
         throw catalog::EngineError(catalog::ErrWrongType,
                                    Words::tr("\"%1\" is not an amount for %2; type an "
-                                           "amount such as %3.")
-                                       .arg(text, subject,
-                                            priceText(catalog::Currency{125000})));
+                                             "amount such as %3.")
+                                       .arg(text, subject, priceText(catalog::Currency {125000})));
     case TextRefusal::NotAWholeNumber:
-        throw catalog::EngineError(catalog::ErrWrongType,
-                                   Words::tr("%1 is not a whole number for %2.")
-                                       .arg(typeText(text), subject));
+        throw catalog::EngineError(
+            catalog::ErrWrongType,
+            Words::tr("%1 is not a whole number for %2.").arg(typeText(text), subject));
     case TextRefusal::NotYesOrNo:
     case TextRefusal::ControlCharacter: {
         // "The field Memo of Book: ..." or, in a window, "Memo: ..."
         const QString who = form.caption.isEmpty()
                                 ? Words::tr("The field %1 of %2").arg(field.name, table.name)
                                 : form.caption;
-        throw catalog::EngineError(catalog::ErrWrongType,
-                                   Words::tr("%1: %2.").arg(who, v.reason));
+        throw catalog::EngineError(catalog::ErrWrongType, Words::tr("%1: %2.").arg(who, v.reason));
     }
     }
     return v.value;
