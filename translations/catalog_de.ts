@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>The catalogue file &quot;%1&quot; holds what Kestrova did not put there: %2. Such parts can run commands on your data or hide it, so Kestrova does not use the file as it is. File, Repair Database makes it safe: it rebuilds the catalogue with your records alone and keeps the file as it is now beside it.</source>
-        <translation>Die Katalogdatei „%1“ enthält, was Kestrova nicht hineingelegt hat: %2. Solche Teile können Befehle auf Ihren Daten ausführen oder sie verbergen, daher verwendet Kestrova die Datei nicht so, wie sie ist. Datei, Datenbank reparieren macht sie sicher: Es baut den Katalog allein mit Ihren Datensätzen neu auf und bewahrt die Datei, wie sie jetzt ist, daneben auf.</translation>
+        <translation>Die Katalogdatei „%1“ enthält, was Kestrova nicht hineingelegt hat: %2. Solche Teile können Befehle auf Ihren Daten ausführen oder sie verbergen, daher verwendet Kestrova die Datei nicht so, wie sie ist. Mit Datei, Datenbank reparieren wird sie sicher: Der Katalog wird allein aus Ihren Datensätzen neu aufgebaut, und die Datei, wie sie jetzt ist, wird daneben aufbewahrt.</translation>
     </message>
     <message>
         <source>Checking the catalogue &quot;%1&quot;</source>

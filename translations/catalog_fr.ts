@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>The catalogue file &quot;%1&quot; holds what Kestrova did not put there: %2. Such parts can run commands on your data or hide it, so Kestrova does not use the file as it is. File, Repair Database makes it safe: it rebuilds the catalogue with your records alone and keeps the file as it is now beside it.</source>
-        <translation>Le fichier de catalogue «&#xa0;%1&#xa0;» contient ce que Kestrova n&apos;y a pas mis&#xa0;: %2. De tels éléments peuvent exécuter des commandes sur vos données ou les cacher&#xa0;; Kestrova n&apos;utilise donc pas le fichier tel quel. Fichier, Réparer la base de données le rend sûr&#xa0;: il reconstruit le catalogue avec vos seuls enregistrements et conserve à côté le fichier tel qu&apos;il est maintenant.</translation>
+        <translation>Le fichier de catalogue «&#xa0;%1&#xa0;» contient ce que Kestrova n&apos;y a pas mis&#xa0;: %2. De tels éléments peuvent exécuter des commandes sur vos données ou les cacher&#xa0;; Kestrova n&apos;utilise donc pas le fichier tel quel. La commande Fichier, Réparer la base de données le rend sûr&#xa0;: elle reconstruit le catalogue avec vos seuls enregistrements et conserve à côté le fichier tel qu&apos;il est maintenant.</translation>
     </message>
     <message>
         <source>Checking the catalogue &quot;%1&quot;</source>
