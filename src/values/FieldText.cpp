@@ -429,6 +429,18 @@ std::optional<bool> yesNoWord(const QString& text, bool words)
     for (int i = 0; i < forms - 1; ++i)
         if (text.compare(QLatin1String(No[i]), Qt::CaseInsensitive) == 0)
             return false;
+    // a file written in a shipped language (an export made in German or French) says so in
+    // its words, whatever the language of the session that reads it
+    static const char* const YesWords[] = {"ja", "wahr", "oui", "vrai"};
+    static const char* const NoWords[] = {"nein", "falsch", "non", "faux"};
+    if (words) {
+        for (const char* yes : YesWords)
+            if (text.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0)
+                return true;
+        for (const char* no : NoWords)
+            if (text.compare(QLatin1String(no), Qt::CaseInsensitive) == 0)
+                return false;
+    }
     return std::nullopt;
 }
 

@@ -169,6 +169,8 @@ private slots:
     void engineChecks();
     void typedValues_data();
     void typedValues();
+    void yesAndNoOfEveryLanguage_data();
+    void yesAndNoOfEveryLanguage();
     void backups();
     void backupTool_data();
     void backupTool();
@@ -431,6 +433,34 @@ void TestPseudoCatalog::typedValues()
     const QString said = engineText(
         [&] { toolkit::fieldValueFromText(book, *book.field(field), text, form); });
     VERIFY_TRANSLATED(said, data);
+}
+
+void TestPseudoCatalog::yesAndNoOfEveryLanguage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("yes");
+    for (const char* word : {"Yes", "True", "Ja", "wahr", "Oui", "VRAI"})
+        QTest::addRow("%s", word) << QString(word) << true;
+    for (const char* word : {"No", "False", "Nein", "falsch", "non", "Faux"})
+        QTest::addRow("%s", word) << QString(word) << false;
+}
+
+// An export made in German or French imports back under any session's language; a window's
+// check box writes True or False alone.
+void TestPseudoCatalog::yesAndNoOfEveryLanguage()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, yes);
+    const catalog::FieldDef& hard = *catalog::findTable("Book")->field("HardCover");
+    toolkit::TextForm file;
+    file.fileForms = true;
+    const toolkit::StoredValue v = toolkit::storedValueFromText(hard, text, file);
+    QCOMPARE(v.refusal, toolkit::TextRefusal::None);
+    QCOMPARE(v.value, QVariant(yes));
+    const bool typed = text.compare("True", Qt::CaseInsensitive) == 0 ||
+                       text.compare("False", Qt::CaseInsensitive) == 0;
+    QCOMPARE(toolkit::storedValueFromText(hard, text, {}).refusal == toolkit::TextRefusal::None,
+             typed);
 }
 
 void TestPseudoCatalog::backups()
