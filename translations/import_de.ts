@@ -152,15 +152,6 @@ IMDb und Letterboxd und von Tellico-Sammlungsdateien (.tc oder deren XML) in ein
 alle oder keine.</translation>
     </message>
     <message>
-        <source>Problems are listed on standard error as FILE:LINE: column: reason; any problem leaves
-the catalogue unchanged and the exit status is 1. See kestrova-import(1).
-</source>
-        <translation>Probleme werden auf der Standardfehlerausgabe als DATEI:ZEILE: Spalte: Grund aufgeführt;
-jedes Problem lässt den Katalog unverändert, und der Rückgabewert ist 1.
-Siehe kestrova-import(1).
-</translation>
-    </message>
-    <message>
         <source>The catalogue (default Media.mdb; created when missing).</source>
         <translation>Der Katalog (Vorgabe Media.mdb; wird angelegt, wenn er fehlt).</translation>
     </message>
@@ -255,6 +246,13 @@ Siehe kestrova-import(1).
             <numerusform>%n Zeile gelesen</numerusform>
             <numerusform>%n Zeilen gelesen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Problems are listed on standard error as FILE:LINE: column: reason; any problem leaves
+the catalogue unchanged and the exit status is 1. See kestrova-import(1).</source>
+        <translation>Probleme werden auf der Standardfehlerausgabe als DATEI:ZEILE: Spalte: Grund aufgeführt;
+jedes Problem lässt den Katalog unverändert, und der Rückgabewert ist 1.
+Siehe kestrova-import(1).</translation>
     </message>
 </context>
 <context>
@@ -594,6 +592,11 @@ Siehe kestrova-import(1).
     <message>
         <source>a second collection in one file; Tellico writes one, and the import reads one per file</source>
         <translation>eine zweite Sammlung in einer Datei; Tellico schreibt eine, und der Import liest eine je Datei</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>the column of the titles</comment>
+        <translation>Titel</translation>
     </message>
 </context>
 <context>

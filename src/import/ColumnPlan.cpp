@@ -139,7 +139,9 @@ ColumnPlan makePlan(const QStringList& headings, int headingLine, const Layout* 
         plan.columns.push_back(c);
     }
     if (plan.titleColumn < 0)
-        problem(headingLine, plan.tracks ? fieldCaption("Album") : fieldCaption("Title"),
+        problem(headingLine, plan.tracks ? fieldCaption("Album")
+                            : QCoreApplication::translate("import::Importer", "Name",
+                                                          "the column of the titles"),
                 plan.tracks
                     ? QCoreApplication::translate("import::Importer", "no column names the album")
                     : QCoreApplication::translate("import::Importer",

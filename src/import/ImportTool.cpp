@@ -22,7 +22,7 @@ const char Description[] = QT_TRANSLATE_NOOP(
 const char Epilogue[] = QT_TRANSLATE_NOOP(
     "import::ImportTool",
     "Problems are listed on standard error as FILE:LINE: column: reason; any problem leaves\n"
-    "the catalogue unchanged and the exit status is 1. See kestrova-import(1).\n");
+    "the catalogue unchanged and the exit status is 1. See kestrova-import(1).");
 
 QString translated(const char* text)
 {
@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
     if (!parser.parse(QCoreApplication::arguments()))
         return cli::usageError(parser.errorText());
     if (parser.isSet(help)) {
-        QTextStream(stdout) << cli::helpText(parser, "\n" + translated(Epilogue));
+        QTextStream(stdout) << cli::helpText(parser, "\n" + translated(Epilogue) + "\n");
         return 0;
     }
     if (parser.isSet(mediaType) && parser.value(mediaType).trimmed().isEmpty())
