@@ -624,15 +624,15 @@ Voir kestrova-import(1).</translation>
     <message numerus="yes">
         <source>%1: %n item(s) imported, %2 skipped as already there</source>
         <translation>
-            <numerusform>%1 : %n élément importé, %2 ignorés car déjà présents</numerusform>
-            <numerusform>%1 : %n éléments importés, %2 ignorés car déjà présents</numerusform>
+            <numerusform>%1 : %n élément importé ; déjà présents, ignorés : %2</numerusform>
+            <numerusform>%1 : %n éléments importés ; déjà présents, ignorés : %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n item(s) would be imported, %2 skipped as already there</source>
         <translation>
-            <numerusform>%1 : %n élément serait importé, %2 ignorés car déjà présents</numerusform>
-            <numerusform>%1 : %n éléments seraient importés, %2 ignorés car déjà présents</numerusform>
+            <numerusform>%1 : %n élément serait importé ; déjà présents, ignorés : %2</numerusform>
+            <numerusform>%1 : %n éléments seraient importés ; déjà présents, ignorés : %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">

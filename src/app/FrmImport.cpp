@@ -317,6 +317,9 @@ void FrmImport::fieldChanged()
             : fieldText(chosen);
         m_grdPreview->setHorizontalHeaderItem(i, new QTableWidgetItem(caption));
     }
+    // a field's caption may be longer than the file's heading, and longer still translated
+    m_grdColumns->resizeColumnToContents(1);
+    m_grdPreview->resizeColumnsToContents();
     m_cmdImport->setEnabled(false);
     m_rowsChecked = 0;
 }

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,10 +43,14 @@ bool writeFile(const QString& path, const QByteArray& data)
 // out: what the user would read in English in a translated program.
 QStringList unmarkedLines(const QString& text, QStringList data)
 {
-    static const QRegularExpression marked(QStringLiteral("\u27e6[^\u27e7]*\u27e7"));
+    // innermost first: an argument may be a translated text of its own
+    static const QRegularExpression marked(QStringLiteral("\u27e6[^\u27e6\u27e7]*\u27e7"));
     static const QRegularExpression option(QStringLiteral("(?<![\\w])--?[A-Za-z][\\w-]*"));
     QString rest = text;
-    rest.replace(marked, QStringLiteral("\u27e6\u27e7"));
+    for (QString before; before != rest;) {
+        before = rest;
+        rest.replace(marked, QStringLiteral(" "));
+    }
     std::sort(data.begin(), data.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (const QString& d : data)
@@ -85,15 +90,17 @@ Run importer(const QStringList& arguments, const QString& dir)
             QString::fromUtf8(child.readAllStandardError())};
 }
 
-// A spreadsheet of no known layout: a column of no field (Colour), and a year that is none.
+// A spreadsheet of no known layout: a column of no field (Colour), a title twice and a row short
+// of values.
 const QByteArray BooksWithAProblem = "Title,Author,Year published,Colour\n"
                                      "Dune,Frank Herbert,1965,red\n"
-                                     "Emma,Jane Austen,18x5,\n";
+                                     "Dune,Frank Herbert,1965,\n"
+                                     "Emma,Jane Austen\n";
 const QByteArray Books = "Title,Author,Year published,Colour\n"
                          "Dune,Frank Herbert,1965,red\n"
                          "Emma,Jane Austen,1815,\n";
 const QStringList BookData = {"Title", "Author", "Year published", "Colour", "Dune", "Emma",
-                              "18x5", "Frank Herbert", "Jane Austen", "red", "Novels"};
+                              "Frank Herbert", "Jane Austen", "red", "Novels"};
 
 // An album whose second track has no time that the track list keeps, by two artists.
 const QByteArray Albums =
@@ -215,7 +222,9 @@ void PseudoImportTest::windowThroughAnImport()
     auto* summary = window.findChild<QPlainTextEdit*>("txtSummary");
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY2(!import->isEnabled(), qPrintable(summary->toPlainText()));
-    QVERIFY2(summary->toPlainText().contains(csv + ":3:"), qPrintable(summary->toPlainText()));
+    QVERIFY2(summary->toPlainText().contains(csv + ":3:")
+                 && summary->toPlainText().contains(csv + ":4:"),
+             qPrintable(summary->toPlainText()));
     CHECK_WINDOW(window, data);
 
     QVERIFY(writeFile(csv, Books));
@@ -422,6 +431,15 @@ void PseudoImportTest::roomForLongerWords()
     QTest::keyClick(file, Qt::Key_Return);
     QCoreApplication::processEvents();
     checkRoom("with the file read");
+    // the grids' headings: the fields' captions over the file's columns
+    for (const char* name : {"grdColumns", "grdPreview"}) {
+        const QHeaderView* header = window.findChild<QTableWidget*>(name)->horizontalHeader();
+        for (int i = 0; i < header->count(); ++i) {
+            const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(i) >= header->fontMetrics().horizontalAdvance(text),
+                     qPrintable(QString("%1: %2").arg(name, text)));
+        }
+    }
     if (QTest::currentTestFailed())
         return;
     window.findChild<QComboBox*>("cboMediaType")->setCurrentText("Novels");
