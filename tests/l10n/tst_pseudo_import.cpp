@@ -75,12 +75,20 @@ struct Run {
     QString out, err;
 };
 
-// kestrova-import in the pseudo-language, in the directory given.
-Run importer(const QStringList& arguments, const QString& dir)
+// kestrova-import in the pseudo-language, or in the session's language given, in the directory
+// given.
+Run importer(const QStringList& arguments, const QString& dir, const QString& language = {})
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KESTROVA_TRANSLATION_FILE", pseudo::qmPath());
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(name);
+    if (language.isEmpty()) {
+        env.insert("KESTROVA_TRANSLATION_FILE", pseudo::qmPath());
+    } else {
+        env.insert("LANGUAGE", language);
+        env.insert("LANG", language + "_" + language.toUpper() + ".UTF-8");
+    }
     child.setProcessEnvironment(env);
     child.setWorkingDirectory(dir);
     child.start(bin("kestrova-import"), arguments);
@@ -128,6 +136,8 @@ private slots:
     void fileDialog();
     void commandLine_data();
     void commandLine();
+    void mapByTheSessionsWords_data();
+    void mapByTheSessionsWords();
     void roomForLongerWords_data();
     void roomForLongerWords();
 
@@ -394,6 +404,33 @@ void PseudoImportTest::commandLine()
         err = err.section('\n', 0, 0);
     const QStringList found = unmarkedLines(r.out + '\n' + err, data);
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n') + "\n---\n" + r.out + r.err));
+}
+
+void PseudoImportTest::mapByTheSessionsWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("line");
+    QTest::addRow("de, the German word") << "de" << "Autor" << "  Autor: 1 neu\n";
+    QTest::addRow("de, the importer's word") << "de" << "Author" << "  Autor: 1 neu\n";
+    QTest::addRow("fr, the French word") << "fr" << "auteur" << "  Auteur\u00a0: 1 nouveau\n";
+    QTest::addRow("en") << "en" << "Author" << "  Author: 1 new\n";
+}
+
+// --map names a field by the word the messages list in the session's language, or by the
+// importer's own; the summary names the lookup list in that language.
+void PseudoImportTest::mapByTheSessionsWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, field);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("writers.csv"), "Title,Writer\nDune,Frank Herbert\n"));
+    const Run r = importer({"--media-type", "Novels", "--kind", "Book", "--map",
+                            "Writer=" + field, "writers.csv"},
+                           dir.path(), language);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY2(r.out.contains(line), qPrintable(r.out));
 }
 
 void PseudoImportTest::roomForLongerWords_data()
