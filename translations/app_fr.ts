@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation>&amp;Fichier :</translation>
+        <translation>&amp;Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>C&amp;olumns:</source>
-        <translation>&amp;Colonnes :</translation>
+        <translation>&amp;Colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>First rows as they will be read</source>
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>First &amp;rows:</source>
-        <translation>Premières &amp;lignes :</translation>
+        <translation>Premières &amp;lignes&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation>&amp;Genre :</translation>
+        <translation>&amp;Genre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Media type:</source>
-        <translation>&amp;Type de média :</translation>
+        <translation>&amp;Type de média&#xa0;:</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>S&amp;ummary:</source>
-        <translation>&amp;Résumé :</translation>
+        <translation>&amp;Résumé&#xa0;:</translation>
     </message>
     <message>
         <source>Rows read</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Recognised: the %1 layout, %2 items.</source>
-        <translation>Reconnu : le format %1, éléments du genre %2.</translation>
+        <translation>Reconnu&#xa0;: le format %1, éléments du genre %2.</translation>
     </message>
     <message>
         <source>%1 (left out)</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Cancelled: nothing was stored; the catalogue is as it was.</source>
-        <translation>Annulé : rien n&apos;a été enregistré ; le catalogue est tel qu&apos;il était.</translation>
+        <translation>Annulé&#xa0;: rien n&apos;a été enregistré&#xa0;; le catalogue est tel qu&apos;il était.</translation>
     </message>
 </context>
 </TS>

@@ -146,14 +146,14 @@
         <source>Brings the items of CSV files (a heading row; comma, semicolon or tab; UTF-8 or UTF-16),
 of the exports of Goodreads, LibraryThing, calibre, Discogs, IMDb and Letterboxd, and of
 Tellico collection files (.tc or their XML) into a catalogue, all of them or none.</source>
-        <translation>Ajoute à un catalogue les éléments de fichiers CSV (une ligne d&apos;en-têtes ; virgule,
-point-virgule ou tabulation ; UTF-8 ou UTF-16), des exports de Goodreads, LibraryThing,
+        <translation>Ajoute à un catalogue les éléments de fichiers CSV (une ligne d&apos;en-têtes&#xa0;; virgule,
+point-virgule ou tabulation&#xa0;; UTF-8 ou UTF-16), des exports de Goodreads, LibraryThing,
 calibre, Discogs, IMDb et Letterboxd, et des fichiers de collection Tellico (.tc ou leur XML),
 tous ou aucun.</translation>
     </message>
     <message>
         <source>The catalogue (default Media.mdb; created when missing).</source>
-        <translation>Le catalogue (par défaut Media.mdb ; créé s&apos;il manque).</translation>
+        <translation>Le catalogue (par défaut Media.mdb&#xa0;; créé s&apos;il manque).</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -162,7 +162,7 @@ tous ou aucun.</translation>
     </message>
     <message>
         <source>The media type of the rows without a &quot;Media type&quot; column of their own.</source>
-        <translation>Le type de média des lignes sans colonne « Media type » propre.</translation>
+        <translation>Le type de média des lignes sans colonne «&#xa0;Media type&#xa0;» propre.</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -170,7 +170,7 @@ tous ou aucun.</translation>
     </message>
     <message>
         <source>Book, Music or Movie: creates the media type when missing (known layouts and Tellico files bring their own); an existing one must be of this kind.</source>
-        <translation>Book, Music ou Movie : crée le type de média s&apos;il manque (les formats connus et les fichiers Tellico apportent le leur) ; un type existant doit être de ce genre.</translation>
+        <translation>Book, Music ou Movie : crée le type de média s&apos;il manque (les formats connus et les fichiers Tellico apportent le leur)&#xa0;; un type existant doit être de ce genre.</translation>
     </message>
     <message>
         <source>KIND</source>
@@ -186,7 +186,7 @@ tous ou aucun.</translation>
     </message>
     <message>
         <source>Read the column HEADING into FIELD (Title, Author, Memo, ...); may be given several times.</source>
-        <translation>Lire la colonne EN-TÊTE dans CHAMP (Title, Author, Memo, ...) ; peut être donné plusieurs fois.</translation>
+        <translation>Lire la colonne EN-TÊTE dans CHAMP (Title, Author, Memo, ...)&#xa0;; peut être donné plusieurs fois.</translation>
     </message>
     <message>
         <source>HEADING=FIELD</source>
@@ -250,7 +250,7 @@ tous ou aucun.</translation>
     <message>
         <source>Problems are listed on standard error as FILE:LINE: column: reason; any problem leaves
 the catalogue unchanged and the exit status is 1. See kestrova-import(1).</source>
-        <translation>Les problèmes sont listés sur la sortie d&apos;erreur sous la forme FICHIER:LIGNE: colonne: raison ;
+        <translation>Les problèmes sont listés sur la sortie d&apos;erreur sous la forme FICHIER:LIGNE: colonne: raison&#xa0;;
 tout problème laisse le catalogue inchangé et le code de sortie vaut 1.
 Voir kestrova-import(1).</translation>
     </message>
@@ -259,7 +259,7 @@ Voir kestrova-import(1).</translation>
     <name>import::Importer</name>
     <message>
         <source>--map names %1, which no %2 field is called; the fields are: %3</source>
-        <translation>--map nomme %1, mais aucun champ du genre %2 ne porte ce nom ; les champs sont : %3</translation>
+        <translation>--map nomme %1, mais aucun champ du genre %2 ne porte ce nom&#xa0;; les champs sont : %3</translation>
     </message>
     <message>
         <source>the %1 export has no such column (--strict)</source>
@@ -267,7 +267,7 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>no %1 field has this heading; the headings understood are: %2</source>
-        <translation>aucun champ du genre %1 n&apos;a cet en-tête ; les en-têtes compris sont : %2</translation>
+        <translation>aucun champ du genre %1 n&apos;a cet en-tête&#xa0;; les en-têtes compris sont : %2</translation>
     </message>
     <message>
         <source>a second column for %1</source>
@@ -279,7 +279,7 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>no column holds the title; name one &quot;Name&quot; or &quot;Title&quot;, or give --map HEADING=Title</source>
-        <translation>aucune colonne ne contient le titre ; nommez-en une « Name » ou « Title », ou donnez --map EN-TÊTE=Title</translation>
+        <translation>aucune colonne ne contient le titre&#xa0;; nommez-en une «&#xa0;Name&#xa0;» ou «&#xa0;Title&#xa0;», ou donnez --map EN-TÊTE=Title</translation>
     </message>
     <message>
         <source>file</source>
@@ -296,11 +296,11 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>the text is not UTF-8; save the spreadsheet as CSV UTF-8</source>
-        <translation>le texte n&apos;est pas en UTF-8 ; enregistrez le tableur en CSV UTF-8</translation>
+        <translation>le texte n&apos;est pas en UTF-8&#xa0;; enregistrez le tableur en CSV UTF-8</translation>
     </message>
     <message>
         <source>a value is longer than %1 characters, more than any field keeps; the file is not a spreadsheet of a collection</source>
-        <translation>une valeur dépasse %1 caractères, plus que ne garde aucun champ ; le fichier n&apos;est pas le tableau d&apos;une collection</translation>
+        <translation>une valeur dépasse %1 caractères, plus que ne garde aucun champ&#xa0;; le fichier n&apos;est pas le tableau d&apos;une collection</translation>
     </message>
     <message>
         <source>a quoted value is not closed</source>
@@ -308,7 +308,7 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>text follows a closing quote; a quote inside a quoted value is written twice</source>
-        <translation>du texte suit un guillemet fermant ; un guillemet à l&apos;intérieur d&apos;une valeur entre guillemets s&apos;écrit deux fois</translation>
+        <translation>du texte suit un guillemet fermant&#xa0;; un guillemet à l&apos;intérieur d&apos;une valeur entre guillemets s&apos;écrit deux fois</translation>
     </message>
     <message>
         <source>a record has more than %1 values</source>
@@ -343,11 +343,11 @@ Voir kestrova-import(1).</translation>
     <message>
         <source>%1 (others): %2</source>
         <extracomment>kept in the memo: the names of a cell after the first one, which was taken</extracomment>
-        <translation>%1 (autres) : %2</translation>
+        <translation>%1 (autres)&#xa0;: %2</translation>
     </message>
     <message>
         <source>the name has %1 characters; a name in the list %2 takes at most %3%4</source>
-        <translation>le nom a %1 caractères ; un nom de la liste %2 en compte au plus %3%4</translation>
+        <translation>le nom a %1 caractères&#xa0;; un nom de la liste %2 en compte au plus %3%4</translation>
     </message>
     <message>
         <source>%1 is not a playing time below 100 hours, such as 1:02:30 or 45:10%2</source>
@@ -359,7 +359,7 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>the title has %1 characters; a track title takes at most %2</source>
-        <translation>le nom a %1 caractères ; un nom de piste en compte au plus %2</translation>
+        <translation>le nom a %1 caractères&#xa0;; un nom de piste en compte au plus %2</translation>
     </message>
     <message>
         <source>%1 is not a track time such as 4:35</source>
@@ -372,7 +372,7 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>the album has %1 tracks; an album holds at most 999</source>
-        <translation>l&apos;album a %1 pistes ; un album en contient au plus 999</translation>
+        <translation>l&apos;album a %1 pistes&#xa0;; un album en contient au plus 999</translation>
     </message>
     <message>
         <source>the track times add up to 100 hours or more, longer than an album&apos;s playing time can hold</source>
@@ -380,19 +380,19 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>the title is empty; every item needs one</source>
-        <translation>le titre est vide ; chaque élément en a besoin</translation>
+        <translation>le titre est vide&#xa0;; chaque élément en a besoin</translation>
     </message>
     <message>
         <source>the row names no media type; give --media-type NAME (in %1)</source>
-        <translation>la ligne ne nomme aucun type de média ; donnez --media-type NOM (dans %1)</translation>
+        <translation>la ligne ne nomme aucun type de média&#xa0;; donnez --media-type NOM (dans %1)</translation>
     </message>
     <message>
         <source>%1 is already in the media type &quot;%2&quot; (--skip-existing leaves such items out)</source>
-        <translation>%1 est déjà dans le type de média « %2 » (--skip-existing ignore ces éléments)</translation>
+        <translation>%1 est déjà dans le type de média «&#xa0;%2&#xa0;» (--skip-existing ignore ces éléments)</translation>
     </message>
     <message>
         <source>%1 stands twice in the import; the first is at %2:%3</source>
-        <translation>%1 figure deux fois dans l&apos;importation ; le premier est en %2:%3</translation>
+        <translation>%1 figure deux fois dans l&apos;importation&#xa0;; le premier est en %2:%3</translation>
     </message>
     <message>
         <source>%1 is not a track number (in %2)</source>
@@ -404,7 +404,7 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>no album %1 in the catalogue; import the albums (the Music Detail report&apos;s CSV) first, or in the same command before this file</source>
-        <translation>aucun album %1 dans le catalogue ; importez d&apos;abord les albums (le CSV du rapport « Music Detail »), ou dans la même commande avant ce fichier</translation>
+        <translation>aucun album %1 dans le catalogue&#xa0;; importez d&apos;abord les albums (le CSV du rapport «&#xa0;Music Detail&#xa0;»), ou dans la même commande avant ce fichier</translation>
     </message>
     <message>
         <source>an XML document that is not a Tellico collection</source>
@@ -412,7 +412,7 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>The media type &quot;%1&quot; has a kind (%2) that no item table belongs to; repair the catalogue first.</source>
-        <translation>Le type de média « %1 » a un genre (%2) auquel n&apos;appartient aucune table d&apos;éléments ; réparez d&apos;abord le catalogue.</translation>
+        <translation>Le type de média «&#xa0;%1&#xa0;» a un genre (%2) auquel n&apos;appartient aucune table d&apos;éléments&#xa0;; réparez d&apos;abord le catalogue.</translation>
     </message>
     <message>
         <source>--kind %1: the kinds are %2.</source>
@@ -420,7 +420,7 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>The media type &quot;%1&quot; holds %2 items, not %3 items; leave out --kind or name another media type.</source>
-        <translation>Le type de média « %1 » contient des éléments du genre %2, pas %3 ; omettez --kind ou nommez un autre type de média.</translation>
+        <translation>Le type de média «&#xa0;%1&#xa0;» contient des éléments du genre %2, pas %3&#xa0;; omettez --kind ou nommez un autre type de média.</translation>
     </message>
     <message>
         <source>collection</source>
@@ -429,27 +429,27 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>a collection of %1 items cannot go into the media type &quot;%2&quot;, which holds %3 items</source>
-        <translation>une collection d&apos;éléments du genre %1 ne peut aller dans le type de média « %2 », qui contient des éléments du genre %3</translation>
+        <translation>une collection d&apos;éléments du genre %1 ne peut aller dans le type de média «&#xa0;%2&#xa0;», qui contient des éléments du genre %3</translation>
     </message>
     <message>
         <source>a file of the %1 layout of %2 items cannot go into the media type &quot;%3&quot;, which holds %4 items</source>
-        <translation>un fichier au format %1 d&apos;éléments du genre %2 ne peut aller dans le type de média « %3 », qui contient des éléments du genre %4</translation>
+        <translation>un fichier au format %1 d&apos;éléments du genre %2 ne peut aller dans le type de média «&#xa0;%3&#xa0;», qui contient des éléments du genre %4</translation>
     </message>
     <message>
         <source>the file holds %1 items (%2), not %3 items; leave out --kind</source>
-        <translation>le fichier contient des éléments du genre %1 (%2), pas %3 ; omettez --kind</translation>
+        <translation>le fichier contient des éléments du genre %1 (%2), pas %3&#xa0;; omettez --kind</translation>
     </message>
     <message>
         <source>The media type &quot;%1&quot; does not exist and %2 does not say what it holds; give --kind Book, --kind Music or --kind Movie to create it.</source>
-        <translation>Le type de média « %1 » n&apos;existe pas et %2 ne dit pas ce qu&apos;il contient ; donnez --kind Book, --kind Music ou --kind Movie pour le créer.</translation>
+        <translation>Le type de média «&#xa0;%1&#xa0;» n&apos;existe pas et %2 ne dit pas ce qu&apos;il contient&#xa0;; donnez --kind Book, --kind Music ou --kind Movie pour le créer.</translation>
     </message>
     <message>
         <source>the media type &quot;%1&quot; holds other items than %2 items</source>
-        <translation>le type de média « %1 » contient d&apos;autres éléments que ceux du genre %2</translation>
+        <translation>le type de média «&#xa0;%1&#xa0;» contient d&apos;autres éléments que ceux du genre %2</translation>
     </message>
     <message>
         <source>a media type&apos;s name takes 1 to %1 characters; &quot;%2&quot; has %3</source>
-        <translation>le nom d&apos;un type de média compte de 1 à %1 caractères ; « %2 » en a %3</translation>
+        <translation>le nom d&apos;un type de média compte de 1 à %1 caractères&#xa0;; «&#xa0;%2&#xa0;» en a %3</translation>
     </message>
     <message>
         <source>dates</source>
@@ -458,7 +458,7 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>the dates can be read day first or month first (such as 03/05/2024); give --date-order DMY or --date-order MDY</source>
-        <translation>les dates peuvent se lire jour en premier ou mois en premier (comme 03/05/2024) ; donnez --date-order DMY ou --date-order MDY</translation>
+        <translation>les dates peuvent se lire jour en premier ou mois en premier (comme 03/05/2024)&#xa0;; donnez --date-order DMY ou --date-order MDY</translation>
     </message>
     <message>
         <source>there is no such file</source>
@@ -475,23 +475,23 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>the file is empty; the first line names the columns</source>
-        <translation>le fichier est vide ; la première ligne nomme les colonnes</translation>
+        <translation>le fichier est vide&#xa0;; la première ligne nomme les colonnes</translation>
     </message>
     <message>
         <source>the file has no &quot;Media type&quot; column; give --media-type NAME</source>
-        <translation>le fichier n&apos;a pas de colonne « Media type » ; donnez --media-type NOM</translation>
+        <translation>le fichier n&apos;a pas de colonne «&#xa0;Media type&#xa0;»&#xa0;; donnez --media-type NOM</translation>
     </message>
     <message>
         <source>The catalogue &quot;%1&quot; appeared while the import ran; nothing was stored. Run the import again.</source>
-        <translation>Le catalogue « %1 » est apparu pendant l&apos;importation ; rien n&apos;a été enregistré. Relancez l&apos;importation.</translation>
+        <translation>Le catalogue «&#xa0;%1&#xa0;» est apparu pendant l&apos;importation&#xa0;; rien n&apos;a été enregistré. Relancez l&apos;importation.</translation>
     </message>
     <message>
         <source>The new catalogue cannot be given the name &quot;%1&quot;.</source>
-        <translation>Le nouveau catalogue ne peut recevoir le nom « %1 ».</translation>
+        <translation>Le nouveau catalogue ne peut recevoir le nom «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The catalogue &quot;%1&quot; does not exist and cannot be created in its folder (%2).</source>
-        <translation>Le catalogue « %1 » n&apos;existe pas et ne peut être créé dans son dossier (%2).</translation>
+        <translation>Le catalogue «&#xa0;%1&#xa0;» n&apos;existe pas et ne peut être créé dans son dossier (%2).</translation>
     </message>
     <message>
         <source>not a readable zip archive (%1)</source>
@@ -543,11 +543,11 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>the document declares the entity &quot;%1&quot; as the outside resource %2; a Tellico file names no other file, and the import reads none</source>
-        <translation>le document déclare l&apos;entité « %1 » comme la ressource externe %2 ; un fichier Tellico ne nomme aucun autre fichier, et l&apos;importation n&apos;en lit aucun</translation>
+        <translation>le document déclare l&apos;entité «&#xa0;%1&#xa0;» comme la ressource externe %2&#xa0;; un fichier Tellico ne nomme aucun autre fichier, et l&apos;importation n&apos;en lit aucun</translation>
     </message>
     <message>
         <source>the document declares entities (&quot;%1&quot;); a Tellico file declares none, and the import expands none</source>
-        <translation>le document déclare des entités (« %1 ») ; un fichier Tellico n&apos;en déclare aucune, et l&apos;importation n&apos;en développe aucune</translation>
+        <translation>le document déclare des entités («&#xa0;%1&#xa0;»)&#xa0;; un fichier Tellico n&apos;en déclare aucune, et l&apos;importation n&apos;en développe aucune</translation>
     </message>
     <message>
         <source>not a Tellico document (its first element is not &lt;tellico&gt;)</source>
@@ -563,11 +563,11 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source>the file holds a Tellico collection of %1, which has no kind of item here; only books, videos and music can be imported</source>
-        <translation>le fichier contient une collection Tellico « %1 », qui n&apos;a pas de genre d&apos;élément ici ; seuls les livres, les vidéos et la musique peuvent être importés</translation>
+        <translation>le fichier contient une collection Tellico «&#xa0;%1&#xa0;», qui n&apos;a pas de genre d&apos;élément ici&#xa0;; seuls les livres, les vidéos et la musique peuvent être importés</translation>
     </message>
     <message>
         <source>tellico.xml inflates to more than %1 times the archive&apos;s size (at most %2 MB); the archive is not a collection file</source>
-        <translation>tellico.xml se décompresse à plus de %1 fois la taille de l&apos;archive (au plus %2 Mo) ; l&apos;archive n&apos;est pas un fichier de collection</translation>
+        <translation>tellico.xml se décompresse à plus de %1 fois la taille de l&apos;archive (au plus %2 Mo)&#xa0;; l&apos;archive n&apos;est pas un fichier de collection</translation>
     </message>
     <message>
         <source>a value is longer than %1 MB, more than any field keeps</source>
@@ -587,11 +587,11 @@ Voir kestrova-import(1).</translation>
     </message>
     <message>
         <source> (in the entry %1, &quot;%2&quot;)</source>
-        <translation> (dans l&apos;entrée %1, « %2 »)</translation>
+        <translation> (dans l&apos;entrée %1, «&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>a second collection in one file; Tellico writes one, and the import reads one per file</source>
-        <translation>une deuxième collection dans un fichier ; Tellico en écrit une, et l&apos;importation en lit une par fichier</translation>
+        <translation>une deuxième collection dans un fichier&#xa0;; Tellico en écrit une, et l&apos;importation en lit une par fichier</translation>
     </message>
     <message>
         <source>Name</source>
@@ -603,64 +603,64 @@ Voir kestrova-import(1).</translation>
     <name>import::Summary</name>
     <message>
         <source>%1:%2: %3 of &quot;%4&quot;: %5</source>
-        <translation>%1:%2: %3 de « %4 » : %5</translation>
+        <translation>%1:%2: %3 de «&#xa0;%4&#xa0;»&#xa0;: %5</translation>
     </message>
     <message>
         <source>Dry run: everything was checked and nothing stored.</source>
-        <translation>Simulation : tout a été vérifié et rien enregistré.</translation>
+        <translation>Simulation&#xa0;: tout a été vérifié et rien enregistré.</translation>
     </message>
     <message>
         <source>Read as a known layout: %1</source>
-        <translation>Lu comme un format connu : %1</translation>
+        <translation>Lu comme un format connu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Media type &quot;%1&quot; (%2), new, of %3:</source>
-        <translation>Type de média « %1 » (%2), nouveau, de %3 :</translation>
+        <translation>Type de média «&#xa0;%1&#xa0;» (%2), nouveau, de %3&#xa0;:</translation>
     </message>
     <message>
         <source>Media type &quot;%1&quot; (%2) of %3:</source>
-        <translation>Type de média « %1 » (%2) de %3 :</translation>
+        <translation>Type de média «&#xa0;%1&#xa0;» (%2) de %3&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n item(s) imported, %2 skipped as already there</source>
         <translation>
-            <numerusform>%1 : %n élément importé ; déjà présents, ignorés : %2</numerusform>
-            <numerusform>%1 : %n éléments importés ; déjà présents, ignorés : %2</numerusform>
+            <numerusform>%1&#xa0;: %n élément importé&#xa0;; déjà présents, ignorés&#xa0;: %2</numerusform>
+            <numerusform>%1&#xa0;: %n éléments importés&#xa0;; déjà présents, ignorés&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n item(s) would be imported, %2 skipped as already there</source>
         <translation>
-            <numerusform>%1 : %n élément serait importé ; déjà présents, ignorés : %2</numerusform>
-            <numerusform>%1 : %n éléments seraient importés ; déjà présents, ignorés : %2</numerusform>
+            <numerusform>%1&#xa0;: %n élément serait importé&#xa0;; déjà présents, ignorés&#xa0;: %2</numerusform>
+            <numerusform>%1&#xa0;: %n éléments seraient importés&#xa0;; déjà présents, ignorés&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tracks: %n track(s)</source>
         <translation>
-            <numerusform>Pistes : %n piste</numerusform>
-            <numerusform>Pistes : %n pistes</numerusform>
+            <numerusform>Pistes&#xa0;: %n piste</numerusform>
+            <numerusform>Pistes&#xa0;: %n pistes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tracks: %n of the albums&apos; empty track rows filled in</source>
         <translation>
-            <numerusform>Pistes : %n ligne de piste vide des albums remplie</numerusform>
-            <numerusform>Pistes : %n lignes de piste vides des albums remplies</numerusform>
+            <numerusform>Pistes&#xa0;: %n ligne de piste vide des albums remplie</numerusform>
+            <numerusform>Pistes&#xa0;: %n lignes de piste vides des albums remplies</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n new</source>
         <translation>
-            <numerusform>%1 : %n nouveau</numerusform>
-            <numerusform>%1 : %n nouveaux</numerusform>
+            <numerusform>%1&#xa0;: %n nouveau</numerusform>
+            <numerusform>%1&#xa0;: %n nouveaux</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n would be new</source>
         <translation>
-            <numerusform>%1 : %n serait nouveau</numerusform>
-            <numerusform>%1 : %n seraient nouveaux</numerusform>
+            <numerusform>%1&#xa0;: %n serait nouveau</numerusform>
+            <numerusform>%1&#xa0;: %n seraient nouveaux</numerusform>
         </translation>
     </message>
     <message>
@@ -670,8 +670,8 @@ Voir kestrova-import(1).</translation>
     <message numerus="yes">
         <source>%n value(s) shortened with &quot;…&quot;, the full text kept in the Memo where it fits:</source>
         <translation>
-            <numerusform>%n valeur raccourcie par « … », le texte entier gardé dans le Mémo où il tient :</numerusform>
-            <numerusform>%n valeurs raccourcies par « … », le texte entier gardé dans le Mémo où il tient :</numerusform>
+            <numerusform>%n valeur raccourcie par «&#xa0;…&#xa0;», le texte entier gardé dans le Mémo où il tient&#xa0;:</numerusform>
+            <numerusform>%n valeurs raccourcies par «&#xa0;…&#xa0;», le texte entier gardé dans le Mémo où il tient&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -681,40 +681,40 @@ Voir kestrova-import(1).</translation>
     <message numerus="yes">
         <source>%n cell(s) hold(s) several names; the first was taken, the others kept in the Memo:</source>
         <translation>
-            <numerusform>%n cellule contient plusieurs noms ; le premier a été pris, les autres gardés dans le Mémo :</numerusform>
-            <numerusform>%n cellules contiennent plusieurs noms ; le premier a été pris, les autres gardés dans le Mémo :</numerusform>
+            <numerusform>%n cellule contient plusieurs noms&#xa0;; le premier a été pris, les autres gardés dans le Mémo&#xa0;:</numerusform>
+            <numerusform>%n cellules contiennent plusieurs noms&#xa0;; le premier a été pris, les autres gardés dans le Mémo&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>Columns left out (no field here; choose one in Columns to read it):</source>
-        <translation>Colonnes ignorées (aucun champ ici ; choisissez-en un dans Colonnes pour la lire) :</translation>
+        <translation>Colonnes ignorées (aucun champ ici&#xa0;; choisissez-en un dans Colonnes pour la lire)&#xa0;:</translation>
     </message>
     <message>
         <source>Columns left out (no field here; --map HEADING=FIELD reads one):</source>
-        <translation>Colonnes ignorées (aucun champ ici ; --map EN-TÊTE=CHAMP en lit une) :</translation>
+        <translation>Colonnes ignorées (aucun champ ici&#xa0;; --map EN-TÊTE=CHAMP en lit une)&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot;: %n value(s)</source>
         <translation>
-            <numerusform>« %1 » : %n valeur</numerusform>
-            <numerusform>« %1 » : %n valeurs</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;»&#xa0;: %n valeur</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;»&#xa0;: %n valeurs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; (%n value(s))</source>
         <translation>
-            <numerusform>« %1 » (%n valeur)</numerusform>
-            <numerusform>« %1 » (%n valeurs)</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» (%n valeur)</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» (%n valeurs)</numerusform>
         </translation>
     </message>
     <message>
         <source>Columns left out as chosen: %1</source>
         <extracomment>the list of the columns&apos; headings follows, joined by commas</extracomment>
-        <translation>Colonnes ignorées comme choisi : %1</translation>
+        <translation>Colonnes ignorées comme choisi&#xa0;: %1</translation>
     </message>
     <message>
         <source>Columns left out by --ignore: %1</source>
-        <translation>Colonnes ignorées par --ignore : %1</translation>
+        <translation>Colonnes ignorées par --ignore&#xa0;: %1</translation>
     </message>
     <message>
         <source>The catalogue %1 was created.</source>
@@ -744,17 +744,17 @@ Voir kestrova-import(1).</translation>
     <message>
         <source>%1 in %2; nothing was stored.</source>
         <extracomment>%1 is the count of the problems, %2 that of the rows read</extracomment>
-        <translation>%1 dans %2 ; rien n&apos;a été enregistré.</translation>
+        <translation>%1 dans %2&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>%1 in %2; nothing would be stored:</source>
         <extracomment>%1 is the count of the problems, %2 that of the rows read; the problems follow</extracomment>
-        <translation>%1 dans %2 ; rien ne serait enregistré :</translation>
+        <translation>%1 dans %2&#xa0;; rien ne serait enregistré&#xa0;:</translation>
     </message>
     <message>
         <source>%1 in %2; nothing was stored:</source>
         <extracomment>%1 is the count of the problems, %2 that of the rows read; the problems follow</extracomment>
-        <translation>%1 dans %2 ; rien n&apos;a été enregistré :</translation>
+        <translation>%1 dans %2&#xa0;; rien n&apos;a été enregistré&#xa0;:</translation>
     </message>
 </context>
 </TS>
