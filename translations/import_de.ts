@@ -206,7 +206,7 @@ alle oder keine.</translation>
     </message>
     <message>
         <source>How dates such as 03/05/2024 are read: DMY, MDY or YMD.</source>
-        <translation>Wie Daten wie 03/05/2024 gelesen werden: DMY, MDY oder YMD.</translation>
+        <translation>Wie Datumsangaben wie 03/05/2024 gelesen werden: DMY, MDY oder YMD.</translation>
     </message>
     <message>
         <source>ORDER</source>
@@ -454,11 +454,11 @@ Siehe kestrova-import(1).</translation>
     <message>
         <source>dates</source>
         <comment>where a problem is</comment>
-        <translation>Daten</translation>
+        <translation>Datumsangaben</translation>
     </message>
     <message>
         <source>the dates can be read day first or month first (such as 03/05/2024); give --date-order DMY or --date-order MDY</source>
-        <translation>die Daten lassen sich mit dem Tag oder dem Monat zuerst lesen (wie 03/05/2024); --date-order DMY oder --date-order MDY angeben</translation>
+        <translation>die Datumsangaben lassen sich mit dem Tag oder dem Monat zuerst lesen (wie 03/05/2024); --date-order DMY oder --date-order MDY angeben</translation>
     </message>
     <message>
         <source>there is no such file</source>
