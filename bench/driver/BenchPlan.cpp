@@ -94,29 +94,36 @@ QString BenchPlan::scratch(const QString& name, const QString& catalogue, bool c
 BenchPlan::Measured BenchPlan::child(const QString& caseName, const QString& side,
                                      const QString& dir, const QString& source)
 {
-    QStringList args{"--child", caseName, "--side", side, "--runs", QString::number(m_o.runs)};
+    // A first opening happens once in a process: each run, program and reference alike, is
+    // the first of a process of its own, so both sides meet the same cold caches.
+    const bool firstOfProcess = caseName.endsWith("-first");
+    const int processes = firstOfProcess ? m_o.runs : 1;
+    QStringList args{"--child", caseName, "--side", side, "--runs",
+                     QString::number(firstOfProcess ? 1 : m_o.runs)};
     if (!source.isEmpty())
         args << "--source" << source;
-    const ChildResult r = runChild(QCoreApplication::applicationFilePath(), args, dir);
     Measured m;
-    if (r.exitCode == CaseUnavailable) {
-        m.note = "window not in this build: " + r.errors.trimmed();
-        return m;
-    }
-    if (r.exitCode != CaseDone) {
-        m.note = "failed: " + r.errors.trimmed().left(160);
-        progress(caseName + " " + side + " failed: " + r.errors.trimmed());
-        return m;
-    }
     std::vector<double> times;
-    for (const QString& line : r.output.split('\n'))
-        if (line.startsWith("ms "))
-            for (const QString& t : line.mid(3).split(' ', Qt::SkipEmptyParts))
-                times.push_back(t.toDouble());
+    for (int p = 0; p < processes; ++p) {
+        const ChildResult r = runChild(QCoreApplication::applicationFilePath(), args, dir);
+        if (r.exitCode == CaseUnavailable) {
+            m.note = "window not in this build: " + r.errors.trimmed();
+            return m;
+        }
+        if (r.exitCode != CaseDone) {
+            m.note = "failed: " + r.errors.trimmed().left(160);
+            progress(caseName + " " + side + " failed: " + r.errors.trimmed());
+            return m;
+        }
+        for (const QString& line : r.output.split('\n'))
+            if (line.startsWith("ms "))
+                for (const QString& t : line.mid(3).split(' ', Qt::SkipEmptyParts))
+                    times.push_back(t.toDouble());
+        m.mb = std::max(m.mb.value_or(0), r.peakMb);
+    }
     m.ms = median(times);
     if (!times.empty())
         m.bestMs = *std::min_element(times.begin(), times.end());
-    m.mb = r.peakMb;
     return m;
 }
 

@@ -204,7 +204,10 @@ std::vector<double> runReferenceCase(const CaseArgs& a)
                 bookLookups(db, book);
         });
     }
-    if (n == "lookup-load" || n == "lookup-load-first") // the author list in name order
+    // the author list in name order; for the first opening the one run of a fresh process, on
+    // a connection whose schema is read (as the program's is by its start-up) and whose page
+    // cache is cold
+    if (n == "lookup-load" || n == "lookup-load-first")
         return repeat(a.runs, [&] {
             db.stepAll("SELECT \"AuthorID\", \"Author\" FROM \"Author\" ORDER BY \"Author\"");
         });

@@ -113,9 +113,11 @@ void RepairCatalog(const QString& file, int lockWaitMs)
         toolkit::Hourglass hourglass;
         RepairProgress progress;
         try {
-            backup::backupBefore(file, backup::Kind::BeforeRepair);
+            std::optional<quint32> checkedAt;
+            backup::backupBefore(file, backup::Kind::BeforeRepair, &checkedAt);
             catalog::CatalogRepair repair(file, CompactFileName, lockWaitMs);
             repair.setWatch(&progress.watch);
+            repair.setCheckedAt(checkedAt);
             repair.repair();
             damagedCopy = repair.damagedCopy();
             damaged = repair.wasDamaged();

@@ -208,7 +208,8 @@ QString backupFolder(const QString& catalogPath)
 
 namespace {
 
-QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked)
+QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked,
+                       std::optional<quint32>* checkedAt = nullptr)
 {
     const QString what = whatFor(catalogPath);
     const QByteArray catalogFile = QFile::encodeName(catalogPath);
@@ -259,9 +260,12 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
         // not a member of the catalogue's group: the backup keeps ours
     }
 
-    const qint64 takenNs = catalog::copyCatalog(catalogPath, tempPath);
+    std::optional<quint32> counter;
+    const qint64 takenNs = catalog::copyCatalog(catalogPath, tempPath, &counter);
+    bool checked = false;
     try {
         catalog::checkCatalogCopy(tempPath, base);
+        checked = true;
     } catch (const EngineError& e) {
         if (!keepUnchecked)
             throw EngineError(e.number(),
@@ -289,6 +293,8 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
             ::unlink(temp.constData());
             ::close(fd);
             syncFolder(folderPath);
+            if (checkedAt && checked)
+                *checkedAt = counter;
             return path;
         }
         if (errno != EEXIST) {
@@ -307,9 +313,9 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
 
 } // namespace
 
-QString makeBackup(const QString& catalogPath, Kind kind)
+QString makeBackup(const QString& catalogPath, Kind kind, std::optional<quint32>* checkedAt)
 {
-    const QString path = makeBackupFile(catalogPath, kind, false);
+    const QString path = makeBackupFile(catalogPath, kind, false, checkedAt);
     rotate(catalogPath, kind);
     return path;
 }
@@ -376,10 +382,10 @@ QString makeAutomaticBackupIfDue(const QString& catalogPath)
     return makeBackup(catalogPath, Kind::Automatic);
 }
 
-QString backupBefore(const QString& catalogPath, Kind kind)
+QString backupBefore(const QString& catalogPath, Kind kind, std::optional<quint32>* checkedAt)
 {
     try {
-        return makeBackup(catalogPath, kind);
+        return makeBackup(catalogPath, kind, checkedAt);
     } catch (const EngineError& e) {
         if (!isCatalogFault(e))
             notice(e.text());

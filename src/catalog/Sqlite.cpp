@@ -214,7 +214,7 @@ void startStep(StepGuard* g)
 {
     if (!g)
         return;
-    g->step.start();
+    ++g->steps;
     g->stoppedFor = 0;
 }
 
@@ -244,7 +244,12 @@ int onProgress(void* context)
         g->stoppedFor = ErrCancelled;
         return 1;
     }
-    if (g->step.isValid() && g->step.elapsed() > g->boundMs) {
+    if (g->timedStep != g->steps) { // the first call within this step: it began just now
+        g->timedStep = g->steps;
+        g->step.start();
+        return 0;
+    }
+    if (g->step.elapsed() > g->boundMs) {
         g->stoppedFor = ErrTooLong;
         return 1;
     }

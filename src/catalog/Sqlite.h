@@ -176,7 +176,11 @@ private:
 
 // What a connection's progress handler watches: the step under way, and the user's watch.
 struct StepGuard {
-    QElapsedTimer step;  // started by each step
+    // Each step counts itself; the progress handler starts the clock when it first sees a new
+    // count. Reading the clock at every step cost a quarter of a fill of 10,000 short rows.
+    QElapsedTimer step;
+    quint64 steps = 0;
+    quint64 timedStep = 0;
     int boundMs = Connection::DefaultStepBoundMs;
     WorkWatch* watch = nullptr;
     int stoppedFor = 0; // the error number of the last interruption: ErrCancelled, ErrTooLong

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTest>
 
 namespace {
@@ -51,6 +52,7 @@ private slots:
     void repairStoppedLeavesFile_data();
     void repairStoppedLeavesFile();
     void noStatementRunsForEver();
+    void eachStepHasTheWholeBound();
     void watchedWorkIsStoppedByItsCancel();
 };
 
@@ -130,6 +132,28 @@ void TestCancel::noStatementRunsForEver()
     QVERIFY2(t.elapsed() < 20000, "the bound did not stop the statement");
     QVERIFY2(text.contains("File, Repair Database"), qPrintable(text));
     QCOMPARE(c.count("Format"), 1);
+}
+
+// The bound is for one step: a fill whose rows each take a moment, with pauses between them
+// longer than the bound, runs to its end.
+void TestCancel::eachStepHasTheWholeBound()
+{
+    TestCatalog c;
+    app::CatalogDb->handle().connection.setStepBound(100);
+    auto q = app::CatalogDb->query(
+        "SELECT (WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r "
+        "WHERE x < 19999 + t.n) SELECT count(*) FROM r) FROM (SELECT 1 AS n UNION ALL "
+        "SELECT 1 UNION ALL SELECT 1 UNION ALL SELECT 1) AS t"); // worked out again per row
+    int rows = 0;
+    QCOMPARE(errorOf([&] {
+                 while (q.next()) {
+                     QCOMPARE(q.integer(0), 20000);
+                     ++rows;
+                     QThread::msleep(150);
+                 }
+             }),
+             0);
+    QCOMPARE(rows, 4);
 }
 
 // Watched work is not bounded in time: the user's Cancel stops it, the transaction it was in
