@@ -884,6 +884,8 @@ void BenchPlan::repairs()
     const QString sqlite = "sqlite3";
     const QString extension = m_o.libDir + "/kestrova_collation";
     std::optional<Figure> big, ten;
+    std::optional<double> worst;
+    QString ratios;
     for (int n : m_o.sizes) {
         const QString cat = itemsCatalogue(n);
         progress(QString("repair and compaction, %1 items").arg(n));
@@ -905,11 +907,17 @@ void BenchPlan::repairs()
         f.referenceMb = r.mb;
         f.note = p.note.isEmpty() ? r.note : p.note;
         m_figures.push_back(f);
+        if (const auto r = ratio(f)) {
+            worst = std::max(worst.value_or(0), *r);
+            ratios += (ratios.isEmpty() ? "" : ", ") + f.items + ": " + fmt(r, 2);
+        }
         if (n == 100000)
             big = f;
         if (n == 10000)
             ten = f;
     }
+    m_targets.push_back({"Repair and compaction within 1.3x sqlite3 at every size",
+                         ratios.isEmpty() ? "n/a" : "ratio " + ratios, atMost(worst, 1.3)});
     if (big) {
         const auto r = ratio(*big);
         m_targets.push_back({"Repair and compaction at most 2x sqlite3 (integrity_check + "
