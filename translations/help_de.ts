@@ -31,6 +31,10 @@
         <source>[file]</source>
         <translation>[Datei]</translation>
     </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
 </context>
 <context>
     <name>help::HelpFile</name>

@@ -58,8 +58,10 @@ int main(int argc, char* argv[])
     parser.addOption({"topic",
                       text(QT_TRANSLATE_NOOP("help::CommandLine", "The id of the topic to show.")),
                       text(QT_TRANSLATE_NOOP("help::CommandLine", "id"))});
+    // the argument's name is only shown, in the list of arguments
     parser.addPositionalArgument(
-        "file", text(QT_TRANSLATE_NOOP("help::CommandLine", "The help file (default media.hlp).")),
+        text(QT_TRANSLATE_NOOP("help::CommandLine", "file")),
+        text(QT_TRANSLATE_NOOP("help::CommandLine", "The help file (default media.hlp).")),
         text(QT_TRANSLATE_NOOP("help::CommandLine", "[file]")));
     parser.process(app);
 
