@@ -1,3 +1,4 @@
+#include "app/Help.h"
 #include "help/HelpFile.h"
 #include "help/HelpWindow.h"
 #include "help/SingleViewer.h"
@@ -104,6 +105,7 @@ private slots:
     void theHelpOnTheViewerNamesItsTranslatedKeys();
     void theViewerChoosesTheHelpByTheSessionLanguage_data();
     void theViewerChoosesTheHelpByTheSessionLanguage();
+    void helpFromTheProgramFollowsItsSession();
 
 private:
     QTemporaryDir m_runtime;
@@ -361,6 +363,28 @@ void TestHelpLanguage::theViewerChoosesTheHelpByTheSessionLanguage()
     QVERIFY(viewer.state() == QProcess::NotRunning || viewer.waitForFinished(10000));
     QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
     QCOMPARE(viewer.exitCode(), 0);
+}
+
+// Help, Contents in the program of a French session: the viewer it starts shows the French help.
+void TestHelpLanguage::helpFromTheProgramFollowsItsSession()
+{
+    QTemporaryDir workDir;
+    const QDir work(workDir.path());
+    for (const char* file : {"media.hlp", "media_de.hlp", "media_fr.hlp"})
+        QVERIFY(QFile::copy(dataFile(file), work.filePath(file)));
+    help::SingleViewer running(help::SingleViewer::keyFor(
+        QFileInfo(work.filePath("media.hlp")).canonicalFilePath(),
+        QFileInfo(work.filePath("media_fr.hlp")).canonicalFilePath()));
+    QStringList requests;
+    QVERIFY(running.listen([&requests](const QString& r) { requests << r; }));
+
+    const QByteArray oldLanguage = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "fr");
+    auto restore = qScopeGuard([&] { qputenv("LANGUAGE", oldLanguage); });
+    QVERIFY(app::startHelpViewer(
+        QDir(qEnvironmentVariable("KESTROVA_BIN_DIR")).filePath("kestrova-help"),
+        workDir.path()));
+    QTRY_COMPARE_WITH_TIMEOUT(requests, QStringList{"contents"}, 10000);
 }
 
 QTEST_MAIN(TestHelpLanguage)
