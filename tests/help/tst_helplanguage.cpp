@@ -106,6 +106,7 @@ private slots:
     void theViewerChoosesTheHelpByTheSessionLanguage_data();
     void theViewerChoosesTheHelpByTheSessionLanguage();
     void helpFromTheProgramFollowsItsSession();
+    void aTranslationAloneServesWithoutTheOriginal();
 
 private:
     QTemporaryDir m_runtime;
@@ -384,6 +385,34 @@ void TestHelpLanguage::helpFromTheProgramFollowsItsSession()
     QVERIFY(app::startHelpViewer(
         QDir(qEnvironmentVariable("KESTROVA_BIN_DIR")).filePath("kestrova-help"),
         workDir.path()));
+    QTRY_COMPARE_WITH_TIMEOUT(requests, QStringList{"contents"}, 10000);
+}
+
+// Where only the translation of a help file is to be found, the viewer shows it on its own.
+void TestHelpLanguage::aTranslationAloneServesWithoutTheOriginal()
+{
+    QTemporaryDir workDir;
+    const QDir work(workDir.path());
+    QVERIFY(QFile::copy(dataFile("media_de.hlp"), work.filePath("guide_de.hlp")));
+    help::SingleViewer running(
+        help::SingleViewer::keyFor(QFileInfo(work.filePath("guide_de.hlp")).canonicalFilePath()));
+    QStringList requests;
+    QVERIFY(running.listen([&requests](const QString& r) { requests << r; }));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LANGUAGE", "de");
+    QProcess viewer;
+    viewer.setProcessEnvironment(env);
+    viewer.setWorkingDirectory(workDir.path());
+    auto stop = qScopeGuard([&] {
+        if (viewer.state() != QProcess::NotRunning) {
+            viewer.kill();
+            viewer.waitForFinished();
+        }
+    });
+    viewer.start(QDir(qEnvironmentVariable("KESTROVA_BIN_DIR")).filePath("kestrova-help"),
+                 {"guide.hlp"});
+    QVERIFY(viewer.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(requests, QStringList{"contents"}, 10000);
 }
 
