@@ -174,7 +174,7 @@ void PseudoRptFilesTest::unreadableFiles()
     QVERIFY(latin1.open(QIODevice::WriteOnly));
     latin1.write("report \"Caf\xe9\"\n");
     latin1.close();
-    for (const QString& name : {"missing.rpt", "folder.rpt", "latin1.rpt"}) {
+    for (const QString name : {"missing.rpt", "folder.rpt", "latin1.rpt"}) {
         try {
             ReportFileParser::parseFile(dir.filePath(name));
             QFAIL(qPrintable(name + " was read"));
