@@ -9,6 +9,7 @@
 #include "toolkit/Prompts.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -194,6 +195,8 @@ void FrmRpt::onLoad()
 {
     for (const FileType& t : fileTypes)
         m_cmbFileType->addEntry(tr(t.name), t.code);
+    // the box is as wide as its longest format, however long the language makes it
+    m_cmbFileType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_cmbFileType->setListIndex(0);
     m_opPrinter->setChecked(true);
     m_opAll->setChecked(true);
