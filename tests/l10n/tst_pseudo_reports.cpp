@@ -362,23 +362,21 @@ void TestPseudoReports::preview()
 
 void TestPseudoReports::previewWhileCounting()
 {
-    // a report too long to count before its window shows: Cancel, the count so far
-    Session s(3000);
-    Preview p("rptBook1.rpt", 1);
+    // a report too long to count before its window shows: Cancel, the count so far; a slice of
+    // no time counts 64 rows a turn of the event loop
+    Session s(1000);
+    Preview p("rptBook1.rpt", 0);
     QVERIFY(p.window);
-    p.window->setCountSlice(1);
-    if (p.window->counted())
-        QSKIP("the machine counted 3000 rows within a millisecond");
-    auto* cancel = p.window->findChild<QPushButton*>("cmdCancel");
-    QVERIFY(cancel && cancel->isVisibleTo(p.window));
-    QTRY_VERIFY(!p.window->status().isEmpty() || p.window->counted());
-    if (!p.window->counted()) {
-        QVERIFY2(pseudo::isMarked(p.window->status()), qPrintable(p.window->status()));
-        checkWindow(p.window, "pseudo");
-    }
+    QVERIFY(QTest::qWaitForWindowExposed(p.window));
+    for (int turn = 0; turn < 10 && p.window->status().isEmpty(); ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(!p.window->counted());
+    QVERIFY(p.window->findChild<QPushButton*>("cmdCancel")->isVisible());
+    QVERIFY2(pseudo::isMarked(p.window->status()), qPrintable(p.window->status()));
+    checkWindow(p.window, "pseudo");
     try {
         p.window->exportPdf(s.path("early.pdf"));
-        QVERIFY(p.window->counted());
+        QFAIL("a PDF file was written before the pages were counted");
     } catch (const ReportError& e) {
         QVERIFY2(pseudo::isMarked(e.text()), qPrintable(e.text()));
     }
@@ -395,7 +393,7 @@ void TestPseudoReports::progressWindow()
 {
     QFETCH(QString, language);
     useLanguage(language);
-    Session s(2000);
+    Session s(600);
     QWidget owner;
     owner.show();
     ReportControl control;
