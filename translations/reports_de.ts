@@ -486,29 +486,6 @@ Formel: %3</translation>
     </message>
 </context>
 <context>
-    <name>reports::engine::ReportJob</name>
-    <message>
-        <source>The report reads one data file, entry 0; there is no entry %1.</source>
-        <translation>Der Bericht liest eine Datendatei, Eintrag 0; einen Eintrag %1 gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>The disk file type %1 is not known: use 0 Record Format, 1 Tab Separated, 2 Text Format, 3 DIF Format, 4 Comma Separated Values or 6 Tab Separated Values.</source>
-        <translation>Der Dateityp %1 ist unbekannt: Verwenden Sie 0 Datensatzformat, 1 Tabulatorgetrennt, 2 Textformat, 3 DIF-Format, 4 Kommagetrennte Werte oder 6 Tabulatorgetrennte Werte.</translation>
-    </message>
-    <message>
-        <source>No file name was given for the report to disk.</source>
-        <translation>Für den Bericht in eine Datei wurde kein Dateiname angegeben.</translation>
-    </message>
-    <message>
-        <source>The report &quot;%1&quot; failed: %2</source>
-        <translation>Der Bericht „%1“ ist fehlgeschlagen: %2</translation>
-    </message>
-    <message>
-        <source>No file name was given for the PDF file.</source>
-        <translation>Für die PDF-Datei wurde kein Dateiname angegeben.</translation>
-    </message>
-</context>
-<context>
     <name>reports::engine::ReportFile</name>
     <message>
         <source>the disk is full</source>
@@ -905,6 +882,29 @@ Formel: %3</translation>
     <message>
         <source>{%1} in the text names the table %2, which this report does not read</source>
         <translation>{%1} im Text nennt die Tabelle %2, die dieser Bericht nicht liest</translation>
+    </message>
+</context>
+<context>
+    <name>reports::engine::ReportJob</name>
+    <message>
+        <source>The report reads one data file, entry 0; there is no entry %1.</source>
+        <translation>Der Bericht liest eine Datendatei, Eintrag 0; einen Eintrag %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The disk file type %1 is not known: use 0 Record Format, 1 Tab Separated, 2 Text Format, 3 DIF Format, 4 Comma Separated Values or 6 Tab Separated Values.</source>
+        <translation>Der Dateityp %1 ist unbekannt: Verwenden Sie 0 Datensatzformat, 1 Tabulatorgetrennt, 2 Textformat, 3 DIF-Format, 4 Kommagetrennte Werte oder 6 Tabulatorgetrennte Werte.</translation>
+    </message>
+    <message>
+        <source>No file name was given for the report to disk.</source>
+        <translation>Für den Bericht in eine Datei wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; failed: %2</source>
+        <translation>Der Bericht „%1“ ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>No file name was given for the PDF file.</source>
+        <translation>Für die PDF-Datei wurde kein Dateiname angegeben.</translation>
     </message>
 </context>
 <context>

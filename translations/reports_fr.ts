@@ -486,29 +486,6 @@ Formule&#xa0;: %3</translation>
     </message>
 </context>
 <context>
-    <name>reports::engine::ReportJob</name>
-    <message>
-        <source>The report reads one data file, entry 0; there is no entry %1.</source>
-        <translation>Le rapport lit un seul fichier de données, l’entrée 0&#xa0;; il n’y a pas d’entrée %1.</translation>
-    </message>
-    <message>
-        <source>The disk file type %1 is not known: use 0 Record Format, 1 Tab Separated, 2 Text Format, 3 DIF Format, 4 Comma Separated Values or 6 Tab Separated Values.</source>
-        <translation>Le type de fichier %1 est inconnu&#xa0;: utilisez 0 Format par enregistrement, 1 Séparé par tabulations, 2 Format texte, 3 Format DIF, 4 Valeurs séparées par virgules ou 6 Valeurs séparées par tabulations.</translation>
-    </message>
-    <message>
-        <source>No file name was given for the report to disk.</source>
-        <translation>Aucun nom de fichier n’a été donné pour le rapport dans un fichier.</translation>
-    </message>
-    <message>
-        <source>The report &quot;%1&quot; failed: %2</source>
-        <translation>Le rapport «&#xa0;%1&#xa0;» a échoué&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>No file name was given for the PDF file.</source>
-        <translation>Aucun nom n’a été donné pour le fichier PDF.</translation>
-    </message>
-</context>
-<context>
     <name>reports::engine::ReportFile</name>
     <message>
         <source>the disk is full</source>
@@ -905,6 +882,29 @@ Formule&#xa0;: %3</translation>
     <message>
         <source>{%1} in the text names the table %2, which this report does not read</source>
         <translation>{%1} dans le texte nomme la table %2, que ce rapport ne lit pas</translation>
+    </message>
+</context>
+<context>
+    <name>reports::engine::ReportJob</name>
+    <message>
+        <source>The report reads one data file, entry 0; there is no entry %1.</source>
+        <translation>Le rapport lit un seul fichier de données, l’entrée 0&#xa0;; il n’y a pas d’entrée %1.</translation>
+    </message>
+    <message>
+        <source>The disk file type %1 is not known: use 0 Record Format, 1 Tab Separated, 2 Text Format, 3 DIF Format, 4 Comma Separated Values or 6 Tab Separated Values.</source>
+        <translation>Le type de fichier %1 est inconnu&#xa0;: utilisez 0 Format par enregistrement, 1 Séparé par tabulations, 2 Format texte, 3 Format DIF, 4 Valeurs séparées par virgules ou 6 Valeurs séparées par tabulations.</translation>
+    </message>
+    <message>
+        <source>No file name was given for the report to disk.</source>
+        <translation>Aucun nom de fichier n’a été donné pour le rapport dans un fichier.</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; failed: %2</source>
+        <translation>Le rapport «&#xa0;%1&#xa0;» a échoué&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No file name was given for the PDF file.</source>
+        <translation>Aucun nom n’a été donné pour le fichier PDF.</translation>
     </message>
 </context>
 <context>
