@@ -582,11 +582,7 @@ void TestPseudoReports::toolHelpAndErrors()
     Session s;
     const ToolRun run = tool(s.cat.dir(), args);
     QCOMPARE(run.status, status);
-    // a wrong command line: the message, then the shared command-line unit's hint, which is
-    // not this tool's to translate
-    const QString said = status == 0 ? run.out
-                         : status == 2 ? run.err.section('\n', 0, 0)
-                                       : run.err;
+    const QString said = status == 0 ? run.out : run.err;
     QVERIFY2(said.contains(QChar(0x27e6)), qPrintable(said));
     QCOMPARE(untranslatedOutput(said), QString());
 }
