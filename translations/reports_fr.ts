@@ -171,7 +171,7 @@
     <name>reports::ReportCommand</name>
     <message>
         <source>&amp;Summary</source>
-        <translation>&amp;Résumé</translation>
+        <translation>&amp;Récapitulatif</translation>
     </message>
     <message>
         <source>&amp;Detail</source>
