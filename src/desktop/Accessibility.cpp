@@ -4,10 +4,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -151,6 +156,39 @@ QAccessibleInterface* comboBoxFactory(const QString&, QObject* object)
     return nullptr;
 }
 
+// Real key presses reach a window spontaneously; the bridge's copies are posted to it. While a
+// copy is on its way to the control, Qt's second shortcut look-up asks the control with a
+// shortcut override of the same key; taking that override ends the look-up, so the key goes on
+// to the control as it would have without the bridge.
+class KeyCopyGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->spontaneous())
+            return false;
+        if (event->type() == QEvent::KeyPress && receiver->isWindowType()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            m_copy = std::make_pair(key->key(), key->modifiers());
+            // the look-up happens within the copy's delivery; nothing is left for a later key
+            QMetaObject::invokeMethod(this, [this] { m_copy.reset(); }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::ShortcutOverride && m_copy && receiver->isWidgetType()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (*m_copy == std::make_pair(key->key(), key->modifiers())) {
+                m_copy.reset();
+                event->accept();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::optional<std::pair<int, Qt::KeyboardModifiers>> m_copy;
+};
+
 } // namespace
 
 void installComboBoxNames()
@@ -160,6 +198,15 @@ void installComboBoxNames()
         installed = true;
         QAccessible::installFactory(comboBoxFactory);
         QAccessible::installFactory(windowFactory);
+    }
+}
+
+void installKeyCopyGuard()
+{
+    static QPointer<KeyCopyGuard> guard;
+    if (!guard && QCoreApplication::instance()) {
+        guard = new KeyCopyGuard(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(guard);
     }
 }
 

@@ -25,3 +25,14 @@ namespace desktop {
 void installComboBoxNames();
 
 } // namespace desktop
+
+namespace desktop {
+
+// Qt's AT-SPI bridge holds every key press back until the screen reader's key listeners have
+// seen it and then posts a copy to the window. Qt looks a posted key press up as a shortcut once
+// more, although the real press had that look-up already; an Esc that closed an open list on the
+// way in then reached the window's Cancel as well. Once installed, such a copy is delivered as a
+// plain key press only. Idempotent; needs the application object.
+void installKeyCopyGuard();
+
+} // namespace desktop

@@ -250,9 +250,26 @@ try:
     check("Enter on the open list chooses its entry",
           focused("Edit Paperbacks") == ("combo box", "Author") and text(author) == "Frank Herbert",
           (focused("Edit Paperbacks"), text(author)))
+    # Esc on the open list closes only the list: the editor stays open with the user's edits
+    name = find(editor, "text", "Name")
+    keys("shift+Tab", "End", "space", "M", "e", "s", "s", "i", "a", "h", "Tab", "Down")
+    check("the edits are made", text(name) == "Dune Messiah" and text(author) == "Iain M. Banks",
+          (text(name), text(author)))
+    keys("alt+Down", "Down", wait=1.0)
+    keys("Escape", wait=1.0)
+    check("Esc on the open list closes the list and keeps the editor",
+          wait_window("Kestrova", "Edit Paperbacks", 1) is not None
+          and focused("Edit Paperbacks") == ("combo box", "Author"),
+          focused("Edit Paperbacks"))
+    check("and the editor keeps its edits",
+          text(name) == "Dune Messiah" and text(author) == "Iain M. Banks",
+          (text(name), text(author)))
     keys("Escape", wait=1.0)
     check("Esc in the editor brings the keyboard back to the list entry",
           focused("Paperbacks") == ("list item", "Dune"), focused("Paperbacks"))
+    stored = subprocess.run(["sqlite3", catalogue, "SELECT Name, AuthorID FROM Book"],
+                            capture_output=True, text=True).stdout.strip()
+    check("that Esc was the editor's Cancel: nothing stored", stored == "Dune|1", stored)
 
     # a lookup list opened from the menu: reading order, and the keyboard back where it was
     keys("alt+t", "Return", wait=1.0)

@@ -42,6 +42,7 @@ private slots:
     void firstDownChoosesFirstEntry_data();
     void firstDownChoosesFirstEntry();
     void escOnOpenListKeepsWindow();
+    void keyCopiesAreNoSecondShortcut();
     void listShowsWhereTheKeyboardIs();
     void textLimitKeepsWholeCharacters();
     void tabIntoListWithoutSelection_data();
@@ -540,6 +541,49 @@ void TestToolkit::escOnOpenListKeepsWindow()
         QVERIFY(!combo->view()->isVisible());
         QCOMPARE(clicked.size(), 0);
     }
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QCOMPARE(clicked.size(), 1);
+}
+
+// With a screen reader on, Qt's AT-SPI bridge holds each key press back until the reader's key
+// listeners have seen it, then posts a copy to the window. The copy of the Esc that closed an
+// open list is not the window's Cancel, and a copy still reaches the control as a key.
+void TestToolkit::keyCopiesAreNoSecondShortcut()
+{
+    toolkit::Form form;
+    auto* layout = new QHBoxLayout(&form);
+    auto* cancel = new QPushButton("Cancel", &form);
+    auto* combo = new toolkit::ComboBox(false, &form);
+    auto* box = new QLineEdit(&form);
+    for (QWidget* w : {static_cast<QWidget*>(cancel), static_cast<QWidget*>(combo),
+                       static_cast<QWidget*>(box)})
+        layout->addWidget(w);
+    combo->addEntry("one", 1);
+    form.setCancelButton(cancel);
+    QSignalSpy clicked(cancel, &QPushButton::clicked);
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto postCopy = [&form](Qt::Key key, const QString& text) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(form.windowHandle(),
+                                        new QKeyEvent(type, key, Qt::NoModifier, text));
+        QCoreApplication::processEvents();
+    };
+
+    combo->setFocus();
+    combo->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
+    QTest::keyClick(combo->view(), Qt::Key_Escape); // the real press, which the list takes
+    QVERIFY(!combo->view()->isVisible());
+    postCopy(Qt::Key_Escape, QString());
+    QCOMPARE(clicked.size(), 0);
+    QVERIFY(form.isVisible());
+
+    box->setFocus();
+    postCopy(Qt::Key_A, "a");
+    QCOMPARE(box->text(), QString("a"));
+
+    combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Escape);
     QCOMPARE(clicked.size(), 1);
 }
