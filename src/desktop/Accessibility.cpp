@@ -3,9 +3,11 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -189,6 +191,41 @@ private:
     std::optional<std::pair<int, Qt::KeyboardModifiers>> m_copy;
 };
 
+// The shortcut override of a real key comes first, while the list is still open; the key press
+// (or the bridge's copy of it) reaches the focused control after the list has closed.
+class ListKeyGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        // once per key, as it reaches the window; the controls it passes on to come after
+        if (event->type() == QEvent::ShortcutOverride && event->spontaneous()
+            && receiver->isWindowType()) {
+            m_taken.reset();
+            const auto* key = static_cast<QKeyEvent*>(event);
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup && qobject_cast<QComboBox*>(popup->parentWidget())
+                && (key->matches(QKeySequence::Cancel) || key->key() == Qt::Key_Return
+                    || key->key() == Qt::Key_Enter))
+                m_taken = std::make_pair(key->key(), key->modifiers());
+        } else if (event->type() == QEvent::KeyPress && m_taken && receiver->isWidgetType()
+                   && !QApplication::activePopupWidget()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (*m_taken == std::make_pair(key->key(), key->modifiers())) {
+                m_taken.reset();
+                event->accept();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::optional<std::pair<int, Qt::KeyboardModifiers>> m_taken;
+};
+
 } // namespace
 
 void installComboBoxNames()
@@ -201,12 +238,13 @@ void installComboBoxNames()
     }
 }
 
-void installKeyCopyGuard()
+void installKeyGuards()
 {
-    static QPointer<KeyCopyGuard> guard;
-    if (!guard && QCoreApplication::instance()) {
-        guard = new KeyCopyGuard(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(guard);
+    static QPointer<QObject> installed;
+    if (QCoreApplication* app = QCoreApplication::instance(); app && !installed) {
+        installed = new ListKeyGuard(app);
+        app->installEventFilter(installed);
+        app->installEventFilter(new KeyCopyGuard(installed));
     }
 }
 

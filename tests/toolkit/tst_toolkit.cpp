@@ -13,7 +13,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenu>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -43,6 +45,8 @@ private slots:
     void firstDownChoosesFirstEntry();
     void escOnOpenListKeepsWindow();
     void keyCopiesAreNoSecondShortcut();
+    void openListKeyStaysInDialog_data();
+    void openListKeyStaysInDialog();
     void listShowsWhereTheKeyboardIs();
     void textLimitKeepsWholeCharacters();
     void tabIntoListWithoutSelection_data();
@@ -573,7 +577,7 @@ void TestToolkit::keyCopiesAreNoSecondShortcut()
     combo->setFocus();
     combo->showPopup();
     QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
-    QTest::keyClick(combo->view(), Qt::Key_Escape); // the real press, which the list takes
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape); // the real key: the list takes it
     QVERIFY(!combo->view()->isVisible());
     postCopy(Qt::Key_Escape, QString());
     QCOMPARE(clicked.size(), 0);
@@ -586,6 +590,59 @@ void TestToolkit::keyCopiesAreNoSecondShortcut()
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Escape);
     QCOMPARE(clicked.size(), 1);
+}
+
+// In a dialog, Esc and Enter on an open drop-down list are the list's: Esc closes it, Enter
+// chooses its entry; neither is the dialog's Cancel or default button, as they are with the list
+// closed. The keys come the way real ones do, to the window.
+void TestToolkit::openListKeyStaysInDialog_data()
+{
+    QTest::addColumn<bool>("ours");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("closedResult");
+    for (bool ours : {true, false}) {
+        const char* box = ours ? "ComboBox" : "QComboBox";
+        QTest::addRow("%s, Esc", box) << ours << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        QTest::addRow("%s, Enter", box) << ours << int(Qt::Key_Return) << int(QDialog::Accepted);
+    }
+}
+
+void TestToolkit::openListKeyStaysInDialog()
+{
+    QFETCH(bool, ours);
+    QFETCH(int, key);
+    QFETCH(int, closedResult);
+    desktop::installKeyGuards();
+    QDialog dialog;
+    auto* layout = new QHBoxLayout(&dialog);
+    QComboBox* combo = ours ? new toolkit::ComboBox(false, &dialog) : new QComboBox(&dialog);
+    for (const char* name : {"first", "second"})
+        ours ? void(static_cast<toolkit::ComboBox*>(combo)->addEntry(name, 1))
+             : combo->addItem(name);
+    combo->setCurrentIndex(0);
+    auto* ok = new QPushButton("OK", &dialog);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(combo);
+    layout->addWidget(ok);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    combo->setFocus();
+
+    combo->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
+    combo->view()->setCurrentIndex(combo->model()->index(1, 0));
+    QTest::keyClick(dialog.windowHandle(), Qt::Key(key));
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(combo->currentIndex(), key == Qt::Key_Escape ? 0 : 1);
+
+    QTest::keyClick(dialog.windowHandle(), Qt::Key(key));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(dialog.result(), closedResult);
 }
 
 // Of two lists, the one with the keyboard has the highlight frame and the active selection
