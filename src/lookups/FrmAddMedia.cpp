@@ -11,14 +11,15 @@
 namespace lookups {
 
 FrmAddMedia::FrmAddMedia(QWidget* parent)
-    : ListEditor("Media Types", "txtMediaType", 50,
-                 {"MediaType", "MediaID", "MediaType", "What is the name of the media?"}, parent),
+    : ListEditor(tr("Media Types"), "txtMediaType", 50,
+                 {"MediaType", "MediaID", "MediaType", tr("What is the name of the media?")},
+                 parent),
       m_lstTableType(new toolkit::ListBox(true, this))
 {
-    textBox()->setAccessibleName("Media type name");
-    lstData()->setAccessibleName("Media types");
+    textBox()->setAccessibleName(tr("Media type name"));
+    lstData()->setAccessibleName(tr("Media types"));
     m_lstTableType->setObjectName("lstTableType");
-    m_lstTableType->setAccessibleName("Kind");
+    m_lstTableType->setAccessibleName(tr("Kind"));
     // About three rows high, whatever the font.
     const int row = m_lstTableType->fontMetrics().height() + 2;
     m_lstTableType->setFixedHeight(3 * row + 2 * m_lstTableType->frameWidth() + 4);
