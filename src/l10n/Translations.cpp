@@ -25,27 +25,54 @@ QString installedLanguage()
     return g_language;
 }
 
-void installTranslations()
+namespace {
+
+QTranslator* loadOurs(const QLocale& locale)
 {
     auto* ours = new QTranslator(QCoreApplication::instance());
+    for (const QString& dir : translationDirs())
+        if (ours->load(locale, QStringLiteral("kestrova"), QStringLiteral("_"), dir))
+            return ours;
+    delete ours;
+    return nullptr;
+}
+
+// The source texts are English, but their plural forms ("%n item(s)") come from a file too.
+void installEnglishPlurals()
+{
+    if (QTranslator* plurals = loadOurs(QLocale(QLocale::English)))
+        QCoreApplication::installTranslator(plurals);
+}
+
+}
+
+void installTranslations()
+{
+    // a translator trying a file before it is installed, and the tests' pseudo-language
+    const QString tried = qEnvironmentVariable("KESTROVA_TRANSLATION_FILE");
+    if (!tried.isEmpty()) {
+        auto* file = new QTranslator(QCoreApplication::instance());
+        if (file->load(tried)) {
+            QCoreApplication::installTranslator(file);
+            g_language = file->language().isEmpty() ? QStringLiteral("en") : file->language();
+            return;
+        }
+        delete file;
+    }
+
     QLocale chosen;
-    bool found = false;
+    QTranslator* ours = nullptr;
     for (const QString& name : QLocale::system().uiLanguages()) {
         const QLocale candidate(name);
         if (candidate.language() == QLocale::English || candidate.language() == QLocale::C)
             break;
-        for (const QString& dir : translationDirs()) {
-            if (ours->load(candidate, QStringLiteral("kestrova"), QStringLiteral("_"), dir)) {
-                chosen = candidate;
-                found = true;
-                break;
-            }
-        }
-        if (found)
+        if ((ours = loadOurs(candidate))) {
+            chosen = candidate;
             break;
+        }
     }
-    if (!found) {
-        delete ours;
+    if (!ours) {
+        installEnglishPlurals();
         return;
     }
     QCoreApplication::installTranslator(ours);

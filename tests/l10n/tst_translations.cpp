@@ -2,8 +2,11 @@
 // source and the fallback; and the translators' files hold every source text, translated.
 
 #include "l10n/Translations.h"
+#include "PseudoWalk.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
 #include <QDir>
 #include <QHash>
 #include <QMessageBox>
@@ -50,6 +53,7 @@ QStringList textsUnder(const QStringList& environment)
 struct TsMessage {
     QString context, source, comment;
     bool finished = false;
+    bool plural = false;
     QString key() const { return context + '\x1f' + source + '\x1f' + comment; }
 };
 
@@ -67,7 +71,7 @@ QList<TsMessage> messagesOf(const QString& path)
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.append({context, {}, {}, false});
+            messages.append({context, {}, {}, false, xml.attributes().value("numerus") == u"yes"});
         } else if (xml.name() == u"source" && !messages.isEmpty()) {
             messages.last().source = xml.readElementText();
         } else if (xml.name() == u"comment" && !messages.isEmpty()) {
@@ -102,6 +106,8 @@ private slots:
     void followsTheSessionLanguage();
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
+    void aFileNamedByTheEnvironmentWins();
+    void thePseudoWalkFindsWhatEscapedTheTranslation();
 };
 
 void TestTranslations::followsTheSessionLanguage_data()
@@ -138,6 +144,8 @@ void TestTranslations::everyTextIsTranslated_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("de") << "de";
     QTest::newRow("fr") << "fr";
+    // the English file holds the plural forms alone
+    QTest::newRow("en") << "en";
 }
 
 // lupdate over the sources into a fresh file: every text there must stand translated in one of
@@ -145,8 +153,10 @@ void TestTranslations::everyTextIsTranslated_data()
 void TestTranslations::everyTextIsTranslated()
 {
     QFETCH(QString, language);
+    const bool pluralsOnly = language == u"en";
     const QStringList files = translationFiles(language);
-    QVERIFY2(!files.isEmpty(), qPrintable("no translators' files for " + language));
+    QVERIFY2(pluralsOnly || !files.isEmpty(),
+             qPrintable("no translators' files for " + language));
 
     QTemporaryDir dir;
     const QString fresh = dir.filePath("all_" + language + ".ts");
@@ -156,8 +166,10 @@ void TestTranslations::everyTextIsTranslated()
                    QStringLiteral(KESTROVA_SOURCE_DIR "/src"), "-ts", fresh});
     QVERIFY(lupdate.waitForFinished(120000));
     QCOMPARE(lupdate.exitCode(), 0);
-    const QList<TsMessage> sources = messagesOf(fresh);
+    QList<TsMessage> sources = messagesOf(fresh);
     QVERIFY(!sources.isEmpty());
+    if (pluralsOnly)
+        sources.removeIf([](const TsMessage& m) { return !m.plural; });
 
     QHash<QString, TsMessage> written;
     for (const QString& file : files)
@@ -182,11 +194,52 @@ void TestTranslations::everyTextIsTranslated()
     QVERIFY2(gone.isEmpty(), qPrintable("no longer in the sources:\n" + gone.join('\n')));
 }
 
+// A translator trying a file before it is installed, and the tests' pseudo-language.
+void TestTranslations::aFileNamedByTheEnvironmentWins()
+{
+    const QStringList texts =
+        textsUnder({"KESTROVA_TRANSLATION_FILE=" + pseudo::qmPath(), "LANGUAGE=de"});
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts[0], QStringLiteral("en"));
+    QVERIFY2(pseudo::isMarked(texts[1]) && pseudo::isMarked(texts[2]), qPrintable(texts.join(' ')));
+    QVERIFY(!texts[2].contains("Save"));
+}
+
+void TestTranslations::thePseudoWalkFindsWhatEscapedTheTranslation()
+{
+    pseudo::install();
+    QWidget window;
+    window.setObjectName("walked");
+    window.setWindowTitle(QCoreApplication::translate("items::ItemEditor", "&Save"));
+    auto* layout = new QVBoxLayout(&window);
+    auto* translated = new QPushButton(QCoreApplication::translate("items::ItemEditor", "&Cancel"));
+    auto* plain = new QPushButton(QStringLiteral("&Send"));
+    plain->setObjectName("plain");
+    auto* tight = new QLabel(QCoreApplication::translate("items::ItemEditor", "&Save"));
+    tight->setObjectName("tight");
+    tight->setFixedWidth(tight->sizeHint().width() / 3);
+    layout->addWidget(translated);
+    layout->addWidget(plain);
+    layout->addWidget(tight);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(pseudo::untranslatedTexts(&window), QStringList{"walked > plain: &Send"});
+    QCOMPARE(pseudo::untranslatedTexts(&window, {"&Send"}), QStringList{});
+    QCOMPARE(pseudo::clippedTexts(&window).size(), 1);
+    QVERIFY(pseudo::clippedTexts(&window).first().startsWith("walked > tight: "));
+    // "&Save" is no buddy's label: only the buttons' keys count, &C and &S
+    QCOMPARE(pseudo::mnemonicClashes(&window), QStringList{});
+    plain->setText(QStringLiteral("&Close"));
+    QCOMPARE(pseudo::mnemonicClashes(&window).size(), 1);
+    pseudo::installLanguage("en");
+}
+
 int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], ShowTexts) == 0)
         return showTexts(argc, argv);
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     TestTranslations test;
     return QTest::qExec(&test, argc, argv);
 }
