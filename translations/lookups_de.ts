@@ -23,6 +23,18 @@
         <source>Kind</source>
         <translation>Art</translation>
     </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
 </context>
 <context>
     <name>lookups::ListEditor</name>

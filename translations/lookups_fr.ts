@@ -23,6 +23,18 @@
         <source>Kind</source>
         <translation>Genre</translation>
     </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
 </context>
 <context>
     <name>lookups::ListEditor</name>

@@ -10,6 +10,25 @@
 
 namespace lookups {
 
+namespace {
+
+[[maybe_unused]] const char* const KindNames[] = {
+    QT_TRANSLATE_NOOP("lookups::FrmAddMedia", "Book"),
+    QT_TRANSLATE_NOOP("lookups::FrmAddMedia", "Movie"),
+    QT_TRANSLATE_NOOP("lookups::FrmAddMedia", "Music")};
+
+// The program's own kinds are listed in the window's language; a name written by someone else
+// stays as it is.
+QString kindCaption(const QString& typeName)
+{
+    for (const catalog::KindDef& kind : catalog::itemKinds())
+        if (typeName == QLatin1String(kind.typeName))
+            return FrmAddMedia::tr(kind.typeName);
+    return typeName;
+}
+
+} // namespace
+
 FrmAddMedia::FrmAddMedia(QWidget* parent)
     : ListEditor(tr("Media Types"), "txtMediaType", 50,
                  {"MediaType", "MediaID", "MediaType", tr("What is the name of the media?")},
@@ -38,7 +57,8 @@ void FrmAddMedia::fillKinds()
 {
     auto rs = app::CatalogDb->openRecordset("TableType");
     while (!rs.eof()) {
-        m_lstTableType->addItem(rs.field("TypeName").toString(), rs.field("TypeID").toInt());
+        m_lstTableType->addItem(kindCaption(rs.field("TypeName").toString()),
+                                rs.field("TypeID").toInt());
         rs.moveNext();
     }
     rs.close();
