@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation>Möchten Sie %1 wirklich löschen?</translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in %2: it was deleted or moved meanwhile.</source>
-        <translation>« %1 » n’est plus dans %2 : il a été supprimé ou déplacé entre-temps.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est plus dans %2&#xa0;: il a été supprimé ou déplacé entre-temps.</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
+        <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>The time &quot;%1&quot; of track %2 cannot be stored: minutes and seconds take at most two digits each (up to 99:99). Correct the time and press OK again.</source>
-        <translation>La durée « %1 » de la piste %2 ne peut pas être enregistrée : les minutes et les secondes ont au plus deux chiffres chacune (jusqu’à 99:99). Corrigez la durée et appuyez de nouveau sur OK.</translation>
+        <translation>La durée «&#xa0;%1&#xa0;» de la piste %2 ne peut pas être enregistrée&#xa0;: les minutes et les secondes ont au plus deux chiffres chacune (jusqu’à 99:99). Corrigez la durée et appuyez de nouveau sur OK.</translation>
     </message>
     <message>
         <source>The tracks of this album add up to 100 hours or more, longer than the album&apos;s playing time can hold (99:59:59). Correct the times and press OK again.</source>
@@ -175,72 +175,72 @@
     </message>
     <message>
         <source>Add %1</source>
-        <translation>Ajouter : %1</translation>
+        <translation>Ajouter&#xa0;: %1</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation>Modifier : %1</translation>
+        <translation>Modifier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation>Auteur :</translation>
+        <translation>Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Copyright Year:</source>
-        <translation>Année du copyright :</translation>
+        <translation>Année du copyright&#xa0;:</translation>
     </message>
     <message>
         <source>Length:</source>
         <extracomment>a book&apos;s length, its number of pages</extracomment>
-        <translation>Longueur :</translation>
+        <translation>Longueur&#xa0;:</translation>
     </message>
     <message>
         <source>Hard Cover:</source>
-        <translation>Relié :</translation>
+        <translation>Relié&#xa0;:</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation>Éditeur :</translation>
+        <translation>Éditeur&#xa0;:</translation>
     </message>
     <message>
         <source>Year Published:</source>
-        <translation>Année de publication :</translation>
+        <translation>Année de publication&#xa0;:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation>Catégorie :</translation>
+        <translation>Catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>Date Purchased:</source>
-        <translation>Date d’achat :</translation>
+        <translation>Date d’achat&#xa0;:</translation>
     </message>
     <message>
         <source>Purchase Price:</source>
-        <translation>Prix d’achat :</translation>
+        <translation>Prix d’achat&#xa0;:</translation>
     </message>
     <message>
         <source>Memo:</source>
-        <translation>Mémo :</translation>
+        <translation>Mémo&#xa0;:</translation>
     </message>
     <message>
         <source>Artist:</source>
-        <translation>Artiste :</translation>
+        <translation>Artiste&#xa0;:</translation>
     </message>
     <message>
         <source>Tracks:</source>
-        <translation>Pistes :</translation>
+        <translation>Pistes&#xa0;:</translation>
     </message>
     <message>
         <source>Producer:</source>
-        <translation>Producteur :</translation>
+        <translation>Producteur&#xa0;:</translation>
     </message>
     <message>
         <source>Playing Time:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Record Label</source>
@@ -248,31 +248,31 @@
     </message>
     <message>
         <source>Year Released:</source>
-        <translation>Année de sortie :</translation>
+        <translation>Année de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>Letterboxed:</source>
-        <translation>Letterbox :</translation>
+        <translation>Letterbox&#xa0;:</translation>
     </message>
     <message>
         <source>Animated:</source>
-        <translation>Animé :</translation>
+        <translation>Animé&#xa0;:</translation>
     </message>
     <message>
         <source>B/W:</source>
-        <translation>N&amp;&amp;B :</translation>
+        <translation>N&amp;&amp;B&#xa0;:</translation>
     </message>
     <message>
         <source>Director:</source>
-        <translation>Réalisateur :</translation>
+        <translation>Réalisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation>Format du film :</translation>
+        <translation>Format du film&#xa0;:</translation>
     </message>
     <message>
         <source>Release Company:</source>
-        <translation>Distributeur :</translation>
+        <translation>Distributeur&#xa0;:</translation>
     </message>
 </context>
 </TS>

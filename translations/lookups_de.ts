@@ -56,15 +56,15 @@
     </message>
     <message>
         <source>Cannot delete %1.</source>
-        <translation>%1 kann nicht gelöscht werden.</translation>
+        <translation>„%1“ kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation>Möchten Sie %1 wirklich löschen?</translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>Cannot delete %1: another program has deleted it from the catalogue in the meantime. Nothing was changed; close this window and open it again to see the current list.</source>
-        <translation>%1 kann nicht gelöscht werden: Ein anderes Programm hat den Eintrag inzwischen aus dem Katalog gelöscht. Es wurde nichts geändert; schließen Sie dieses Fenster und öffnen Sie es erneut, um die aktuelle Liste zu sehen.</translation>
+        <translation>„%1“ kann nicht gelöscht werden: Ein anderes Programm hat den Eintrag inzwischen aus dem Katalog gelöscht. Es wurde nichts geändert; schließen Sie dieses Fenster und öffnen Sie es erneut, um die aktuelle Liste zu sehen.</translation>
     </message>
 </context>
 <context>

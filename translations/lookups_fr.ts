@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>What is the name of the media?</source>
-        <translation>Quel est le nom du type de média ?</translation>
+        <translation>Quel est le nom du type de média&#xa0;?</translation>
     </message>
     <message>
         <source>Media type name</source>
@@ -56,15 +56,15 @@
     </message>
     <message>
         <source>Cannot delete %1.</source>
-        <translation>Impossible de supprimer %1.</translation>
+        <translation>Impossible de supprimer «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
+        <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Cannot delete %1: another program has deleted it from the catalogue in the meantime. Nothing was changed; close this window and open it again to see the current list.</source>
-        <translation>Impossible de supprimer %1 : un autre programme l’a supprimé du catalogue entre-temps. Rien n’a été modifié ; fermez cette fenêtre et rouvrez-la pour voir la liste à jour.</translation>
+        <translation>Impossible de supprimer «&#xa0;%1&#xa0;»&#xa0;: un autre programme l’a supprimé du catalogue entre-temps. Rien n’a été modifié&#xa0;; fermez cette fenêtre et rouvrez-la pour voir la liste à jour.</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>What is the name of the author?</source>
-        <translation>Quel est le nom de l’auteur ?</translation>
+        <translation>Quel est le nom de l’auteur&#xa0;?</translation>
     </message>
     <message>
         <source>Book Categories</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>What is the category?</source>
-        <translation>Quelle est la catégorie ?</translation>
+        <translation>Quelle est la catégorie&#xa0;?</translation>
     </message>
     <message>
         <source>Book Publishers</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>What is the name of the publisher?</source>
-        <translation>Quel est le nom de l’éditeur ?</translation>
+        <translation>Quel est le nom de l’éditeur&#xa0;?</translation>
     </message>
     <message>
         <source>Movie Categories</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>What is the name of the director?</source>
-        <translation>Quel est le nom du réalisateur ?</translation>
+        <translation>Quel est le nom du réalisateur&#xa0;?</translation>
     </message>
     <message>
         <source>Movie Formats</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>What is the format?</source>
-        <translation>Quel est le format du film ?</translation>
+        <translation>Quel est le format du film&#xa0;?</translation>
     </message>
     <message>
         <source>Movie Release Companies</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>What is the name of the release company?</source>
-        <translation>Quel est le nom du distributeur ?</translation>
+        <translation>Quel est le nom du distributeur&#xa0;?</translation>
     </message>
     <message>
         <source>Music Categories</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>What is the name of the artist?</source>
-        <translation>Quel est le nom de l’artiste ?</translation>
+        <translation>Quel est le nom de l’artiste&#xa0;?</translation>
     </message>
     <message>
         <source>Music Producers</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>What is the name of the producer?</source>
-        <translation>Quel est le nom du producteur ?</translation>
+        <translation>Quel est le nom du producteur&#xa0;?</translation>
     </message>
     <message>
         <source>Record Labels</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>What is the name of the record label?</source>
-        <translation>Quel est le nom du label ?</translation>
+        <translation>Quel est le nom du label&#xa0;?</translation>
     </message>
 </context>
 </TS>
