@@ -1,5 +1,7 @@
 #include "import/CsvSource.h"
 
+#include "import/OwnExports.h"
+
 namespace import {
 namespace {
 
@@ -31,7 +33,7 @@ CsvSource::CsvSource(const QString& path) : m_file(path)
     }
     m_separator = separatorOf(QStringView(m_buffer).left(end));
     if (auto heading = record())
-        m_headings = heading->cells;
+        m_headings = englishExportHeadings(heading->cells);
 }
 
 QChar CsvSource::separatorOf(QStringView line)

@@ -1,6 +1,43 @@
 #include "reports/engine/ReportDefinition.h"
 
 namespace reports::engine {
+namespace {
+
+template <typename Map>
+const typename Map::mapped_type* inLanguage(const Map& texts, const QString& language)
+{
+    if (auto it = texts.find(language); it != texts.end())
+        return &it->second;
+    if (const qsizetype bar = language.indexOf('_'); bar > 0)
+        if (auto it = texts.find(language.left(bar)); it != texts.end())
+            return &it->second;
+    return nullptr;
+}
+
+template <typename Text, typename Map>
+void translate(Text& text, const Map& texts, const QString& language)
+{
+    if (const auto* t = inLanguage(texts, language))
+        text = *t;
+}
+
+} // namespace
+
+ReportDefinition ReportDefinition::translated(const QString& language) const
+{
+    ReportDefinition out = *this;
+    translate(out.title, titles, language);
+    for (auto& c : out.columns)
+        translate(c.title, c.titles, language);
+    for (auto& g : out.groups) {
+        translate(g.header, g.headers, language);
+        translate(g.footer, g.footers, language);
+        for (auto& c : g.columns)
+            translate(c.title, c.titles, language);
+    }
+    translate(out.summary, summaries, language);
+    return out;
+}
 
 QStringList ReportDefinition::tablesRead() const
 {

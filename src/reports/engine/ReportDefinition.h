@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -35,8 +36,14 @@ struct TemplatePart {
 };
 using TextTemplate = std::vector<TemplatePart>;
 
+// A text of the file in the languages its translation lines give ("de", "fr", "pt_BR"), beside
+// the English text of the line they follow.
+using TextTranslations = std::map<QString, QString>;
+using TemplateTranslations = std::map<QString, TextTemplate>;
+
 struct ColumnDef {
     QString title;
+    TextTranslations titles;
     FieldRef field;
     int width = 0; // characters
     ValueFormat format = ValueFormat::Text;
@@ -65,6 +72,8 @@ struct GroupDef {
     std::optional<FieldRef> order;
     TextTemplate header;
     TextTemplate footer;
+    TemplateTranslations headers;
+    TemplateTranslations footers;
     std::vector<ColumnDef> columns; // never empty once parsed: the key by default
 };
 
@@ -81,6 +90,7 @@ enum class LayoutKind { Table, Form };
 struct ReportDefinition {
     QString fileName;
     QString title;
+    TextTranslations titles;
     QString from;
     std::vector<JoinDef> joins;
     LayoutKind layout = LayoutKind::Table;
@@ -91,6 +101,7 @@ struct ReportDefinition {
     std::vector<GroupDef> groups;
     std::vector<TotalDef> totals;
     TextTemplate summary;
+    TemplateTranslations summaries;
 
     // The item table first, then the joined tables in file order.
     QStringList tablesRead() const;
@@ -102,6 +113,9 @@ struct ReportDefinition {
     // The columns of the data files: the groups' columns, outer group first, then columns.
     std::vector<ColumnDef> dataColumns() const;
     bool hasTotals(TotalKind kind) const;
+    // The definition with its texts in the language ("de", "fr_CA": a text given for "fr"
+    // serves "fr_CA" too); a text without a translation stays English.
+    ReportDefinition translated(const QString& language) const;
 };
 
 ValueFormat defaultFormat(catalog::FieldType type);

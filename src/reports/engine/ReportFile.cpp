@@ -37,29 +37,29 @@ QString ReportFile::causeOf(int error)
 {
     switch (error) {
     case ENOSPC:
-        return "the disk is full";
+        return tr("the disk is full");
     case EDQUOT:
-        return "the disk quota is used up";
+        return tr("the disk quota is used up");
     case EACCES:
     case EPERM:
-        return "permission denied";
+        return tr("permission denied");
     case EROFS:
-        return "the disk is read-only";
+        return tr("the disk is read-only");
     case ENOENT:
-        return "the folder does not exist";
+        return tr("the folder does not exist");
     case ENOTDIR:
-        return "a part of the path is not a folder";
+        return tr("a part of the path is not a folder");
     case EISDIR:
-        return "it is a folder";
+        return tr("it is a folder");
     case EIO:
-        return "the disk reported an input/output error";
+        return tr("the disk reported an input/output error");
     case ENAMETOOLONG:
-        return "the name is too long";
+        return tr("the name is too long");
     case EFBIG:
-        return "the file is too large for the disk";
+        return tr("the file is too large for the disk");
     case EMFILE:
     case ENFILE:
-        return "too many files are open";
+        return tr("too many files are open");
     default: {
         QString text = QString::fromLocal8Bit(std::strerror(error));
         if (!text.isEmpty())
@@ -78,22 +78,23 @@ QString ReportFile::specialKind(const QString& path)
     case S_IFREG:
         return {};
     case S_IFDIR:
-        return "it is a folder";
+        return tr("it is a folder");
     case S_IFIFO:
-        return "it is a FIFO (named pipe), not a regular file";
+        return tr("it is a FIFO (named pipe), not a regular file");
     case S_IFSOCK:
-        return "it is a socket, not a regular file";
+        return tr("it is a socket, not a regular file");
     case S_IFCHR:
     case S_IFBLK:
-        return "it is a device, not a regular file";
+        return tr("it is a device, not a regular file");
     default:
-        return "it is not a regular file";
+        return tr("it is not a regular file");
     }
 }
 
 QString ReportFile::failureText() const
 {
-    return QString("The %1 \"%2\" cannot be written: %3.").arg(m_what, m_shown, causeOf(m_error));
+    //: %1 is the kind of file ("disk file", "PDF file"), %2 its name, %3 the cause
+    return tr("The %1 \"%2\" cannot be written: %3.").arg(m_what, m_shown, causeOf(m_error));
 }
 
 void ReportFile::fail(int error)
@@ -107,7 +108,7 @@ void ReportFile::fail(int error)
 void ReportFile::open()
 {
     if (const QString kind = specialKind(m_target); !kind.isEmpty())
-        throw ReportError(QString("The %1 \"%2\" cannot be written: %3.")
+        throw ReportError(tr("The %1 \"%2\" cannot be written: %3.")
                               .arg(m_what, m_shown, kind));
     const QString folder = QFileInfo(m_target).absolutePath();
     const QByteArray dir = encoded(folder);
@@ -141,7 +142,7 @@ void ReportFile::open()
 qint64 ReportFile::writeData(const char* data, qint64 length)
 {
     if (m_error || m_fd < 0) {
-        setErrorString(m_error ? causeOf(m_error) : QString("the file is not open"));
+        setErrorString(m_error ? causeOf(m_error) : tr("the file is not open"));
         return -1;
     }
     qint64 done = 0;
@@ -162,7 +163,7 @@ qint64 ReportFile::writeData(const char* data, qint64 length)
 void ReportFile::commit()
 {
     if (m_fd < 0)
-        throw ReportError(QString("The %1 \"%2\" cannot be written: it was not opened.")
+        throw ReportError(tr("The %1 \"%2\" cannot be written: it was not opened.")
                               .arg(m_what, m_shown));
     if (m_error)
         fail(m_error);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <cerrno>
 
@@ -16,7 +17,14 @@ using reportfile::Statement;
 using reportfile::Token;
 using reportfile::tokenize;
 
+// "column[de]": the keyword and the language of a line that translates a text.
+struct Translation {
+    QString keyword; // lower case
+    QString language;
+};
+
 class Parser {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::ReportFileParser)
 public:
     explicit Parser(const QString& fileName) { m_def.fileName = fileName; }
 
@@ -39,8 +47,8 @@ public:
                 continue;
             if (line[0].isSpace()) {
                 if (statements.empty())
-                    fail(i + 1, "an indented line continues the line above it, but there is "
-                                "none");
+                    fail(i + 1, tr("an indented line continues the line above it, but there "
+                                   "is none"));
                 statements.back().append(std::move(tokens));
             } else {
                 statements.emplace_back(std::move(tokens));
@@ -60,13 +68,85 @@ public:
 private:
     [[noreturn]] void fail(int line, const QString& message)
     {
-        throw ReportError(QString("Report file \"%1\", line %2: %3.")
+        throw ReportError(tr("Report file \"%1\", line %2: %3.")
                               .arg(m_def.fileName).arg(line).arg(message));
+    }
+
+    // The translation a word names, or none for a plain word; throws for a malformed one.
+    static std::optional<Translation> translationOf(const QString& word)
+    {
+        if (!word.contains('[') && !word.contains(']'))
+            return std::nullopt;
+        static const QRegularExpression form(QStringLiteral("^([A-Za-z]+)\\[([^\\]]*)\\]$"));
+        const QRegularExpressionMatch m = form.match(word);
+        if (!m.hasMatch())
+            throw tr("\"%1\" is not a translation line; write the keyword with the language "
+                     "in brackets, as in column[de] \"Titel\"")
+                .arg(word);
+        // a language as in desktop entries: de, fr, pt_BR; one the program has no words for
+        // is kept and never shown
+        static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+        const QString language = m.captured(2);
+        if (!code.match(language).hasMatch())
+            throw tr("\"%1\" in \"%2\" is not a language code such as de, fr or pt_BR")
+                .arg(language, word);
+        return Translation{m.captured(1).toLower(), language};
+    }
+
+    [[noreturn]] static void misplaced(const Translation& t)
+    {
+        throw tr("\"%1[%2]\" translates the text of the \"%1\" just before it, but there is "
+                 "none; put it under that text (or under another translation of it)")
+            .arg(t.keyword, t.language);
+    }
+
+    template <typename Map, typename Text>
+    static void addTranslation(Map& texts, const QString& language, Text text)
+    {
+        if (!texts.emplace(language, std::move(text)).second)
+            throw tr("the text is translated twice for the language %1").arg(language);
+    }
+
+    // report[de], column[de] and summary[de] under the line of the text they translate
+    void translation(Statement& st, const Translation& t)
+    {
+        const Text kind = t.keyword == "report"    ? Text::Title
+                          : t.keyword == "column"  ? Text::Column
+                          : t.keyword == "summary" ? Text::Summary
+                                                   : Text::None;
+        if (kind == Text::None)
+            throw tr("a \"%1\" line has no text to translate; the texts are translated with "
+                     "report[..], column[..] and summary[..], and inside a group with "
+                     "header[..], footer[..] and column[..]")
+                .arg(t.keyword);
+        if (kind != m_lastText)
+            misplaced(t);
+        const QString text = st.quoted(tr("the translated text"));
+        switch (kind) {
+        case Text::Title:
+            addTranslation(m_def.titles, t.language, text);
+            break;
+        case Text::Column:
+            addTranslation(m_def.columns.back().titles, t.language, text);
+            break;
+        case Text::Summary:
+            addTranslation(m_def.summaries, t.language, summaryOf(text));
+            break;
+        case Text::None:
+            break;
+        }
     }
 
     void statement(Statement& st)
     {
-        const QString keyword = st.word("a keyword").toLower();
+        const QString word = st.word(tr("a keyword"));
+        if (const std::optional<Translation> t = translationOf(word)) {
+            translation(st, *t);
+            st.expectEnd();
+            return;
+        }
+        m_lastText = Text::None;
+        const QString keyword = word.toLower();
         if (keyword == "report")
             report(st);
         else if (keyword == "from")
@@ -78,7 +158,7 @@ private:
         else if (keyword == "page")
             page(st);
         else if (!m_fromSeen)
-            throw QString("\"%1\" must come after the \"from\" line").arg(keyword);
+            throw tr("\"%1\" must come after the \"from\" line").arg(keyword);
         else if (keyword == "column")
             column(st);
         else if (keyword == "sort")
@@ -90,38 +170,39 @@ private:
         else if (keyword == "summary")
             summary(st);
         else
-            throw QString("unknown keyword \"%1\"").arg(keyword);
+            throw tr("unknown keyword \"%1\"").arg(keyword);
         st.expectEnd();
     }
 
     void report(Statement& st)
     {
         if (m_reportSeen)
-            throw QString("the report title is given twice");
-        m_def.title = st.quoted("the report title");
+            throw tr("the report title is given twice");
+        m_def.title = st.quoted(tr("the report title"));
         m_reportSeen = true;
+        m_lastText = Text::Title;
     }
 
     void from(Statement& st)
     {
         if (m_fromSeen)
-            throw QString("the report reads from one table; \"from\" is given twice");
-        const QString name = st.word("the table name");
+            throw tr("the report reads from one table; \"from\" is given twice");
+        const QString name = st.word(tr("the table name"));
         const catalog::TableDef* table = catalog::findTable(name);
         if (!table)
-            throw QString("there is no table \"%1\" in the catalogue").arg(name);
+            throw tr("there is no table \"%1\" in the catalogue").arg(name);
         m_def.from = table->name;
         m_fromSeen = true;
     }
 
-    FieldRef readField(Statement& st, const char* what)
+    FieldRef readField(Statement& st, const QString& what)
     {
         const QString text = st.word(what);
         std::optional<FieldRef> f = ReportDefinition::resolveField(text);
         if (!f)
-            throw QString("\"%1\" is not a field of the catalogue (write Table.Field)").arg(text);
+            throw tr("\"%1\" is not a field of the catalogue (write Table.Field)").arg(text);
         if (!m_def.readsTable(f->table))
-            throw QString("the table %1 is not read by this report; add a \"lookup\" or "
+            throw tr("the table %1 is not read by this report; add a \"lookup\" or "
                           "\"join\" line for it above this line")
                 .arg(f->table);
         return *f;
@@ -130,28 +211,28 @@ private:
     void join(Statement& st, bool keepUnmatched)
     {
         if (!m_fromSeen)
-            throw QString("\"lookup\" and \"join\" must come after the \"from\" line");
-        const QString name = st.word("the table name");
+            throw tr("\"lookup\" and \"join\" must come after the \"from\" line");
+        const QString name = st.word(tr("the table name"));
         const catalog::TableDef* table = catalog::findTable(name);
         if (!table)
-            throw QString("there is no table \"%1\" in the catalogue").arg(name);
+            throw tr("there is no table \"%1\" in the catalogue").arg(name);
         if (m_def.readsTable(table->name))
-            throw QString("the table %1 is already read by this report").arg(table->name);
+            throw tr("the table %1 is already read by this report").arg(table->name);
         if (!st.takeKeyword("on"))
-            throw QString("\"on\" and the joining fields are missing after %1").arg(table->name);
+            throw tr("\"on\" and the joining fields are missing after %1").arg(table->name);
         JoinDef j;
         j.table = table->name;
         j.keepUnmatched = keepUnmatched;
         m_def.joins.push_back(j); // so that readField accepts the new table's fields
         try {
-            FieldRef a = readField(st, "the first joining field");
-            if (st.atEnd() || st.word("\"=\"") != "=")
-                throw QString("the joining fields must be written as A.Field = B.Field");
-            FieldRef b = readField(st, "the second joining field");
+            FieldRef a = readField(st, tr("the first joining field"));
+            if (st.atEnd() || st.word(tr("\"=\"")) != "=")
+                throw tr("the joining fields must be written as A.Field = B.Field");
+            FieldRef b = readField(st, tr("the second joining field"));
             if (a.table == table->name)
                 std::swap(a, b);
             if (b.table != table->name || a.table == table->name)
-                throw QString("one joining field must belong to %1 and the other to a table "
+                throw tr("one joining field must belong to %1 and the other to a table "
                               "read before it")
                     .arg(table->name);
             m_def.joins.back().outer = a;
@@ -164,13 +245,13 @@ private:
 
     void layout(Statement& st)
     {
-        const QString kind = st.word("the layout (table or form)").toLower();
+        const QString kind = st.word(tr("the layout (table or form)")).toLower();
         if (kind == "table")
             m_def.layout = LayoutKind::Table;
         else if (kind == "form")
             m_def.layout = LayoutKind::Form;
         else
-            throw QString("the layout must be \"table\" or \"form\", found \"%1\"").arg(kind);
+            throw tr("the layout must be \"table\" or \"form\", found \"%1\"").arg(kind);
     }
 
     void page(Statement& st)
@@ -178,16 +259,16 @@ private:
         bool any = false;
         while (!st.atEnd()) {
             if (st.takeKeyword("width"))
-                m_def.pageWidth = st.number("the page width", 40, 400);
+                m_def.pageWidth = st.number(tr("the page width"), 40, 400);
             else if (st.takeKeyword("length"))
-                m_def.pageLength = st.number("the page length", 20, 400);
+                m_def.pageLength = st.number(tr("the page length"), 20, 400);
             else
-                throw QString("\"width\" or \"length\" was expected, found \"%1\"")
+                throw tr("\"width\" or \"length\" was expected, found \"%1\"")
                     .arg(st.peek().text);
             any = true;
         }
         if (!any)
-            throw QString("\"page\" needs a width, a length or both");
+            throw tr("\"page\" needs a width, a length or both");
     }
 
     static std::optional<ValueFormat> formatNamed(const QString& name)
@@ -228,29 +309,29 @@ private:
     void column(Statement& st)
     {
         ColumnDef c;
-        c.title = st.quoted("the column title");
-        c.field = readField(st, "the column's field");
+        c.title = st.quoted(tr("the column title"));
+        c.field = readField(st, tr("the column's field"));
         c.format = defaultFormat(c.field.def->type);
         bool widthSeen = false, alignSeen = false;
         while (!st.atEnd()) {
             if (st.takeKeyword("width")) {
-                c.width = st.number("the column width", 1, 400);
+                c.width = st.number(tr("the column width"), 1, 400);
                 widthSeen = true;
             } else if (st.takeKeyword("format")) {
-                const QString name = st.word("the format");
+                const QString name = st.word(tr("the format"));
                 std::optional<ValueFormat> f = formatNamed(name);
                 if (!f)
-                    throw QString("unknown format \"%1\" (text, number, currency, date, yesno, "
+                    throw tr("unknown format \"%1\" (text, number, currency, date, yesno, "
                                   "time or playtime)")
                         .arg(name);
                 if (!formatFits(*f, c.field.def->type))
-                    throw QString("the format \"%1\" does not suit the field %2")
+                    throw tr("the format \"%1\" does not suit the field %2")
                         .arg(name.toLower(), c.field.key());
                 c.format = *f;
             } else if (st.takeKeyword("align")) {
-                const QString a = st.word("the alignment (left or right)").toLower();
+                const QString a = st.word(tr("the alignment (left or right)")).toLower();
                 if (a != "left" && a != "right")
-                    throw QString("the alignment must be \"left\" or \"right\", found \"%1\"")
+                    throw tr("the alignment must be \"left\" or \"right\", found \"%1\"")
                         .arg(a);
                 c.align = a == "left" ? Align::Left : Align::Right;
                 alignSeen = true;
@@ -258,29 +339,30 @@ private:
                 c.wrap = true;
             } else if (st.takeKeyword("beside")) {
                 if (m_def.columns.size() < 2)
-                    throw QString("\"beside\" puts a field next to the field before it, so the "
+                    throw tr("\"beside\" puts a field next to the field before it, so the "
                                   "title and the first field cannot have it");
                 c.beside = true;
             } else {
-                throw QString("\"width\", \"format\", \"align\", \"wrap\" or \"beside\" was "
+                throw tr("\"width\", \"format\", \"align\", \"wrap\" or \"beside\" was "
                               "expected, found \"%1\"")
                     .arg(st.peek().text);
             }
         }
         if (!widthSeen)
-            throw QString("the column \"%1\" needs a width").arg(c.title);
+            throw tr("the column \"%1\" needs a width").arg(c.title);
         if (!alignSeen)
             c.align = isNumericFormat(c.format) || c.format == ValueFormat::Time ||
                               c.format == ValueFormat::PlayTime
                           ? Align::Right
                           : Align::Left;
         m_def.columns.push_back(c);
+        m_lastText = Text::Column;
     }
 
     void sort(Statement& st)
     {
         SortDef s;
-        s.field = readField(st, "the sort field");
+        s.field = readField(st, tr("the sort field"));
         if (st.takeKeyword("descending"))
             s.descending = true;
         else
@@ -291,20 +373,49 @@ private:
     void group(Statement& st)
     {
         GroupDef g;
-        g.key = readField(st, "the group field");
+        g.key = readField(st, tr("the group field"));
+        // the group's text that translations may follow
+        enum class Part { None, Header, Footer, Column } last = Part::None;
         while (!st.atEnd()) {
-            if (st.takeKeyword("order"))
-                g.order = readField(st, "the field that orders the groups");
-            else if (st.takeKeyword("header"))
-                g.header = templateOf(st.quoted("the group header"));
-            else if (st.takeKeyword("footer"))
-                g.footer = templateOf(st.quoted("the group footer"));
-            else if (st.takeKeyword("column"))
+            if (const std::optional<Translation> t =
+                    st.peek().quoted ? std::nullopt : translationOf(st.peek().text)) {
+                st.word(tr("a keyword"));
+                const Part kind = t->keyword == "header"   ? Part::Header
+                                  : t->keyword == "footer" ? Part::Footer
+                                  : t->keyword == "column" ? Part::Column
+                                                           : Part::None;
+                if (kind == Part::None)
+                    throw tr("a group's texts are translated with header[..], footer[..] and "
+                             "column[..], not with \"%1[%2]\"")
+                        .arg(t->keyword, t->language);
+                if (kind != last)
+                    misplaced(*t);
+                const QString text = st.quoted(tr("the translated text"));
+                if (kind == Part::Header)
+                    addTranslation(g.headers, t->language, templateOf(text));
+                else if (kind == Part::Footer)
+                    addTranslation(g.footers, t->language, templateOf(text));
+                else
+                    addTranslation(g.columns.back().titles, t->language, text);
+                continue;
+            }
+            last = Part::None;
+            if (st.takeKeyword("order")) {
+                g.order = readField(st, tr("the field that orders the groups"));
+            } else if (st.takeKeyword("header")) {
+                g.header = templateOf(st.quoted(tr("the group header")));
+                last = Part::Header;
+            } else if (st.takeKeyword("footer")) {
+                g.footer = templateOf(st.quoted(tr("the group footer")));
+                last = Part::Footer;
+            } else if (st.takeKeyword("column")) {
                 g.columns.push_back(groupColumn(st));
-            else
-                throw QString("\"order\", \"header\", \"footer\" or \"column\" was "
-                              "expected, found \"%1\"")
+                last = Part::Column;
+            } else {
+                throw tr("\"order\", \"header\", \"footer\" or \"column\" was "
+                         "expected, found \"%1\"")
                     .arg(st.peek().text);
+            }
         }
         if (g.columns.empty()) {
             ColumnDef c;
@@ -337,52 +448,59 @@ private:
     ColumnDef groupColumn(Statement& st)
     {
         ColumnDef c;
-        c.title = st.quoted("the group column's title");
-        c.field = readField(st, "the group column's field");
+        c.title = st.quoted(tr("the group column's title"));
+        c.field = readField(st, tr("the group column's field"));
         c.format = defaultFormat(c.field.def->type);
         c.align = isNumericFormat(c.format) ? Align::Right : Align::Left;
-        c.width = st.takeKeyword("width") ? st.number("the column width", 1, 400)
+        c.width = st.takeKeyword("width") ? st.number(tr("the column width"), 1, 400)
                                           : defaultWidth(c.field);
         return c;
     }
 
     void total(Statement& st)
     {
-        const QString kind = st.word("the kind of total (sum or average)").toLower();
+        const QString kind = st.word(tr("the kind of total (sum or average)")).toLower();
         TotalDef t;
         if (kind == "sum")
             t.kind = TotalKind::Sum;
         else if (kind == "average")
             t.kind = TotalKind::Average;
         else if (kind == "count")
-            throw QString("counts are written as {count} in a footer or summary text");
+            throw tr("counts are written as {count} in a footer or summary text");
         else
-            throw QString("the kind of total must be \"sum\" or \"average\", found \"%1\"")
+            throw tr("the kind of total must be \"sum\" or \"average\", found \"%1\"")
                 .arg(kind);
-        const FieldRef f = readField(st, "the field to total");
+        const FieldRef f = readField(st, tr("the field to total"));
         t.column = m_def.columnOf(f);
         if (t.column < 0)
-            throw QString("%1 is totalled under its column, but no column shows it").arg(f.key());
+            throw tr("%1 is totalled under its column, but no column shows it").arg(f.key());
         const ValueFormat fmt = m_def.columns[t.column].format;
         if (!isNumericFormat(fmt) && fmt != ValueFormat::Time && fmt != ValueFormat::PlayTime)
-            throw QString("only numbers, amounts and times can be totalled, not %1").arg(f.key());
+            throw tr("only numbers, amounts and times can be totalled, not %1").arg(f.key());
         for (const auto& other : m_def.totals)
             if (other.kind == t.kind && other.column == t.column)
-                throw QString("this total is given twice");
+                throw tr("this total is given twice");
         m_def.totals.push_back(t);
     }
 
     void summary(Statement& st)
     {
         if (m_summarySeen)
-            throw QString("the summary is given twice");
-        m_def.summary = templateOf(st.quoted("the summary text"));
-        for (const TemplatePart& part : m_def.summary)
-            if (part.kind == TemplatePart::Field)
-                throw QString("the summary covers all records, so it can hold {count} but not "
-                              "the field {%1}")
-                    .arg(part.field.key());
+            throw tr("the summary is given twice");
+        m_def.summary = summaryOf(st.quoted(tr("the summary text")));
         m_summarySeen = true;
+        m_lastText = Text::Summary;
+    }
+
+    TextTemplate summaryOf(const QString& text)
+    {
+        TextTemplate summary = templateOf(text);
+        for (const TemplatePart& part : summary)
+            if (part.kind == TemplatePart::Field)
+                throw tr("the summary covers all records, so it can hold {count} but not "
+                         "the field {%1}")
+                    .arg(part.field.key());
+        return summary;
     }
 
     TextTemplate templateOf(const QString& text)
@@ -397,22 +515,26 @@ private:
     void finish(int lastLine)
     {
         if (!m_reportSeen)
-            fail(lastLine, "the report title (a \"report\" line) is missing");
+            fail(lastLine, tr("the report title (a \"report\" line) is missing"));
         if (!m_fromSeen)
-            fail(lastLine, "the table to read (a \"from\" line) is missing");
+            fail(lastLine, tr("the table to read (a \"from\" line) is missing"));
         if (m_def.columns.empty())
-            fail(lastLine, "the report has no \"column\" lines");
+            fail(lastLine, tr("the report has no \"column\" lines"));
         if (m_def.layout == LayoutKind::Table) {
             int width = -1;
             for (const auto& c : m_def.columns)
                 width += c.width + 1;
             if (width > m_def.pageWidth)
-                fail(lastLine, QString("the columns need %1 characters but the page is %2 wide")
+                fail(lastLine, tr("the columns need %1 characters but the page is %2 wide")
                                    .arg(width).arg(m_def.pageWidth));
         }
     }
 
+    // the text of the statement before, which translation lines may follow
+    enum class Text { None, Title, Column, Summary };
+
     ReportDefinition m_def;
+    Text m_lastText = Text::None;
     bool m_reportSeen = false;
     bool m_fromSeen = false;
     bool m_summarySeen = false;
@@ -425,20 +547,20 @@ ReportDefinition ReportFileParser::parseFile(const QString& path)
     const QString shown = QFileInfo(path).fileName();
     QFileInfo info(path);
     if (!info.exists())
-        throw ReportError(QString("The report file \"%1\" was not found in %2.")
+        throw ReportError(tr("The report file \"%1\" was not found in %2.")
                               .arg(shown, info.absolutePath()));
     // a FIFO would block the open until some writer comes
     if (const QString kind = ReportFile::specialKind(path); !kind.isEmpty())
-        throw ReportError(QString("The report file \"%1\" cannot be read: %2.").arg(shown, kind));
+        throw ReportError(tr("The report file \"%1\" cannot be read: %2.").arg(shown, kind));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(QString("The report file \"%1\" cannot be read: %2.")
+        throw ReportError(tr("The report file \"%1\" cannot be read: %2.")
                               .arg(shown, ReportFile::causeOf(errno)));
     const QByteArray bytes = file.readAll();
     QStringDecoder decode(QStringDecoder::Utf8);
     QString text = decode(bytes);
     if (decode.hasError())
-        throw ReportError(QString("The report file \"%1\" cannot be read: it is not UTF-8 text.")
+        throw ReportError(tr("The report file \"%1\" cannot be read: it is not UTF-8 text.")
                               .arg(shown));
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);

@@ -2,6 +2,7 @@
 
 #include "reports/engine/ReportDefinition.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace reports::engine {
@@ -10,6 +11,7 @@ namespace reports::engine {
 // checks it against the catalogue schema. Every problem throws ReportError naming the file
 // and, for the contents, the line.
 class ReportFileParser {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::ReportFileParser)
 public:
     // path is used as given (relative names resolve against the working directory).
     static ReportDefinition parseFile(const QString& path);

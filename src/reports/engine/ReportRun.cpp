@@ -1,6 +1,7 @@
 #include "reports/engine/ReportRun.h"
 
 #include "catalog/Database.h"
+#include "l10n/Translations.h"
 #include "reports/engine/CharacterGrid.h"
 #include "reports/engine/PagePainter.h"
 #include "reports/engine/PageStream.h"
@@ -30,6 +31,8 @@ void ReportRun::prepare()
     if (m_settings.reportFile.isEmpty())
         throw ReportError("No report file was given.");
     m_def = ReportFileParser::parseFile(QDir::current().filePath(m_settings.reportFile));
+    // the report speaks the session's language where its file has the words
+    m_def = m_def.translated(l10n::installedLanguage());
     fitDates();
     m_formula = FormulaCompiler::compile(m_settings.formula, m_def);
     m_query = std::make_shared<ReportQuery>(m_def, m_formula);

@@ -34,7 +34,9 @@ std::vector<Token> tokenize(const QString& line, int lineNumber)
                 t.text += line[i++];
             }
             if (!closed)
-                throw QString("the quoted text \"%1 has no closing quote").arg(t.text);
+                throw QCoreApplication::translate("reports::engine::ReportFileParser",
+                                                  "the quoted text \"%1 has no closing quote")
+                    .arg(t.text);
         } else {
             while (i < n && !line[i].isSpace() && line[i] != '"')
                 t.text += line[i++];

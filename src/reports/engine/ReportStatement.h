@@ -4,6 +4,7 @@
 // report-file parser reads each statement's tokens from the front; a problem is thrown as the
 // message alone (a QString), which the parser puts after the file's name and the line.
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <vector>
@@ -16,8 +17,10 @@ struct Token {
     int line = 0;
 };
 
-// The statement on one line, its tokens consumed from the front.
+// The statement on one line, its tokens consumed from the front. Its messages speak as the
+// parser's, so they share its translations.
 class Statement {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::ReportFileParser)
 public:
     explicit Statement(std::vector<Token> tokens) : m_tokens(std::move(tokens)) {}
 
@@ -35,33 +38,33 @@ public:
         return m_tokens[m_pos];
     }
 
-    QString word(const char* what)
+    QString word(const QString& what)
     {
         if (atEnd())
-            throw QString("%1 is missing").arg(what);
+            throw tr("%1 is missing").arg(what);
         m_last = m_pos;
         const Token& t = m_tokens[m_pos++];
         if (t.quoted)
-            throw QString("%1 was expected, not the quoted text \"%2\"").arg(what, t.text);
+            throw tr("%1 was expected, not the quoted text \"%2\"").arg(what, t.text);
         return t.text;
     }
-    QString quoted(const char* what)
+    QString quoted(const QString& what)
     {
         if (atEnd())
-            throw QString("%1 in double quotes is missing").arg(what);
+            throw tr("%1 in double quotes is missing").arg(what);
         m_last = m_pos;
         const Token& t = m_tokens[m_pos++];
         if (!t.quoted)
-            throw QString("%1 must stand in double quotes, found \"%2\"").arg(what, t.text);
+            throw tr("%1 must stand in double quotes, found \"%2\"").arg(what, t.text);
         return t.text;
     }
-    int number(const char* what, int low, int high)
+    int number(const QString& what, int low, int high)
     {
         const QString w = word(what);
         bool ok = false;
         const int n = w.toInt(&ok);
         if (!ok || n < low || n > high)
-            throw QString("%1 must be a whole number from %2 to %3, found \"%4\"")
+            throw tr("%1 must be a whole number from %2 to %3, found \"%4\"")
                 .arg(what).arg(low).arg(high).arg(w);
         return n;
     }
@@ -75,7 +78,7 @@ public:
     void expectEnd()
     {
         if (!atEnd())
-            throw QString("unexpected \"%1\" at the end of the line").arg(peek().text);
+            throw tr("unexpected \"%1\" at the end of the line").arg(peek().text);
     }
 
 private:

@@ -24,7 +24,7 @@ TextTemplate ReportFileParser::parseTemplate(const QString& text, const ReportDe
             continue;
         }
         if (c == '}')
-            throw ReportError("a \"}\" without \"{\" in the text; write \"}}\" for a brace");
+            throw ReportError(tr("a \"}\" without \"{\" in the text; write \"}}\" for a brace"));
         if (c != '{') {
             literal(QString(c));
             ++i;
@@ -32,7 +32,7 @@ TextTemplate ReportFileParser::parseTemplate(const QString& text, const ReportDe
         }
         const qsizetype close = text.indexOf('}', i);
         if (close < 0)
-            throw ReportError("a \"{\" without \"}\" in the text; write \"{{\" for a brace");
+            throw ReportError(tr("a \"{\" without \"}\" in the text; write \"{{\" for a brace"));
         const QString inside = text.mid(i + 1, close - i - 1);
         i = close + 1;
         if (inside.trimmed().compare("count", Qt::CaseInsensitive) == 0) {
@@ -43,11 +43,11 @@ TextTemplate ReportFileParser::parseTemplate(const QString& text, const ReportDe
         const QString name = (bar < 0 ? inside : inside.left(bar)).trimmed();
         std::optional<FieldRef> f = ReportDefinition::resolveField(name);
         if (!f)
-            throw ReportError(QString("{%1} in the text is neither {count} nor a field "
+            throw ReportError(tr("{%1} in the text is neither {count} nor a field "
                                       "of the catalogue")
                                   .arg(inside));
         if (!def.readsTable(f->table))
-            throw ReportError(QString("{%1} in the text names the table %2, which this report "
+            throw ReportError(tr("{%1} in the text names the table %2, which this report "
                                       "does not read")
                                   .arg(inside, f->table));
         out.push_back({TemplatePart::Field, bar < 0 ? QString() : inside.mid(bar + 1), *f});
