@@ -8,6 +8,7 @@
 #include "toolkit/Hourglass.h"
 #include "toolkit/Prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -51,9 +52,11 @@ void backUpNowCommand()
     if (!failure.isEmpty())
         toolkit::prompts().msgBox(failure, toolkit::MsgExclamation);
     else
-        toolkit::prompts().msgBox(
-            QString("The catalogue was backed up as \"%1\".").arg(shownPath(made)),
-            toolkit::MsgInformation);
+        toolkit::prompts().msgBox(QCoreApplication::translate("app::BackupCommands",
+                                                              "The catalogue was backed up as "
+                                                              "\"%1\".")
+                                      .arg(shownPath(made)),
+                                  toolkit::MsgInformation);
 }
 
 void restoreCommand(QWidget* mainWindow)
@@ -91,8 +94,9 @@ void restoreCommand(QWidget* mainWindow)
         toolkit::prompts().msgBox(failure, toolkit::MsgExclamation);
     else
         toolkit::prompts().msgBox(
-            QString("The catalogue was restored from the backup of %1. The catalogue as it was "
-                    "before is kept as \"%2\".")
+            QCoreApplication::translate("app::BackupCommands",
+                                        "The catalogue was restored from the backup of %1. The "
+                                        "catalogue as it was before is kept as \"%2\".")
                 .arg(label, shownPath(kept)),
             toolkit::MsgInformation);
 }

@@ -48,11 +48,11 @@ FrmAbout::FrmAbout(QWidget* parent)
     linSeparator->setPalette(black);
 
     auto* lblDescription =
-        new QLabel("A catalogue of your books, music albums and movies.", this);
+        new QLabel(tr("A catalogue of your books, music albums and movies."), this);
     lblDescription->setObjectName("lblDescription");
     lblDescription->setAlignment(Qt::AlignCenter);
 
-    m_cmdOK = new QPushButton("OK", this);
+    m_cmdOK = new QPushButton(tr("OK"), this);
     m_cmdOK->setObjectName("cmdOK");
     m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
@@ -83,9 +83,9 @@ FrmAbout::FrmAbout(QWidget* parent)
 
 void FrmAbout::onLoad()
 {
-    setWindowTitle(QString("About %1").arg(kestrova::ProductName));
+    setWindowTitle(tr("About %1").arg(kestrova::ProductName));
     m_lblVersion->setText(
-        QString("Version %1.%2").arg(kestrova::VersionMajor).arg(kestrova::VersionMinor));
+        tr("Version %1.%2").arg(kestrova::VersionMajor).arg(kestrova::VersionMinor));
     m_lblProduct->setText(QString::fromLatin1(kestrova::ProductName));
     // centred once the texts give the box its final size
     adjustSize();

@@ -22,44 +22,48 @@ FrmMain::FrmMain(QWidget* parent) : Form(parent), m_lstMedia(new toolkit::ListBo
 {
     setObjectName("FrmMain");
     m_lstMedia->setObjectName("lstMedia");
-    m_lstMedia->setAccessibleName("Media types");
+    m_lstMedia->setAccessibleName(tr("Media types"));
 
     auto* bar = new QMenuBar(this);
-    QMenu* file = bar->addMenu("&File");
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName("mnuFile");
-    QAction* findCommand = addCommand(file, "mnuFind", "&Find...");
+    QAction* findCommand = addCommand(file, "mnuFind", tr("&Find..."));
     findCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(findCommand, &QAction::triggered, this,
             [this] { showChild(toolkit::Forms::get("frmFind")); });
-    connect(addCommand(file, "mnuImport", "&Import..."), &QAction::triggered, this, [this] {
-        FrmImport::showModal(this);
-        showForm(); // active again: media types the import added are listed
-    });
-    connect(addCommand(file, "mnuBackUpNow", "&Back Up Now"), &QAction::triggered, this,
+    connect(addCommand(file, "mnuImport", tr("&Import...")), &QAction::triggered, this,
+            [this] {
+                FrmImport::showModal(this);
+                showForm(); // active again: media types the import added are listed
+            });
+    connect(addCommand(file, "mnuBackUpNow", tr("&Back Up Now")), &QAction::triggered, this,
             [] { backUpNowCommand(); });
-    connect(addCommand(file, "mnuRestore", "Res&tore from Backup..."), &QAction::triggered,
+    connect(addCommand(file, "mnuRestore", tr("Res&tore from Backup...")), &QAction::triggered,
             this, [this] {
                 restoreCommand(this);
                 showForm(); // refilled from the restored catalogue
             });
-    connect(addCommand(file, "mnuRepair", "&Repair Database"), &QAction::triggered, this,
+    connect(addCommand(file, "mnuRepair", tr("&Repair Database")), &QAction::triggered, this,
             [] { repairCommand(); });
-    connect(addCommand(file, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
-    QMenu* tables = bar->addMenu("&Tables");
+    connect(addCommand(file, "mnuExit", tr("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
+    QMenu* tables = bar->addMenu(tr("&Tables"));
     tables->setObjectName("mnuTables");
-    connect(addCommand(tables, "mnuNew", "&Media Types"), &QAction::triggered, this,
+    connect(addCommand(tables, "mnuNew", tr("&Media Types")), &QAction::triggered, this,
             [this] { showChild(toolkit::Forms::get("frmAddMedia")); });
-    QMenu* help = bar->addMenu("&Help");
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName("mnuHelp");
-    connect(addCommand(help, "mnuAbout", "&About"), &QAction::triggered, this,
+    connect(addCommand(help, "mnuAbout", tr("&About")), &QAction::triggered, this,
             [this] {
                 FrmAbout::showModal(this);
                 showForm(); // active again after another window: refilled
             });
     // with no media type yet the first question is how to begin: the walk through the first steps
-    connect(addCommand(help, "mnuContents", "&Contents"), &QAction::triggered, this, [this] {
-        showHelpContents(m_lstMedia->listCount() == 0 ? GettingStartedTopic : QString());
-    });
+    connect(addCommand(help, "mnuContents", tr("&Contents")), &QAction::triggered, this,
+            [this] {
+                showHelpContents(m_lstMedia->listCount() == 0 ? GettingStartedTopic
+                                                              : QString());
+            });
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
@@ -93,7 +97,7 @@ void FrmMain::onLoad()
             // parts of someone else's in the file: repair is the way in, on the user's word
             if (e.number() != catalog::ErrForeignSchema)
                 throw;
-            if (toolkit::prompts().msgBox(e.text() + " Repair it now?",
+            if (toolkit::prompts().msgBox(tr("%1 Repair it now?").arg(e.text()),
                                           toolkit::MsgYesNo | toolkit::MsgExclamation) !=
                 toolkit::AnswerYes) {
                 m_startupFailed = true;

@@ -22,25 +22,27 @@ constexpr int LabelRole = Qt::UserRole + 1;
 FrmRestore::FrmRestore(const QString& catalogPath, QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmRestore");
-    setWindowTitle("Restore from Backup");
+    setWindowTitle(tr("Restore from Backup"));
     setModal(true);
 
-    m_lblBackups = new QLabel("&Backups of the catalogue, newest first:", this);
+    m_lblBackups = new QLabel(tr("&Backups of the catalogue, newest first:"), this);
     m_lblBackups->setObjectName("lblBackups");
     m_lstBackups = new QTreeWidget(this);
     m_lstBackups->setObjectName("lstBackups");
-    m_lstBackups->setAccessibleName("Backups");
+    m_lstBackups->setAccessibleName(tr("Backups"));
     m_lstBackups->setRootIsDecorated(false);
     m_lstBackups->setAllColumnsShowFocus(true);
     m_lstBackups->setUniformRowHeights(true);
     // one column per kind, in ItemKind order
-    m_lstBackups->setHeaderLabels({"Date", "Kind", "Books", "Movies", "Albums"});
+    m_lstBackups->setHeaderLabels({tr("Date"),
+                                   //: the column of how a backup was made: by hand, automatic
+                                   tr("Kind"), tr("Books"), tr("Movies"), tr("Albums")});
     m_lstBackups->header()->setStretchLastSection(false);
     m_lblBackups->setBuddy(m_lstBackups);
 
-    m_cmdRestore = new QPushButton("&Restore", this);
+    m_cmdRestore = new QPushButton(tr("&Restore"), this);
     m_cmdRestore->setObjectName("cmdRestore");
-    m_cmdCancel = new QPushButton("Cancel", this);
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName("cmdCancel");
     m_cmdRestore->setDefault(true);
 
@@ -76,10 +78,11 @@ void FrmRestore::fill(const QString& catalogPath)
                 row->setText(2 + int(k.kind), QString::number(e.items[size_t(k.kind)]));
             row->setData(0, PathRole, e.path);
             row->setData(0, LabelRole,
-                         QString("%1 (%2)").arg(date, e.named ? backup::kindText(e.kind)
-                                                              : e.fileName));
+                         //: a backup in messages: its date, then its kind or file name
+                         tr("%1 (%2)").arg(date, e.named ? backup::kindText(e.kind)
+                                                         : e.fileName));
         } else {
-            row->setText(1, QString("not usable: %1").arg(e.fileName));
+            row->setText(1, tr("not usable: %1").arg(e.fileName));
             row->setToolTip(1, e.problem);
             row->setFlags(row->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
         }
@@ -110,8 +113,8 @@ void FrmRestore::cmdRestore_Click()
         return;
     const QString label = row->data(0, LabelRole).toString();
     const int answer = toolkit::prompts().msgBox(
-        QString("Replace the whole catalogue with the backup of %1? The catalogue as it is now "
-                "is kept as a backup first.")
+        tr("Replace the whole catalogue with the backup of %1? The catalogue as it is now is "
+           "kept as a backup first.")
             .arg(label),
         toolkit::MsgYesNo | toolkit::MsgQuestion);
     if (answer != toolkit::AnswerYes)

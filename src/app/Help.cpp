@@ -39,20 +39,30 @@ bool startHelpViewer(const QString& viewer, const QString& workingDir, const QSt
 
 void showHelpContents(const QString& topic)
 {
-    const QStringList path = qEnvironmentVariable("PATH").split(':', Qt::SkipEmptyParts);
-    const QString viewer = findHelpViewer(QCoreApplication::applicationDirPath(), path);
+    showHelpContentsFrom(QCoreApplication::applicationDirPath(),
+                         qEnvironmentVariable("PATH").split(':', Qt::SkipEmptyParts), topic);
+}
+
+void showHelpContentsFrom(const QString& appDir, const QStringList& searchPath,
+                          const QString& topic)
+{
+    const QString viewer = findHelpViewer(appDir, searchPath);
     if (viewer.isEmpty()) {
         toolkit::prompts().msgBox(
-            QString("The help viewer \"%1\" was not found next to %2 or on the PATH, so the help "
-                    "cannot be shown. Install it together with %2.")
+            QCoreApplication::translate("app::Help",
+                                        "The help viewer \"%1\" was not found next to %2 or on "
+                                        "the PATH, so the help cannot be shown. Install it "
+                                        "together with %2.")
                 .arg(ViewerName, kestrova::ProductName),
             toolkit::MsgExclamation);
         return;
     }
     if (!startHelpViewer(viewer, QDir::currentPath(), topic))
-        toolkit::prompts().msgBox(QString("The help viewer \"%1\" could not be started.")
-                                      .arg(viewer),
-                                  toolkit::MsgExclamation);
+        toolkit::prompts().msgBox(
+            QCoreApplication::translate("app::Help",
+                                        "The help viewer \"%1\" could not be started.")
+                .arg(viewer),
+            toolkit::MsgExclamation);
 }
 
 } // namespace app

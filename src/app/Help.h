@@ -10,6 +10,9 @@ namespace app {
 // missing "media.hlp" is the viewer's to report. Only a viewer that cannot be started at all
 // gives a message here.
 void showHelpContents(const QString& topic = {});
+// The same with the viewer looked for in appDir, then in the folders of searchPath.
+void showHelpContentsFrom(const QString& appDir, const QStringList& searchPath,
+                          const QString& topic = {});
 
 // The topic of the help file that walks a newcomer through the first steps.
 inline constexpr const char* GettingStartedTopic = "getting-started";

@@ -28,10 +28,12 @@ struct RepairProgress {
     {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
             return;
-        dialog = std::make_unique<QProgressDialog>(QObject::tr("Repairing the catalogue..."),
-                                                   QObject::tr("Cancel"), 0, 1000);
+        dialog = std::make_unique<QProgressDialog>(
+            QCoreApplication::translate("app::RepairCatalog", "Repairing the catalogue..."),
+            QCoreApplication::translate("app::RepairCatalog", "Cancel"), 0, 1000);
         dialog->setObjectName("dlgRepairProgress");
-        dialog->setWindowTitle(QObject::tr("Repair Database"));
+        dialog->setWindowTitle(
+            QCoreApplication::translate("app::RepairCatalog", "Repair Database"));
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->setMinimumDuration(500);
         dialog->setAutoClose(false);
@@ -62,28 +64,40 @@ QString repairedText(const QString& file, const QString& keptCopy, bool damaged,
 {
     QStringList parts;
     if (damaged)
-        parts << QString("The catalogue \"%1\" was damaged. Every record that could be read "
-                         "and stored is in the repaired catalogue.")
+        parts << QCoreApplication::translate("app::RepairCatalog",
+                                             "The catalogue \"%1\" was damaged. Every record "
+                                             "that could be read and stored is in the repaired "
+                                             "catalogue.")
                      .arg(file);
     else
-        parts << QString("The catalogue \"%1\" was rebuilt with Kestrova's own tables and "
-                         "your records alone.")
+        parts << QCoreApplication::translate("app::RepairCatalog",
+                                             "The catalogue \"%1\" was rebuilt with Kestrova's "
+                                             "own tables and your records alone.")
                      .arg(file);
     if (!refused.isEmpty()) {
         int total = 0;
         QStringList perTable;
         for (auto it = refused.begin(); it != refused.end(); ++it) {
             total += it.value();
-            perTable << QString("%1 in %2").arg(it.value()).arg(it.key());
+            //: records of one table that were not stored: the number, then the table's name
+            perTable << QCoreApplication::translate("app::RepairCatalog", "%1 in %2")
+                            .arg(it.value())
+                            .arg(it.key());
         }
-        parts << QString("%1 could be read but break the catalogue's rules, so they were not "
-                         "stored (%2); they stay readable in the kept copy.")
-                     .arg(total == 1 ? QString("1 record") : QString("%1 records").arg(total),
-                          perTable.join(", "));
+        parts << QCoreApplication::translate("app::RepairCatalog",
+                                             "%n record(s) could be read but break the "
+                                             "catalogue's rules, so they were not stored (%1); "
+                                             "they stay readable in the kept copy.",
+                                             nullptr, total)
+                     .arg(perTable.join(", "));
     }
     if (!dropped.isEmpty())
-        parts << QString("Left out, because they are not Kestrova's: %1.").arg(dropped.join("; "));
-    parts << QString("The file as it was is kept as \"%1\".").arg(keptCopy);
+        parts << QCoreApplication::translate("app::RepairCatalog",
+                                             "Left out, because they are not Kestrova's: %1.")
+                     .arg(dropped.join("; "));
+    parts << QCoreApplication::translate("app::RepairCatalog",
+                                         "The file as it was is kept as \"%1\".")
+                 .arg(keptCopy);
     return parts.join(' ');
 }
 
@@ -118,7 +132,9 @@ void RepairCatalog(const QString& file, int lockWaitMs)
                 throw catalog::EngineError(
                     catalog::ErrInUse,
                     catalog::CatalogRepair::changedMeanwhileText(
-                        QString("Compacting the catalogue \"%1\"").arg(file)));
+                        QCoreApplication::translate("app::RepairCatalog",
+                                                    "Compacting the catalogue \"%1\"")
+                            .arg(file)));
         } catch (const catalog::EngineError& e) {
             // a Cancel of the user's needs no message: the catalogue is as it was
             if (e.number() != catalog::ErrCancelled)

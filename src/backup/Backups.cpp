@@ -23,10 +23,13 @@
 #include <unistd.h>
 
 namespace backup {
+namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(backup::Backups)
+};
 
 using catalog::EngineError;
-
-namespace {
 
 constexpr const char* TimeFormat = "yyyy-MM-dd HH-mm-ss";
 constexpr Kind AllKinds[] = {Kind::Automatic,    Kind::ByHand,        Kind::BeforeImport,
@@ -36,12 +39,12 @@ QString errnoText(int err)
 {
     switch (err) {
     case ENOSPC:
-        return QStringLiteral("the disk is full");
+        return Words::tr("the disk is full");
     case EROFS:
-        return QStringLiteral("its disk is mounted read-only");
+        return Words::tr("its disk is mounted read-only");
     case EACCES:
     case EPERM:
-        return QStringLiteral("you may not write to it");
+        return Words::tr("you may not write to it");
     default:
         return QString::fromLocal8Bit(std::strerror(err));
     }
@@ -49,7 +52,7 @@ QString errnoText(int err)
 
 QString whatFor(const QString& catalogPath)
 {
-    return QString("Backing up the catalogue \"%1\"").arg(QFileInfo(catalogPath).fileName());
+    return Words::tr("Backing up the catalogue \"%1\"").arg(QFileInfo(catalogPath).fileName());
 }
 
 // "Media 2026-12-25 14-03-12 before import (2).mdb": base, time, kind, a number for a second
@@ -178,6 +181,26 @@ QString kindText(Kind kind)
     return {};
 }
 
+QString kindWords(Kind kind)
+{
+    //: the kinds of backup, as a list shows them
+    switch (kind) {
+    case Kind::Automatic:
+        return Words::tr("automatic");
+    case Kind::ByHand:
+        return Words::tr("by hand");
+    case Kind::BeforeImport:
+        return Words::tr("before import");
+    case Kind::BeforeRepair:
+        return Words::tr("before repair");
+    case Kind::BeforeUpgrade:
+        return Words::tr("before upgrade");
+    case Kind::BeforeRestore:
+        return Words::tr("before restore");
+    }
+    return {};
+}
+
 QString backupFolder(const QString& catalogPath)
 {
     return QDir(QFileInfo(catalogPath).absolutePath()).filePath("Backups");
@@ -192,7 +215,7 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
     struct stat cat {};
     if (::stat(catalogFile.constData(), &cat) != 0 || !S_ISREG(cat.st_mode))
         throw EngineError(catalog::ErrFileNotFound,
-                          QString("%1: the catalogue file was not found.").arg(what));
+                          Words::tr("%1: the catalogue file was not found.").arg(what));
     const QString folderPath = backupFolder(catalogPath);
     const QByteArray folderFile = QFile::encodeName(folderPath);
     struct stat parent {};
@@ -202,8 +225,8 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
     if (!madeFolder && errno != EEXIST) {
         const int err = errno;
         throw EngineError(err == EACCES || err == EROFS ? catalog::ErrReadOnly : catalog::ErrIo,
-                          QString("%1: the folder \"%2\" cannot be made (%3). The catalogue was "
-                                  "not changed.")
+                          Words::tr("%1: the folder \"%2\" cannot be made (%3). The catalogue was "
+                                    "not changed.")
                               .arg(what, folderPath, errnoText(err)));
     }
     // a folder made for a backup that failed goes again, so a failure leaves nothing behind
@@ -220,8 +243,8 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
     if (fd < 0) {
         const int err = errno;
         throw EngineError(err == EACCES || err == EROFS ? catalog::ErrReadOnly : catalog::ErrIo,
-                          QString("%1: no file can be written in the folder \"%2\" (%3). The "
-                                  "catalogue was not changed.")
+                          Words::tr("%1: no file can be written in the folder \"%2\" (%3). The "
+                                    "catalogue was not changed.")
                               .arg(what, folderPath, errnoText(err)));
     }
     const QString tempPath = QFile::decodeName(temp);
@@ -242,14 +265,14 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
     } catch (const EngineError& e) {
         if (!keepUnchecked)
             throw EngineError(e.number(),
-                              QString("%1: the copy failed its check, so it was removed. %2")
+                              Words::tr("%1: the copy failed its check, so it was removed. %2")
                                   .arg(what, e.text()));
     }
     if (::fsync(fd) != 0) {
         const int err = errno;
-        throw EngineError(catalog::ErrIo, QString("%1: the copy could not be written to disk "
-                                                  "in the folder \"%2\" (%3). The catalogue was "
-                                                  "not changed.")
+        throw EngineError(catalog::ErrIo, Words::tr("%1: the copy could not be written to disk "
+                                                    "in the folder \"%2\" (%3). The catalogue was "
+                                                    "not changed.")
                                               .arg(what, folderPath, errnoText(err)));
     }
     // dated by the state it holds, which is what "changed since" compares with
@@ -270,14 +293,15 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
         }
         if (errno != EEXIST) {
             const int err = errno;
-            throw EngineError(catalog::ErrIo, QString("%1: the copy cannot be named in the folder "
-                                                      "\"%2\" (%3). The catalogue was not "
-                                                      "changed.")
-                                                  .arg(what, folderPath, errnoText(err)));
+            throw EngineError(catalog::ErrIo,
+                              Words::tr("%1: the copy cannot be named in the folder "
+                                        "\"%2\" (%3). The catalogue was not "
+                                        "changed.")
+                                  .arg(what, folderPath, errnoText(err)));
         }
     }
     throw EngineError(catalog::ErrFileExists,
-                      QString("%1: the folder \"%2\" holds too many backups of this second.")
+                      Words::tr("%1: the folder \"%2\" holds too many backups of this second.")
                           .arg(what, folderPath));
 }
 
@@ -380,8 +404,8 @@ QString restoreBackup(const QString& catalogPath, const QString& backupPath, int
     try {
         kept = makeBackupFile(catalogPath, Kind::BeforeRestore, true);
     } catch (const EngineError& e) {
-        throw EngineError(e.number(), QString("%1 Nothing was restored: the current catalogue "
-                                              "must be kept as a backup first.")
+        throw EngineError(e.number(), Words::tr("%1 Nothing was restored: the current catalogue "
+                                                "must be kept as a backup first.")
                                           .arg(e.text()));
     }
     rotate(catalogPath, Kind::BeforeRestore);
@@ -405,8 +429,9 @@ void notice(const QString& failure)
         noticeSaid = true;
         handler = noticeHandler;
     }
-    const QString text = failure + " Kestrova goes on without this backup, and says this only "
-                                   "once until it is started again.";
+    const QString text = Words::tr("%1 Kestrova goes on without this backup, and says this only "
+                                   "once until it is started again.")
+                             .arg(failure);
     if (handler)
         handler(text);
     else

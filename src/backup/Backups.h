@@ -21,8 +21,11 @@ namespace backup {
 
 enum class Kind { Automatic, ByHand, BeforeImport, BeforeRepair, BeforeUpgrade, BeforeRestore };
 
-// "automatic", "by hand", "before import", ...: the words of the list and of the file names.
+// "automatic", "by hand", "before import", ...: the words of the file names, which stay the
+// same in every language, so that each language's program finds every backup.
 QString kindText(Kind kind);
+// The same words in the user's language, for a list the user reads.
+QString kindWords(Kind kind);
 
 // Of each kind the program makes on its own, this many of the newest are kept; backups made by
 // hand are never removed.

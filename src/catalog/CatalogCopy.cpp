@@ -9,6 +9,7 @@
 #include "catalog/Sqlite.h"
 #include "catalog/SqliteFunctions.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -20,6 +21,10 @@
 
 namespace catalog {
 namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::CatalogCopy)
+};
 
 using sql::Connection;
 using sql::Statement;
@@ -68,14 +73,14 @@ bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE
     const int primary = rc & 0xff;
     QString why;
     if (primary == SQLITE_FULL)
-        why = QStringLiteral("the disk is full");
+        why = Words::tr("the disk is full");
     else if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
-        why = QStringLiteral("the folder cannot be written");
+        why = Words::tr("the folder cannot be written");
     else
         why = QString::fromUtf8(sqlite3_errmsg(to.get()));
     throw sql::Error(rc, why, what,
-                     QString("%1: the copy could not be written in the folder \"%2\" (%3). The "
-                             "catalogue was not changed.")
+                     Words::tr("%1: the copy could not be written in the folder \"%2\" (%3). The "
+                               "catalogue was not changed.")
                          .arg(what, folder, why));
 }
 
@@ -93,17 +98,17 @@ void checkHeader(const QString& path, const QString& name)
     QString why;
     if (!readDatabaseHeader(path, &header, &why))
         throw EngineError(ErrCannotOpen,
-                          QString("The backup \"%1\" cannot be read: %2.").arg(name, why));
+                          Words::tr("The backup \"%1\" cannot be read: %2.").arg(name, why));
     const std::optional<qint32> id = headerApplicationId(header);
     if (!id)
         throw EngineError(ErrNotADatabase,
-                          QString("The backup \"%1\" is not a Kestrova catalogue: it is not a "
-                                  "database file, or it is damaged.")
+                          Words::tr("The backup \"%1\" is not a Kestrova catalogue: it is not a "
+                                    "database file, or it is damaged.")
                               .arg(name));
     if (*id != CatalogApplicationId)
         throw EngineError(ErrNotACatalog,
-                          QString("The backup \"%1\" is a database of another program, not a "
-                                  "Kestrova catalogue.")
+                          Words::tr("The backup \"%1\" is a database of another program, not a "
+                                    "Kestrova catalogue.")
                               .arg(name));
     checkCatalogVersion(catalogHeaderVersion(header), name);
 }
@@ -130,8 +135,8 @@ void checkSchema(const Connection& c, const QString& name)
         st.bind(1, table.name);
         if (!st.step())
             throw EngineError(ErrDamaged,
-                              QString("The backup \"%1\" is not a complete catalogue: it has no "
-                                      "table %2.")
+                              Words::tr("The backup \"%1\" is not a complete catalogue: it has no "
+                                        "table %2.")
                                   .arg(name, table.name));
     }
 }
@@ -140,13 +145,13 @@ void checkSchema(const Connection& c, const QString& name)
 
 qint64 copyCatalog(const QString& catalogPath, const QString& targetPath)
 {
-    const QString what = QString("Backing up the catalogue \"%1\"").arg(fileName(catalogPath));
+    const QString what = Words::tr("Backing up the catalogue \"%1\"").arg(fileName(catalogPath));
     Connection from = connect(catalogPath, SQLITE_OPEN_READWRITE, what, 3000);
     EagerWait wait {};
     waitEagerly(from, wait, 10000);
     if (from.scalar("PRAGMA application_id") != CatalogApplicationId)
-        throw EngineError(ErrNotACatalog, QString("%1: the file is not a Kestrova catalogue.")
-                                              .arg(what));
+        throw EngineError(ErrNotACatalog,
+                          Words::tr("%1: the file is not a Kestrova catalogue.").arg(what));
     Connection to = connect(targetPath, SQLITE_OPEN_READWRITE, what, 0);
     // a copy of ours alone, flushed whole by the caller
     to.writeWithoutJournal();
@@ -177,7 +182,7 @@ qint64 copyCatalog(const QString& catalogPath, const QString& targetPath)
 void checkCatalogCopy(const QString& path, const QString& name)
 {
     checkHeader(path, name);
-    const QString what = QString("Checking the backup \"%1\"").arg(name);
+    const QString what = Words::tr("Checking the backup \"%1\"").arg(name);
     const Connection c = connect(path, SQLITE_OPEN_READONLY, what, 3000);
     checkCatalogVersion(c.scalar("PRAGMA user_version"), name);
     QString result;
@@ -191,7 +196,7 @@ void checkCatalogCopy(const QString& path, const QString& name)
     }
     if (result != "ok")
         throw EngineError(ErrDamaged,
-                          QString("The backup \"%1\" is damaged (%2); it cannot be used.")
+                          Words::tr("The backup \"%1\" is damaged (%2); it cannot be used.")
                               .arg(name, result.section('\n', 0, 0)));
     checkSchema(c, name);
 }
@@ -200,7 +205,7 @@ std::array<qint64, ItemKindCount> catalogItemCounts(const QString& path, const Q
 {
     checkHeader(path, name);
     const Connection c = connect(path, SQLITE_OPEN_READONLY,
-                                 QString("Reading the backup \"%1\"").arg(name), 3000);
+                                 Words::tr("Reading the backup \"%1\"").arg(name), 3000);
     std::array<qint64, ItemKindCount> counts {};
     for (const KindDef& k : itemKinds())
         counts[size_t(k.kind)] =
@@ -210,7 +215,7 @@ std::array<qint64, ItemKindCount> catalogItemCounts(const QString& path, const Q
 
 bool catalogHasUserRows(const QString& catalogPath)
 {
-    const QString what = QString("Reading the catalogue \"%1\"").arg(fileName(catalogPath));
+    const QString what = Words::tr("Reading the catalogue \"%1\"").arg(fileName(catalogPath));
     const Connection c = connect(catalogPath, SQLITE_OPEN_READONLY, what, 3000);
     for (const TableDef& table : catalogSchema())
         if (table.name != "TableType" &&
@@ -233,16 +238,16 @@ CatalogRestore::~CatalogRestore() = default;
 
 QString CatalogRestore::inUseText(const QString& name)
 {
-    return QString("The catalogue \"%1\" was not restored: another program holds its write lock "
-                   "(it is in the middle of a change). Nothing was changed. Let that program "
-                   "finish (in the sqlite3 shell, end its transaction with COMMIT or ROLLBACK), "
-                   "then restore again.")
+    return Words::tr("The catalogue \"%1\" was not restored: another program holds its write lock "
+                     "(it is in the middle of a change). Nothing was changed. Let that program "
+                     "finish (in the sqlite3 shell, end its transaction with COMMIT or ROLLBACK), "
+                     "then restore again.")
         .arg(name);
 }
 
 void CatalogRestore::lock()
 {
-    const QString what = QString("Restoring the catalogue \"%1\"").arg(m_name);
+    const QString what = Words::tr("Restoring the catalogue \"%1\"").arg(m_name);
     m_guard = std::make_unique<Connection>(
         connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs));
     EagerWait wait {};
@@ -261,7 +266,7 @@ void CatalogRestore::lock()
 
 void CatalogRestore::restore()
 {
-    const QString what = QString("Restoring the catalogue \"%1\"").arg(m_name);
+    const QString what = Words::tr("Restoring the catalogue \"%1\"").arg(m_name);
     if (!m_guard)
         lock();
     const Connection to = connect(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
@@ -281,9 +286,9 @@ void CatalogRestore::restore()
         to.fail(rc);
     if (changeCounter(to).value_or(0) != m_counter)
         throw EngineError(ErrInUse,
-                          QString("The catalogue \"%1\" was not restored: another program "
-                                  "stored a change in it just now. Nothing was changed; "
-                                  "restore again.")
+                          Words::tr("The catalogue \"%1\" was not restored: another program "
+                                    "stored a change in it just now. Nothing was changed; "
+                                    "restore again.")
                               .arg(m_name));
     rc = sqlite3_backup_step(backup, -1);
     if (rc != SQLITE_DONE)

@@ -4,6 +4,7 @@
 #include "catalog/Schema.h"
 #include "catalog/Sqlite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -13,6 +14,12 @@
 #include <vector>
 
 namespace catalog {
+namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::CatalogFile)
+};
+} // namespace
 
 qint64 catalogHeaderVersion(const QByteArray& header)
 {
@@ -31,7 +38,7 @@ bool readDatabaseHeader(const QString& path, QByteArray* header, QString* error)
                             full.data())
          & 0xff)
         != SQLITE_OK) {
-        *error = QStringLiteral("its path cannot be resolved");
+        *error = Words::tr("its path cannot be resolved");
         return false;
     }
     std::vector<char> space(size_t(vfs->szOsFile));
@@ -41,7 +48,8 @@ bool readDatabaseHeader(const QString& path, QByteArray* header, QString* error)
     if (vfs->xOpen(vfs, full.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB,
                    &flags)
         != SQLITE_OK) {
-        *error = errno ? QString::fromLocal8Bit(strerror(errno)) : QStringLiteral("it cannot be opened");
+        *error =
+            errno ? QString::fromLocal8Bit(strerror(errno)) : Words::tr("it cannot be opened");
         return false;
     }
     sqlite3_int64 size = 0;
@@ -51,7 +59,7 @@ bool readDatabaseHeader(const QString& path, QByteArray* header, QString* error)
         ok = file->pMethods->xRead(file, header->data(), int(header->size()), 0) == SQLITE_OK;
     file->pMethods->xClose(file);
     if (!ok)
-        *error = QStringLiteral("it cannot be read");
+        *error = Words::tr("it cannot be read");
     return ok;
 }
 
@@ -67,17 +75,22 @@ void checkCatalogVersion(qint64 version, const QString& fileName)
 {
     if (version >= 0 && version <= CatalogSchemaVersion)
         return;
-    const QString why =
+    // The file is left as it is: another version of the program may read it.
+    throw EngineError(
+        ErrNewerVersion,
         version > CatalogSchemaVersion
-            ? QString("was written by a newer version of Kestrova (catalogue format %1)")
+            ? Words::tr("The catalogue file \"%1\" was written by a newer version of Kestrova "
+                        "(catalogue format %2). This version of Kestrova reads catalogue format "
+                        "%3 and leaves the file as it is; open it with the version that wrote it.")
+                  .arg(fileName)
                   .arg(version)
-            : QString("has a catalogue format this program does not know (%1)").arg(version);
-    throw EngineError(ErrNewerVersion,
-                      QString("The catalogue file \"%1\" %2. This version of Kestrova reads "
-                              "catalogue format %3 and leaves the file as it is; open it with "
-                              "the version that wrote it.")
-                          .arg(fileName, why)
-                          .arg(CatalogSchemaVersion));
+                  .arg(CatalogSchemaVersion)
+            : Words::tr("The catalogue file \"%1\" has a catalogue format this program does not "
+                        "know (%2). This version of Kestrova reads catalogue format %3 and leaves "
+                        "the file as it is; open it with the version that wrote it.")
+                  .arg(fileName)
+                  .arg(version)
+                  .arg(CatalogSchemaVersion));
 }
 
 void writeCatalogMarks(const sql::Connection& c)

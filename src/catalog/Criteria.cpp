@@ -3,8 +3,14 @@
 #include "catalog/EngineError.h"
 #include "catalog/SqliteFunctions.h"
 
+#include <QCoreApplication>
+
 namespace catalog {
 namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::Criteria)
+};
 
 class Parser {
 public:
@@ -20,7 +26,7 @@ public:
         } while (keyword("And"));
         skipSpace();
         if (m_i < m_s.size())
-            fail("unexpected text");
+            fail(Words::tr("unexpected text"));
         out.where = parts.join(" AND ");
         return out;
     }
@@ -28,8 +34,8 @@ public:
 private:
     [[noreturn]] void fail(const QString& why) const
     {
-        throw EngineError(ErrBadCriteria, QString("The search criteria \"%1\" are not valid: %2 "
-                                                  "at character %3.")
+        throw EngineError(ErrBadCriteria, Words::tr("The search criteria \"%1\" are not valid: %2 "
+                                                    "at character %3.")
                                               .arg(m_s, why)
                                               .arg(m_i + 1));
     }
@@ -58,7 +64,7 @@ private:
         if (m_i < m_s.size() && m_s[m_i] == '[') {
             const qsizetype end = m_s.indexOf(']', m_i);
             if (end < 0)
-                fail("a field name in brackets is not closed");
+                fail(Words::tr("a field name in brackets is not closed"));
             name = m_s.mid(m_i + 1, end - m_i - 1);
             m_i = end + 1;
         } else {
@@ -68,10 +74,10 @@ private:
             name = m_s.mid(start, m_i - start);
         }
         if (name.isEmpty())
-            fail("a field name is expected");
+            fail(Words::tr("a field name is expected"));
         const FieldDef* f = m_t.field(name);
         if (!f)
-            fail(QString("the table %1 has no field %2").arg(m_t.name, name));
+            fail(Words::tr("the table %1 has no field %2").arg(m_t.name, name));
         skipSpace();
         static const char* ops[] = {"<>", "<=", ">=", "=", "<", ">"};
         QString op;
@@ -82,7 +88,7 @@ private:
                 break;
             }
         if (op.isEmpty())
-            fail("a comparison (=, <>, <, <=, >, >=) is expected");
+            fail(Words::tr("a comparison (=, <>, <, <=, >, >=) is expected"));
         skipSpace();
         values << literal();
         return QString("%1 %2 ?").arg(quoteIdentifier(f->name), op == "<>" ? "!=" : op);
@@ -91,14 +97,14 @@ private:
     QVariant literal()
     {
         if (m_i >= m_s.size())
-            fail("a value is expected");
+            fail(Words::tr("a value is expected"));
         const QChar q = m_s[m_i];
         if (q == '\'' || q == '"') {
             QString text;
             ++m_i;
             for (;;) {
                 if (m_i >= m_s.size())
-                    fail("a quoted text is not closed");
+                    fail(Words::tr("a quoted text is not closed"));
                 if (m_s[m_i] == q) {
                     if (m_i + 1 < m_s.size() && m_s[m_i + 1] == q) {
                         text += q;
@@ -129,7 +135,7 @@ private:
         if (ok)
             return QVariant(x);
         m_i = start;
-        fail("a number or a quoted text is expected");
+        fail(Words::tr("a number or a quoted text is expected"));
     }
 
     const TableDef& m_t;

@@ -9,6 +9,7 @@
 #include "catalog/SqliteFunctions.h"
 #include "catalog/Upgrades.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,12 @@
 #include <unistd.h>
 
 namespace catalog {
+namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::Database)
+};
+} // namespace
 
 using sql::Statement;
 
@@ -64,7 +71,7 @@ QString Database::path() const { return m_handle ? m_handle->path : QString(); }
 DatabaseHandle& Database::handle()
 {
     if (!isOpen())
-        throw EngineError(ErrClosed, "The catalogue is closed.");
+        throw EngineError(ErrClosed, Words::tr("The catalogue is closed."));
     return *m_handle;
 }
 
@@ -78,19 +85,20 @@ std::shared_ptr<Database> Database::open(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
         const int err = errno;
         if (err != ENOENT)
-            throw EngineError(ErrCannotOpen, QString("The catalogue file \"%1\" cannot be read: "
-                                                     "%2.")
-                                                 .arg(name, QString::fromLocal8Bit(strerror(err))));
+            throw EngineError(ErrCannotOpen,
+                              Words::tr("The catalogue file \"%1\" cannot be read: "
+                                        "%2.")
+                                  .arg(name, QString::fromLocal8Bit(strerror(err))));
         throw EngineError(ErrFileNotFound,
-                          QString("The catalogue file \"%1\" was not found.").arg(name));
+                          Words::tr("The catalogue file \"%1\" was not found.").arg(name));
     }
     if (S_ISDIR(st.st_mode))
         throw EngineError(ErrCannotOpen,
-                          QString("\"%1\" is a folder, not a catalogue file.").arg(name));
+                          Words::tr("\"%1\" is a folder, not a catalogue file.").arg(name));
     if (!S_ISREG(st.st_mode))
         throw EngineError(ErrCannotOpen,
-                          QString("\"%1\" cannot be opened as a catalogue: %2. Move it away, or "
-                                  "name a catalogue file.")
+                          Words::tr("\"%1\" cannot be opened as a catalogue: %2. Move it away, or "
+                                    "name a catalogue file.")
                               .arg(name, notRegularFileText(st.st_mode)));
 
     // Check the header ourselves first: SQLite would take an empty file for a new database and
@@ -99,16 +107,16 @@ std::shared_ptr<Database> Database::open(const QString& path)
         QByteArray header;
         QString why;
         if (!readDatabaseHeader(path, &header, &why))
-            throw EngineError(ErrCannotOpen,
-                              QString("The catalogue file \"%1\" cannot be read: %2.")
-                                  .arg(name, why));
+            throw EngineError(
+                ErrCannotOpen,
+                Words::tr("The catalogue file \"%1\" cannot be read: %2.").arg(name, why));
         if (header.size() == 0)
             throw EngineError(ErrNotADatabase,
-                              QString("The catalogue file \"%1\" is empty.").arg(name));
+                              Words::tr("The catalogue file \"%1\" is empty.").arg(name));
         if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
             throw EngineError(ErrNotADatabase,
-                              QString("\"%1\" is not a Kestrova catalogue: it is not a database "
-                                      "file, or its beginning is damaged.")
+                              Words::tr("\"%1\" is not a Kestrova catalogue: it is not a database "
+                                        "file, or its beginning is damaged.")
                                   .arg(name));
         // the format number is in the header too, so a newer file is refused before SQLite
         // (which may roll back a journal or take locks) has seen it
@@ -121,26 +129,28 @@ std::shared_ptr<Database> Database::open(const QString& path)
     auto db = std::shared_ptr<Database>(new Database(h));
     // Repair writes into this same file under SQLite's own locks, so SQLite's locking is all
     // that connections need.
-    const QString what = QString("Opening the catalogue \"%1\"").arg(name);
+    const QString what = Words::tr("Opening the catalogue \"%1\"").arg(name);
     try {
         h->connection = sql::Connection(path, SQLITE_OPEN_READWRITE, what);
     } catch (const sql::Error& e) {
-        throw EngineError(ErrCannotOpen, QString("The catalogue file \"%1\" cannot be opened: %2.")
-                                             .arg(name, e.message()));
+        throw EngineError(
+            ErrCannotOpen,
+            Words::tr("The catalogue file \"%1\" cannot be opened: %2.").arg(name, e.message()));
     }
     if (h->connection.isReadOnly())
-        throw EngineError(ErrReadOnly,
-                          QString("The catalogue file \"%1\" is read-only; Kestrova needs to write "
-                                  "to it. Check the file's permissions.")
-                              .arg(name));
+        throw EngineError(
+            ErrReadOnly,
+            Words::tr("The catalogue file \"%1\" is read-only; Kestrova needs to write "
+                      "to it. Check the file's permissions.")
+                .arg(name));
 
     const qint64 appId = h->connection.scalar("PRAGMA application_id");
     // once more as SQLite reads it, in case a journal was rolled back into the header
     checkCatalogVersion(h->connection.scalar("PRAGMA user_version"), name);
     if (appId != CatalogApplicationId)
         throw EngineError(ErrNotACatalog,
-                          QString("\"%1\" is a database of another program, not a Kestrova "
-                                  "catalogue. Move it away so that a new catalogue can be made.")
+                          Words::tr("\"%1\" is a database of another program, not a Kestrova "
+                                    "catalogue. Move it away so that a new catalogue can be made.")
                               .arg(name));
     exec(*h, "PRAGMA synchronous = FULL", what);
     // an earlier format is brought forward first, then the whole schema must be the program's
@@ -154,25 +164,25 @@ std::shared_ptr<Database> Database::open(const QString& path)
 void Database::create(const QString& path)
 {
     const QString name = fileLabel(path);
-    const QString what = QString("Creating the catalogue \"%1\"").arg(name);
+    const QString what = Words::tr("Creating the catalogue \"%1\"").arg(name);
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        throw EngineError(ErrFileExists, QString("%1: the file already exists.").arg(what));
+        throw EngineError(ErrFileExists, Words::tr("%1: the file already exists.").arg(what));
 
     // Build the whole file under a temporary name, then give it its name in one step.
     const QFileInfo info(path);
     QTemporaryFile temp(info.absoluteDir().filePath("." + info.fileName() + ".new-XXXXXX"));
     if (!temp.open()) {
         const int err = errno;
-        const QString why = err == EROFS    ? QString("its disk is mounted read-only")
-                            : err == ENOSPC ? QString("the disk is full")
-                            : err == EACCES || err == EPERM
-                                ? QString("you may not write to it")
-                                : temp.errorString();
-        throw EngineError(err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
-                          QString("%1: the folder \"%2\" cannot be written (%3), so no catalogue "
-                                  "can be made there. Start Kestrova in a folder you may write "
-                                  "to, or make this one writable for you.")
-                              .arg(what, info.absolutePath(), why));
+        const QString why = err == EROFS    ? Words::tr("its disk is mounted read-only")
+                            : err == ENOSPC ? Words::tr("the disk is full")
+                            : err == EACCES || err == EPERM ? Words::tr("you may not write to it")
+                                                            : temp.errorString();
+        throw EngineError(
+            err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
+            Words::tr("%1: the folder \"%2\" cannot be written (%3), so no catalogue "
+                      "can be made there. Start Kestrova in a folder you may write "
+                      "to, or make this one writable for you.")
+                .arg(what, info.absolutePath(), why));
     }
     const QString tempPath = temp.fileName();
     // held while it is written, so a start-up beside us does not take it for a leftover
@@ -207,7 +217,7 @@ void Database::create(const QString& path)
     if (::link(tempFile.constData(), target.constData()) != 0) {
         const int err = errno;
         throw EngineError(err == EEXIST ? ErrFileExists : ErrIo,
-                          QString("%1: %2.").arg(what, QString::fromLocal8Bit(strerror(err))));
+                          Words::tr("%1: %2.").arg(what, QString::fromLocal8Bit(strerror(err))));
     }
     // the temporary name goes with `temp`; make the new directory entry durable
     const int dirFd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY);
@@ -224,9 +234,9 @@ Transaction::Transaction(Database& db)
     db.handle(); // throws when closed
     m_handle = db.m_handle;
     if (m_handle->connection.inTransaction())
-        throw EngineError(ErrInternal, "Starting a transaction: one is open already.");
+        throw EngineError(ErrInternal, Words::tr("Starting a transaction: one is open already."));
     m_t = std::make_unique<sql::Transaction>(m_handle->connection, sql::Transaction::Immediate,
-                                             "Starting a transaction");
+                                             Words::tr("Starting a transaction"));
 }
 
 Transaction::~Transaction() { rollback(); }
@@ -234,8 +244,8 @@ Transaction::~Transaction() { rollback(); }
 void Transaction::commit()
 {
     if (!m_handle->connection.isOpen())
-        throw EngineError(ErrClosed, "The catalogue is closed.");
-    m_t->commit("Storing a transaction");
+        throw EngineError(ErrClosed, Words::tr("The catalogue is closed."));
+    m_t->commit(Words::tr("Storing a transaction"));
     ++m_handle->generation;
 }
 
@@ -287,14 +297,16 @@ Query Database::query(const QString& sql)
     DatabaseHandle& h = handle();
     impl->handle = m_handle;
     try {
-        impl->st = Statement(h.connection, sql, "Preparing a query");
+        impl->st = Statement(h.connection, sql, Words::tr("Preparing a query"));
     } catch (const sql::Error&) {
         throw;
     } catch (const EngineError&) { // more than one statement
-        throw EngineError(ErrBadRecordSource, "A query may only read, in one statement.");
+        throw EngineError(ErrBadRecordSource,
+                          Words::tr("A query may only read, in one statement."));
     }
     if (!impl->st.isReadOnly())
-        throw EngineError(ErrBadRecordSource, "A query may only read, in one statement.");
+        throw EngineError(ErrBadRecordSource,
+                          Words::tr("A query may only read, in one statement."));
     return Query(std::move(impl));
 }
 
@@ -310,7 +322,7 @@ void Query::bind(int position, const QVariant& value) { d->st.bind(position, val
 bool Query::next()
 {
     if (!d->handle->connection.isOpen())
-        throw EngineError(ErrClosed, "The catalogue is closed.");
+        throw EngineError(ErrClosed, Words::tr("The catalogue is closed."));
     return d->st.step();
 }
 
@@ -340,8 +352,8 @@ Recordset Database::openRecordset(const QString& source, RecordsetType type)
         const auto m = select.match(source);
         if (!m.hasMatch())
             throw EngineError(ErrBadRecordSource,
-                              QString("The record source \"%1\" is not a query of one table "
-                                      "(SELECT * FROM table ...).")
+                              Words::tr("The record source \"%1\" is not a query of one table "
+                                        "(SELECT * FROM table ...).")
                                   .arg(source));
         tableName = m.captured(1);
         if (tableName.startsWith('[') || tableName.startsWith('"'))
@@ -350,9 +362,10 @@ Recordset Database::openRecordset(const QString& source, RecordsetType type)
     }
     const TableDef* table = findTable(tableName);
     if (!table)
-        throw EngineError(ErrNoSuchTable,
-                          QString("There is no table named %1 in the catalogue.").arg(tableName));
-    const QString what = QString("Reading the table %1").arg(table->name);
+        throw EngineError(
+            ErrNoSuchTable,
+            Words::tr("There is no table named %1 in the catalogue.").arg(tableName));
+    const QString what = Words::tr("Reading the table %1").arg(table->name);
 
     // A catalogue that lacks a table of the schema must say so by name.
     {
@@ -361,8 +374,8 @@ Recordset Database::openRecordset(const QString& source, RecordsetType type)
         st.bind(1, table->name);
         if (!st.step())
             throw EngineError(ErrNoSuchTable,
-                              QString("The catalogue \"%1\" has no table %2; it is damaged or "
-                                      "not a Kestrova catalogue.")
+                              Words::tr("The catalogue \"%1\" has no table %2; it is damaged or "
+                                        "not a Kestrova catalogue.")
                                   .arg(fileLabel(h.path), table->name));
     }
     std::unique_ptr<Recordset::Impl> impl;

@@ -4,6 +4,7 @@
 #include "catalog/EngineError.h"
 #include "catalog/Sqlite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,10 @@
 
 namespace catalog {
 namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::OwnFiles)
+};
 
 bool sameFile(const struct stat& a, const struct stat& b)
 {
@@ -137,13 +142,12 @@ QStringList removeOwnLeftovers(const QString& catalogPath, const QString& compac
 
 QString notRegularFileText(unsigned mode)
 {
-    const char* what = S_ISDIR(mode)    ? "it is a folder"
-                       : S_ISFIFO(mode) ? "it is a named pipe (FIFO), not a file"
-                       : S_ISCHR(mode)  ? "it is a character device, not a file"
-                       : S_ISBLK(mode)  ? "it is a block device, not a file"
-                       : S_ISSOCK(mode) ? "it is a socket, not a file"
-                                        : "it is not a regular file";
-    return QString::fromLatin1(what);
+    return S_ISDIR(mode)    ? Words::tr("it is a folder")
+           : S_ISFIFO(mode) ? Words::tr("it is a named pipe (FIFO), not a file")
+           : S_ISCHR(mode)  ? Words::tr("it is a character device, not a file")
+           : S_ISBLK(mode)  ? Words::tr("it is a block device, not a file")
+           : S_ISSOCK(mode) ? Words::tr("it is a socket, not a file")
+                            : Words::tr("it is not a regular file");
 }
 
 } // namespace catalog

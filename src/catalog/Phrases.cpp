@@ -1,25 +1,50 @@
 #include "catalog/Phrases.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace catalog {
+namespace {
+// The translators' context of the phrases; the tables' texts are marked with it.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::Phrases)
+};
+} // namespace
 
 const std::vector<IndexPhrase>& indexPhrases()
 {
     static const std::vector<IndexPhrase> phrases = {
-        {"Author", "Author", "There is already an author {Author}."},
-        {"Category", "Category", "There is already a {TypeID} category {Category}."},
-        {"Director", "Director", "There is already a director {Director}."},
-        {"Format", "Format", "There is already a format {Format}."},
-        {"Group", "Group", "There is already a group {GroupName}."},
-        {"MediaType", "MediaType", "There is already a media type {MediaType}."},
-        {"MusicTracks", "Primary", "There is already a track {TrackNumber} on {MusicID}."},
-        {"Publisher", "Publisher", "There is already a {TypeID} publisher {PublisherName}."},
+        {"Author", "Author",
+         QT_TRANSLATE_NOOP("catalog::Phrases", "There is already an author {Author}.")},
+        {"Category", "Category",
+         QT_TRANSLATE_NOOP("catalog::Phrases",
+                           "There is already a {TypeID} category {Category}.")},
+        {"Director", "Director",
+         QT_TRANSLATE_NOOP("catalog::Phrases", "There is already a director {Director}.")},
+        {"Format", "Format",
+         QT_TRANSLATE_NOOP("catalog::Phrases", "There is already a format {Format}.")},
+        {"Group", "Group",
+         QT_TRANSLATE_NOOP("catalog::Phrases", "There is already a group {GroupName}.")},
+        {"MediaType", "MediaType",
+         QT_TRANSLATE_NOOP("catalog::Phrases", "There is already a media type {MediaType}.")},
+        {"MusicTracks", "Primary",
+         QT_TRANSLATE_NOOP("catalog::Phrases",
+                           "There is already a track {TrackNumber} on {MusicID}.")},
+        {"Publisher", "Publisher",
+         QT_TRANSLATE_NOOP("catalog::Phrases",
+                           "There is already a {TypeID} publisher {PublisherName}.")},
         {"ReleaseCompany", "ReleaseCompany",
-         "There is already a {TypeID} release company {CompanyName}."},
-        {"Book", "Primary", "There is already a book named {Name} in {MediaID}."},
-        {"Movie", "Primary", "There is already a movie named {Name} in {MediaID}."},
-        {"Music", "Primary", "There is already an album named {Name} in {MediaID}."},
+         QT_TRANSLATE_NOOP("catalog::Phrases",
+                           "There is already a {TypeID} release company {CompanyName}.")},
+        {"Book", "Primary",
+         QT_TRANSLATE_NOOP("catalog::Phrases",
+                           "There is already a book named {Name} in {MediaID}.")},
+        {"Movie", "Primary",
+         QT_TRANSLATE_NOOP("catalog::Phrases",
+                           "There is already a movie named {Name} in {MediaID}.")},
+        {"Music", "Primary",
+         QT_TRANSLATE_NOOP("catalog::Phrases",
+                           "There is already an album named {Name} in {MediaID}.")},
     };
     return phrases;
 }
@@ -42,53 +67,84 @@ QString checkPhrase(ValueCheck check)
 {
     switch (check) {
     case ValueCheck::TooLong:
-        return "The {field} may be at most {size} characters.";
+        return Words::tr("The {field} may be at most {size} characters.");
     case ValueCheck::OutOfRange:
-        return "The {field} must be a whole number from {min} to {max}.";
+        return Words::tr("The {field} must be a whole number from {min} to {max}.");
     case ValueCheck::Missing:
-        return "The {field} must be filled in.";
+        return Words::tr("The {field} must be filled in.");
     case ValueCheck::NotANumber:
-        return "The {field} must be a whole number.";
+        return Words::tr("The {field} must be a whole number.");
     case ValueCheck::NotAnAmount:
-        return "The {field} must be an amount of money.";
+        return Words::tr("The {field} must be an amount of money.");
     case ValueCheck::NotADate:
-        return "The {field} must be a date.";
+        return Words::tr("The {field} must be a date.");
     case ValueCheck::NotYesNo:
-        return "The {field} must be Yes or No.";
+        return Words::tr("The {field} must be Yes or No.");
     }
     return {};
 }
 
 namespace {
 
-// Fields whose words are not those of their name.
+// The words for each field of the schema, marked for the translators; a field of one table
+// comes before the same field in every table. The comment tells a translator which caption
+// the words stand for where one English word has two; every other row's comment is "field".
 struct FieldWords {
     const char* table; // null: in every table
     const char* field;
-    const char* words;
+    struct {
+        const char* source;
+        const char* comment;
+    } words; // as QT_TRANSLATE_NOOP3 gives them
 };
 
 constexpr FieldWords fieldWordTable[] = {
-    {"Author", "Author", "name"},
-    {"Category", "Category", "name"},
-    {"Director", "Director", "name"},
-    {"Format", "Format", "name"},
-    {"Group", "GroupName", "name"},
-    {"MediaType", "MediaType", "name"},
-    {"Publisher", "PublisherName", "name"},
-    {"ReleaseCompany", "CompanyName", "name"},
-    {"TableType", "TypeName", "name"},
-    {"MusicTracks", "TrackName", "track name"},
-    {"MusicTracks", "Time", "playing time"},
-    {"MusicTracks", "MusicID", "album"},
-    {nullptr, "TypeID", "kind"},
-    {nullptr, "MediaID", "media type"},
-    {nullptr, "ReleaseID", "release company"},
-    {nullptr, "ProducerID", "producer"},
-    {nullptr, "CopyrightDate", "copyright year"},
-    {nullptr, "PublishDate", "publishing year"},
-    {nullptr, "ReleaseDate", "release year"},
-    {nullptr, "B/W", "black and white"},
+    {"Author", "Author", QT_TRANSLATE_NOOP3("catalog::Phrases", "name", "field")},
+    {"Category", "Category", QT_TRANSLATE_NOOP3("catalog::Phrases", "name", "field")},
+    {"Director", "Director", QT_TRANSLATE_NOOP3("catalog::Phrases", "name", "field")},
+    {"Format", "Format", QT_TRANSLATE_NOOP3("catalog::Phrases", "name", "field")},
+    {"Group", "GroupName", QT_TRANSLATE_NOOP3("catalog::Phrases", "name", "field")},
+    {"MediaType", "MediaType", QT_TRANSLATE_NOOP3("catalog::Phrases", "name", "field")},
+    {"Publisher", "PublisherName", QT_TRANSLATE_NOOP3("catalog::Phrases", "name", "field")},
+    {"ReleaseCompany", "CompanyName", QT_TRANSLATE_NOOP3("catalog::Phrases", "name", "field")},
+    {"TableType", "TypeName", QT_TRANSLATE_NOOP3("catalog::Phrases", "name", "field")},
+    {"MusicTracks", "TrackName", QT_TRANSLATE_NOOP3("catalog::Phrases", "track name", "field")},
+    {"MusicTracks", "Time", QT_TRANSLATE_NOOP3("catalog::Phrases", "playing time", "field")},
+    {"MusicTracks", "MusicID", QT_TRANSLATE_NOOP3("catalog::Phrases", "album", "field")},
+    {"Music", "ReleaseID",
+     QT_TRANSLATE_NOOP3("catalog::Phrases", "release company", "an album's record label")},
+    {"Music", "PlayingTime",
+     QT_TRANSLATE_NOOP3("catalog::Phrases", "playing time", "an album's total playing time")},
+    {"Movie", "PlayingTime",
+     QT_TRANSLATE_NOOP3("catalog::Phrases", "playing time", "a movie's length in minutes")},
+    {nullptr, "TypeID", QT_TRANSLATE_NOOP3("catalog::Phrases", "kind", "field")},
+    {nullptr, "MediaID", QT_TRANSLATE_NOOP3("catalog::Phrases", "media type", "field")},
+    {nullptr, "ReleaseID", QT_TRANSLATE_NOOP3("catalog::Phrases", "release company", "field")},
+    {nullptr, "ProducerID", QT_TRANSLATE_NOOP3("catalog::Phrases", "producer", "field")},
+    {nullptr, "CopyrightDate", QT_TRANSLATE_NOOP3("catalog::Phrases", "copyright year", "field")},
+    {nullptr, "PublishDate", QT_TRANSLATE_NOOP3("catalog::Phrases", "publishing year", "field")},
+    {nullptr, "ReleaseDate", QT_TRANSLATE_NOOP3("catalog::Phrases", "release year", "field")},
+    {nullptr, "B/W", QT_TRANSLATE_NOOP3("catalog::Phrases", "black and white", "field")},
+    {nullptr, "Name", QT_TRANSLATE_NOOP3("catalog::Phrases", "name", "field")},
+    {nullptr, "Animated", QT_TRANSLATE_NOOP3("catalog::Phrases", "animated", "field")},
+    {nullptr, "AuthorID", QT_TRANSLATE_NOOP3("catalog::Phrases", "author", "field")},
+    {nullptr, "BookID", QT_TRANSLATE_NOOP3("catalog::Phrases", "book", "field")},
+    {nullptr, "CategoryID", QT_TRANSLATE_NOOP3("catalog::Phrases", "category", "field")},
+    {nullptr, "CompanyID", QT_TRANSLATE_NOOP3("catalog::Phrases", "company", "field")},
+    {nullptr, "DirectorID", QT_TRANSLATE_NOOP3("catalog::Phrases", "director", "field")},
+    {nullptr, "FormatID", QT_TRANSLATE_NOOP3("catalog::Phrases", "format", "field")},
+    {nullptr, "GroupID", QT_TRANSLATE_NOOP3("catalog::Phrases", "group", "field")},
+    {nullptr, "HardCover", QT_TRANSLATE_NOOP3("catalog::Phrases", "hard cover", "field")},
+    {nullptr, "Length", QT_TRANSLATE_NOOP3("catalog::Phrases", "length", "field")},
+    {nullptr, "Letterboxed", QT_TRANSLATE_NOOP3("catalog::Phrases", "letterboxed", "field")},
+    {nullptr, "Memo", QT_TRANSLATE_NOOP3("catalog::Phrases", "memo", "field")},
+    {nullptr, "MovieID", QT_TRANSLATE_NOOP3("catalog::Phrases", "movie", "field")},
+    {nullptr, "MusicID", QT_TRANSLATE_NOOP3("catalog::Phrases", "music", "field")},
+    {nullptr, "PublisherID", QT_TRANSLATE_NOOP3("catalog::Phrases", "publisher", "field")},
+    {nullptr, "PurchaseDate", QT_TRANSLATE_NOOP3("catalog::Phrases", "purchase date", "field")},
+    {nullptr, "PurchasePrice", QT_TRANSLATE_NOOP3("catalog::Phrases", "purchase price", "field")},
+    {nullptr, "TrackNumber", QT_TRANSLATE_NOOP3("catalog::Phrases", "track number", "field")},
+    {nullptr, "Tracks", QT_TRANSLATE_NOOP3("catalog::Phrases", "tracks", "field")},
 };
 
 } // namespace
@@ -113,7 +169,7 @@ QString fieldWords(const TableDef& table, const FieldDef& field)
 {
     for (const auto& w : fieldWordTable)
         if ((!w.table || table.name == QLatin1String(w.table)) && field.name == QLatin1String(w.field))
-            return QString::fromLatin1(w.words);
+            return Words::tr(w.words.source, w.words.comment);
     // "PurchasePrice" -> "purchase price", "AuthorID" -> "author"
     QString name = field.name;
     if (name.endsWith("ID"))
@@ -125,6 +181,11 @@ QString fieldWords(const TableDef& table, const FieldDef& field)
         out += name[i].toLower();
     }
     return out;
+}
+
+QString phraseText(const IndexPhrase& phrase)
+{
+    return Words::tr(phrase.text.toUtf8().constData());
 }
 
 QString fillPhrase(QString phrase, const std::function<QString(const QString&)>& value)

@@ -51,6 +51,8 @@ QString checkPhrase(ValueCheck check);
 // The words for a field in a sentence: "name", "purchase price", "copyright year".
 QString fieldWords(const TableDef& table, const FieldDef& field);
 
+// The phrase of a broken index in the user's language, its placeholders not yet filled.
+QString phraseText(const IndexPhrase& phrase);
 // The phrase with its placeholders filled: value gives the text for a field of the row.
 QString fillPhrase(QString phrase, const std::function<QString(const QString& field)>& value);
 // The phrase of a value check for one field, its placeholders filled from the field.

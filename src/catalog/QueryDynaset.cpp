@@ -3,11 +3,16 @@
 #include "catalog/SqliteFunctions.h"
 #include "catalog/Values.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <vector>
 
 namespace catalog {
 namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::Recordset)
+};
 
 // The rows of a query of one table, read at their first use and kept, so that moves and
 // bookmarks within them cost nothing; rows added through the dynaset join at its end.
@@ -101,7 +106,7 @@ public:
         const auto it = positions.constFind(b);
         if (it == positions.cend())
             throw EngineError(ErrNoCurrentRecord,
-                              QString("%1: the bookmark is not valid.").arg(what));
+                              Words::tr("%1: the bookmark is not valid.").arg(what));
         pos = *it;
         atEof = atBof = false;
         curDeleted = false;

@@ -4,14 +4,22 @@
 #include "catalog/SqliteFunctions.h"
 #include "catalog/Values.h"
 
+#include <QCoreApplication>
+
 namespace catalog {
+namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::Recordset)
+};
+} // namespace
 
 // ---------------------------------------------------------------- what every recordset shares
 
 DatabaseHandle& Recordset::Impl::db() const
 {
     if (!h || !h->connection.isOpen())
-        throw EngineError(ErrClosed, QString("%1: the recordset is closed.").arg(what));
+        throw EngineError(ErrClosed, Words::tr("%1: the recordset is closed.").arg(what));
     return *h;
 }
 
@@ -46,14 +54,15 @@ int Recordset::Impl::fieldIndex(const QString& name) const
         if (t->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     throw EngineError(ErrNoSuchField,
-                      QString("The table %1 has no field named %2.").arg(t->name, name));
+                      Words::tr("The table %1 has no field named %2.").arg(t->name, name));
 }
 
 const Row& Recordset::Impl::requireCurrent()
 {
     const Row* r = current();
     if (!r || curDeleted)
-        throw EngineError(ErrNoCurrentRecord, QString("%1: there is no current record.").arg(what));
+        throw EngineError(ErrNoCurrentRecord,
+                          Words::tr("%1: there is no current record.").arg(what));
     return *r;
 }
 
@@ -89,13 +98,16 @@ QString Recordset::Impl::duplicateText(const Conflict& conflict) const
     const IndexDef& idx = *conflict.index;
     const IndexPhrase* phrase = duplicatePhrase(*t, idx);
     if (!phrase) { // an index the catalogue numbers itself: not broken by what a user typed
-        QStringList parts;
-        for (const auto& f : idx.fields)
-            parts << QString("%1 %2").arg(fieldWords(*t, *t->field(f)),
-                                          valueText(conflict.row.values[fieldIndex(f)]));
-        return QString("There is already a row with %1.").arg(parts.join(" and "));
+        QString values;
+        for (const auto& f : idx.fields) {
+            //: a field and its value: name "Dune"
+            const QString one = Words::tr("%1 %2").arg(
+                fieldWords(*t, *t->field(f)), valueText(conflict.row.values[fieldIndex(f)]));
+            values = values.isEmpty() ? one : Words::tr("%1 and %2").arg(values, one);
+        }
+        return Words::tr("There is already a row with %1.").arg(values);
     }
-    return fillPhrase(phrase->text, [&](const QString& name) -> QString {
+    return fillPhrase(phraseText(*phrase), [&](const QString& name) -> QString {
         // the other row's values: it holds "Dune" when "DUNE" was typed
         const QVariant& v = conflict.row.values[fieldIndex(name)];
         const ShownByName* by = shownByName(*t, name);
@@ -115,13 +127,14 @@ QString Recordset::Impl::duplicateText(const Conflict& conflict) const
 
 void Recordset::Impl::setIndex(const IndexDef&)
 {
-    throw EngineError(ErrNoSuchIndex, "Only a table-type recordset has an index.");
+    throw EngineError(ErrNoSuchIndex, Words::tr("Only a table-type recordset has an index."));
 }
 
 void Recordset::Impl::seek(const QString&, const QVariant&)
 {
-    throw EngineError(ErrNoSuchIndex,
-                      QString("Seek on the table %1 needs a table-type recordset.").arg(t->name));
+    throw EngineError(
+        ErrNoSuchIndex,
+        Words::tr("Seek on the table %1 needs a table-type recordset.").arg(t->name));
 }
 
 // ---------------------------------------------------------------- Recordset
@@ -137,11 +150,12 @@ RecordsetType Recordset::type() const { return d->type; }
 void Recordset::setIndex(const QString& indexName)
 {
     if (d->type != RecordsetType::Table)
-        throw EngineError(ErrNoSuchIndex, "Only a table-type recordset has an index.");
+        throw EngineError(ErrNoSuchIndex, Words::tr("Only a table-type recordset has an index."));
     const IndexDef* idx = d->t->index(indexName);
     if (!idx)
-        throw EngineError(ErrNoSuchIndex, QString("The table %1 has no index named \"%2\".")
-                                              .arg(d->t->name, indexName));
+        throw EngineError(
+            ErrNoSuchIndex,
+            Words::tr("The table %1 has no index named \"%2\".").arg(d->t->name, indexName));
     d->setIndex(*idx);
 }
 
@@ -153,7 +167,7 @@ void Recordset::findFirst(const QString& criteria)
 {
     d->ensureLoaded();
     if (d->type != RecordsetType::Dynaset)
-        throw EngineError(ErrBadCriteria, "FindFirst works on a dynaset.");
+        throw EngineError(ErrBadCriteria, Words::tr("FindFirst works on a dynaset."));
     d->findFirst(compileCriteria(*d->t, criteria));
 }
 
@@ -165,7 +179,8 @@ void Recordset::moveFirst() { d->moveFirst(); }
 void Recordset::moveNext()
 {
     if (d->eof())
-        throw EngineError(ErrNoCurrentRecord, QString("%1: there is no next record.").arg(d->what));
+        throw EngineError(ErrNoCurrentRecord,
+                          Words::tr("%1: there is no next record.").arg(d->what));
     d->moveNext();
 }
 
@@ -210,12 +225,12 @@ void Recordset::setField(const QString& name, const QVariant& value)
     const FieldDef& f = d->t->fields[i];
     if (d->mode == EditNone)
         throw EngineError(ErrNotEditing,
-                          QString("The field %1 of %2 can only be set after AddNew or Edit.")
+                          Words::tr("The field %1 of %2 can only be set after AddNew or Edit.")
                               .arg(f.name, d->t->name));
     if (f.isAutoIncrement())
         throw EngineError(ErrNotUpdatable,
-                          QString("The field %1 of %2 is numbered by the catalogue and cannot "
-                                  "be changed.")
+                          Words::tr("The field %1 of %2 is numbered by the catalogue and cannot "
+                                    "be changed.")
                               .arg(f.name, d->t->name));
     d->pending[i] = coerce(*d->t, f, value);
     d->changed[i] = true;
@@ -247,7 +262,7 @@ void Recordset::update()
     d->ensureLoaded();
     if (d->mode == EditNone)
         throw EngineError(ErrNotEditing,
-                          QString("Update on %1 without AddNew or Edit.").arg(d->t->name));
+                          Words::tr("Update on %1 without AddNew or Edit.").arg(d->t->name));
     const bool added = d->mode == EditAdd;
     // An Edit writes only the fields that were set, so the others keep their stored bytes
     // (a text another tool wrote in a number field, a name that is not valid UTF-8).
@@ -288,7 +303,7 @@ void Recordset::update()
                       .arg(quoteIdentifier(t.name), sets.join(", "));
         }
     }
-    const QString what = QStringLiteral("Saving a row of ") + t.name;
+    const QString what = Words::tr("Saving a row of %1").arg(t.name);
     auto st = c.prepared(sql, what);
     for (int i = 0; i < values.size(); ++i)
         st->bind(i + 1, values[i]);
@@ -329,8 +344,8 @@ void Recordset::remove()
     d->ensureLoaded();
     const Row& r = d->requireCurrent();
     auto st = d->connection().prepared(
-                      QString("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(d->t->name)),
-                      QString("Deleting a row of %1").arg(d->t->name));
+        QString("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(d->t->name)),
+        Words::tr("Deleting a row of %1").arg(d->t->name));
     st->bind(1, r.rowid);
     st->step();
     d->bumpGeneration();
@@ -350,7 +365,7 @@ Bookmark Recordset::lastModified() const
 {
     if (!d->lastModified)
         throw EngineError(ErrNoCurrentRecord,
-                          QString("%1: no record has been written yet.").arg(d->what));
+                          Words::tr("%1: no record has been written yet.").arg(d->what));
     return d->lastModified;
 }
 

@@ -10,6 +10,7 @@
 #include "catalog/Sqlite.h"
 #include "catalog/SqliteFunctions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,10 @@
 
 namespace catalog {
 namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::Repair)
+};
 
 using sql::Connection;
 using sql::Statement;
@@ -42,16 +47,17 @@ QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); 
 void flushFile(int fd, const QString& what)
 {
     if (::fsync(fd) != 0)
-        throw EngineError(ErrIo, QString("%1: the copy could not be written to disk (%2).")
+        throw EngineError(ErrIo, Words::tr("%1: the copy could not be written to disk (%2).")
                                      .arg(what, errnoText(errno)));
 }
 
 QString inUseText(const QString& what, int waitMs)
 {
-    return QString("%1: another program, or a window of Kestrova, is in the middle of a change "
-                   "or a read of the catalogue and did not finish within %2 seconds. Nothing was "
-                   "changed. Let it finish (in the sqlite3 shell, end its transaction with COMMIT "
-                   "or ROLLBACK), then repair again.")
+    return Words::tr(
+               "%1: another program, or a window of Kestrova, is in the middle of a change "
+               "or a read of the catalogue and did not finish within %2 seconds. Nothing was "
+               "changed. Let it finish (in the sqlite3 shell, end its transaction with COMMIT "
+               "or ROLLBACK), then repair again.")
         .arg(what)
         .arg(waitMs / 1000);
 }
@@ -104,26 +110,28 @@ CatalogRepair::CatalogRepair(const QString& path, const QString& compactName, in
 
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        throw EngineError(ErrFileNotFound,
-                          QString("The catalogue file \"%1\" was not found in the folder \"%2\", "
-                                  "so it cannot be repaired.")
-                              .arg(m_name, m_folder));
+        throw EngineError(
+            ErrFileNotFound,
+            Words::tr("The catalogue file \"%1\" was not found in the folder \"%2\", "
+                      "so it cannot be repaired.")
+                .arg(m_name, m_folder));
     if (!S_ISREG(st.st_mode))
-        throw EngineError(ErrCannotOpen, QString("The catalogue \"%1\" cannot be repaired: %2. "
-                                                 "Nothing was changed.")
+        throw EngineError(ErrCannotOpen, Words::tr("The catalogue \"%1\" cannot be repaired: %2. "
+                                                   "Nothing was changed.")
                                              .arg(m_name, notRegularFileText(st.st_mode)));
     m_fileMode = st.st_mode & 07777;
 
     removeOwnLeftovers(path, compactName);
     struct stat leftover {};
     if (::lstat(QFile::encodeName(m_compactPath).constData(), &leftover) == 0)
-        throw EngineError(ErrFileExists,
-                          QString("The catalogue \"%1\" was not repaired: the folder \"%2\" "
-                                  "already holds a file \"%3\", left from an earlier repair. It "
-                                  "may be the only copy of a catalogue, so Kestrova does not "
-                                  "replace it. Move \"%3\" to another folder, then repair again. "
-                                  "Nothing was changed.")
-                              .arg(m_name, m_folder, m_compactName));
+        throw EngineError(
+            ErrFileExists,
+            Words::tr("The catalogue \"%1\" was not repaired: the folder \"%2\" "
+                      "already holds a file \"%3\", left from an earlier repair. It "
+                      "may be the only copy of a catalogue, so Kestrova does not "
+                      "replace it. Move \"%3\" to another folder, then repair again. "
+                      "Nothing was changed.")
+                .arg(m_name, m_folder, m_compactName));
 }
 
 CatalogRepair::~CatalogRepair()
@@ -151,11 +159,11 @@ void CatalogRepair::checkJournalMode(const Connection& c, const QString& what) c
     const QByteArray header = readFile(c, 0, 20);
     if (header.size() == 20 && header.at(18) == 2)
         throw EngineError(ErrInUse,
-                          QString("%1: another program has put the catalogue into WAL journal "
-                                  "mode, in which Kestrova cannot repair it safely while other "
-                                  "programs may write. Nothing was changed. Close the other "
-                                  "programs, switch the file back with the sqlite3 shell "
-                                  "(PRAGMA journal_mode = DELETE), then repair again.")
+                          Words::tr("%1: another program has put the catalogue into WAL journal "
+                                    "mode, in which Kestrova cannot repair it safely while other "
+                                    "programs may write. Nothing was changed. Close the other "
+                                    "programs, switch the file back with the sqlite3 shell "
+                                    "(PRAGMA journal_mode = DELETE), then repair again.")
                               .arg(what));
 }
 
@@ -171,7 +179,7 @@ void CatalogRepair::poll(const QString& what) const
 {
     if (m_watch && !m_watch->poll())
         throw EngineError(ErrCancelled,
-                          QString("%1: stopped, as you asked; nothing was changed.").arg(what));
+                          Words::tr("%1: stopped, as you asked; nothing was changed.").arg(what));
 }
 
 bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, const QString& what,
@@ -223,7 +231,7 @@ bool CatalogRepair::writeIntoCatalogue(const QString& source, quint32 counter, c
 
 bool CatalogRepair::repairSteps()
 {
-    const QString what = QString("Repairing the catalogue \"%1\"").arg(m_name);
+    const QString what = Words::tr("Repairing the catalogue \"%1\"").arg(m_name);
     m_refusedRows = 0;
     m_refusedByTable.clear();
     m_dropped.clear();
@@ -234,15 +242,15 @@ bool CatalogRepair::repairSteps()
         const QByteArray header = readFile(*from, 0, 100);
         if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
             throw EngineError(ErrNotADatabase,
-                              QString("%1: the file is not a catalogue, or its beginning is "
-                                      "destroyed, so nothing in it can be read. Nothing was "
-                                      "changed.")
+                              Words::tr("%1: the file is not a catalogue, or its beginning is "
+                                        "destroyed, so nothing in it can be read. Nothing was "
+                                        "changed.")
                                   .arg(what));
     }
     if (from->scalar("PRAGMA application_id") != CatalogApplicationId)
         throw EngineError(ErrNotACatalog,
-                          QString("%1: the file is a database of another program, not a "
-                                  "Kestrova catalogue. Nothing was changed.")
+                          Words::tr("%1: the file is a database of another program, not a "
+                                    "Kestrova catalogue. Nothing was changed.")
                               .arg(what));
 
     {
@@ -283,9 +291,9 @@ bool CatalogRepair::repairSteps()
                 return sourceColumns(*from, table.name);
             } catch (const EngineError&) {
                 throw EngineError(ErrDamaged,
-                                  QString("%1: the file is damaged where it lists its tables, "
-                                          "so its rows cannot be found. Nothing was changed; "
-                                          "restore the catalogue from a backup copy.")
+                                  Words::tr("%1: the file is damaged where it lists its tables, "
+                                            "so its rows cannot be found. Nothing was changed; "
+                                            "restore the catalogue from a backup copy.")
                                       .arg(what));
             }
         }();
@@ -303,8 +311,8 @@ bool CatalogRepair::repairSteps()
         createOwnTemporary(m_folder, QString(".%1.repair-XXXXXX").arg(m_name), freshPath, m_fileMode);
     if (freshFd < 0)
         throw EngineError(errno == EACCES || errno == EROFS ? ErrReadOnly : ErrIo,
-                          QString("%1: no new file can be written in the folder \"%2\" (%3). "
-                                  "Nothing was changed.")
+                          Words::tr("%1: no new file can be written in the folder \"%2\" (%3). "
+                                    "Nothing was changed.")
                               .arg(what, m_folder, errnoText(errno)));
     try {
         {
@@ -333,8 +341,8 @@ bool CatalogRepair::repairSteps()
         }
         from.reset();
         if (!counter)
-            throw EngineError(ErrIo, QString("%1: the catalogue's header cannot be read. "
-                                             "Nothing was changed.")
+            throw EngineError(ErrIo, Words::tr("%1: the catalogue's header cannot be read. "
+                                               "Nothing was changed.")
                                          .arg(what));
         // The damaged bytes are kept under another name before they are overwritten: rows on
         // the damaged pages may still be recovered from them by other means.
@@ -428,15 +436,15 @@ void CatalogRepair::keepDamagedCopy(const Connection& c, const QString& what)
         ::unlink(QFile::encodeName(target).constData());
         break;
     }
-    throw EngineError(ErrIo, QString("%1: the damaged file could not be kept as a copy (%2). "
-                                     "Nothing was changed.")
-                                 .arg(what, err == ENOSPC ? QString("the disk is full")
-                                                          : errnoText(err)));
+    throw EngineError(
+        ErrIo, Words::tr("%1: the damaged file could not be kept as a copy (%2). "
+                         "Nothing was changed.")
+                   .arg(what, err == ENOSPC ? Words::tr("the disk is full") : errnoText(err)));
 }
 
 void CatalogRepair::compactSteps()
 {
-    const QString what = QString("Compacting the catalogue \"%1\"").arg(m_name);
+    const QString what = Words::tr("Compacting the catalogue \"%1\"").arg(m_name);
     // A file that repair() has just rebuilt was written row by row into a fresh file: there is
     // nothing to compact, and a second write of the whole file would only cost time.
     if (m_rebuilt)
@@ -446,18 +454,20 @@ void CatalogRepair::compactSteps()
     checkJournalMode(m_guard->c, what);
     const std::optional<quint32> counter = changeCounter(m_guard->c);
     if (!counter)
-        throw EngineError(ErrIo, QString("%1: the catalogue's header cannot be read. Nothing was "
-                                         "changed.")
-                                     .arg(what));
+        throw EngineError(ErrIo,
+                          Words::tr("%1: the catalogue's header cannot be read. Nothing was "
+                                    "changed.")
+                              .arg(what));
     m_counter = *counter;
 
     auto cannotCreate = [&](int err) {
-        return EngineError(err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
-                           QString("%1: the file \"%2\" cannot be created in the folder \"%3\" "
-                                   "(%4). The catalogue was not compacted; make the folder "
-                                   "writable, then repair again.")
-                               .arg(what, m_compactName, m_folder,
-                                    err == ENOSPC ? QString("the disk is full") : errnoText(err)));
+        return EngineError(
+            err == EACCES || err == EROFS ? ErrReadOnly : ErrIo,
+            Words::tr("%1: the file \"%2\" cannot be created in the folder \"%3\" "
+                      "(%4). The catalogue was not compacted; make the folder "
+                      "writable, then repair again.")
+                .arg(what, m_compactName, m_folder,
+                     err == ENOSPC ? Words::tr("the disk is full") : errnoText(err)));
     };
     // Written under a hidden name of ours and marked as unfinished; it gets the compaction's
     // name only when it is complete.
@@ -492,11 +502,12 @@ void CatalogRepair::compactSteps()
                QFile::encodeName(m_compactPath).constData()) != 0) {
         const int err = errno;
         if (err == EEXIST)
-            throw EngineError(ErrFileExists,
-                              QString("%1: a file \"%2\" appeared in the folder \"%3\" while the "
-                                      "catalogue was being repaired. Move it to another folder, "
-                                      "then repair again.")
-                                  .arg(what, m_compactName, m_folder));
+            throw EngineError(
+                ErrFileExists,
+                Words::tr("%1: a file \"%2\" appeared in the folder \"%3\" while the "
+                          "catalogue was being repaired. Move it to another folder, "
+                          "then repair again.")
+                    .arg(what, m_compactName, m_folder));
         throw cannotCreate(err);
     }
     // the hidden name stays: replace() copies from there once the plain name is gone
@@ -507,11 +518,11 @@ void CatalogRepair::compactSteps()
 
 bool CatalogRepair::replaceSteps()
 {
-    const QString what = QString("Compacting the catalogue \"%1\"").arg(m_name);
+    const QString what = Words::tr("Compacting the catalogue \"%1\"").arg(m_name);
     if (m_rebuilt)
         return true;
     if (m_compactFd < 0 || !m_guard)
-        throw EngineError(ErrInternal, QString("%1: there is no compacted copy.").arg(what));
+        throw EngineError(ErrInternal, Words::tr("%1: there is no compacted copy.").arg(what));
     // the plain name goes first: the copy may carry the catalogue's mark from here on, and
     // only under a hidden name of ours, which nobody else uses, may it do so
     removeOwnFile(m_compactPath, m_compactFd);
@@ -539,27 +550,28 @@ auto busyInWords(const QString& what, int waitMs, F&& step)
 
 bool CatalogRepair::repair()
 {
-    return busyInWords(QString("Repairing the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
+    return busyInWords(Words::tr("Repairing the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
                        [this] { return repairSteps(); });
 }
 
 void CatalogRepair::compact()
 {
-    busyInWords(QString("Compacting the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
+    busyInWords(Words::tr("Compacting the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
                 [this] { compactSteps(); });
 }
 
 bool CatalogRepair::replace()
 {
-    return busyInWords(QString("Compacting the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
+    return busyInWords(Words::tr("Compacting the catalogue \"%1\"").arg(m_name), m_lockWaitMs,
                        [this] { return replaceSteps(); });
 }
 
 QString CatalogRepair::changedMeanwhileText(const QString& what)
 {
-    return QString("%1: other programs kept storing changes in the catalogue while its copy was "
-                   "being written, so the copy would have lost them. Nothing was changed; repair "
-                   "again when they are done.")
+    return Words::tr(
+               "%1: other programs kept storing changes in the catalogue while its copy was "
+               "being written, so the copy would have lost them. Nothing was changed; repair "
+               "again when they are done.")
         .arg(what);
 }
 

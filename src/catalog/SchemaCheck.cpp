@@ -3,11 +3,16 @@
 #include "catalog/Kinds.h"
 #include "catalog/Sqlite.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 
 namespace catalog {
 namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::SchemaCheck)
+};
 
 // A statement's text with its white space made uniform: none next to punctuation, one space
 // elsewhere, and keywords in one case; quoted names and texts stay as written. The stock shell,
@@ -86,6 +91,20 @@ bool isSqlitesOwn(const QString& type, const QString& name, bool hasSql)
     return type == "index" && !hasSql && name.startsWith("sqlite_autoindex_", Qt::CaseInsensitive);
 }
 
+// The kind of a schema object with its article, as a sentence names it.
+QString typeWords(const QString& type)
+{
+    if (type == "table")
+        return Words::tr("a table");
+    if (type == "index")
+        return Words::tr("an index");
+    if (type == "view")
+        return Words::tr("a view");
+    if (type == "trigger")
+        return Words::tr("a trigger");
+    return type;
+}
+
 QString wordsFor(const QString& type, const QString& name, const QString& table,
                  const Expected* ours, bool isVirtual)
 {
@@ -93,25 +112,27 @@ QString wordsFor(const QString& type, const QString& name, const QString& table,
     const bool itemTable = ours && ours->type == "table" && kind &&
                            ours->table->name == QLatin1String(kind->itemTable);
     if (ours && ours->type != type) {
-        const QString what = itemTable ? QString("the item table %1").arg(ours->table->name)
-                                       : QString("the %1 %2").arg(ours->type, name);
-        return QString("%1 is a %2, not a %3").arg(what, isVirtual ? "virtual table" : type,
-                                                  ours->type);
+        const QString what = itemTable ? Words::tr("the item table %1").arg(ours->table->name)
+                             : ours->type == "table" ? Words::tr("the table %1").arg(name)
+                                                     : Words::tr("the index %1").arg(name);
+        return Words::tr("%1 is %2, not %3")
+            .arg(what, isVirtual ? Words::tr("a virtual table") : typeWords(type),
+                 typeWords(ours->type));
     }
     if (ours && type == "table")
-        return isVirtual ? QString("the table %1 is a virtual table").arg(name)
-                         : QString("the table %1 has columns or checks of its own").arg(name);
+        return isVirtual ? Words::tr("the table %1 is a virtual table").arg(name)
+                         : Words::tr("the table %1 has columns or checks of its own").arg(name);
     if (ours)
-        return QString("the index \"%1\" on the table %2 is not Kestrova's").arg(name, table);
+        return Words::tr("the index \"%1\" on the table %2 is not Kestrova's").arg(name, table);
     if (type == "trigger")
-        return QString("a trigger \"%1\" on the table %2").arg(name, table);
+        return Words::tr("a trigger \"%1\" on the table %2").arg(name, table);
     if (type == "view")
-        return QString("a view \"%1\"").arg(name);
+        return Words::tr("a view \"%1\"").arg(name);
     if (type == "index")
-        return QString("an index \"%1\" on the table %2").arg(name, table);
+        return Words::tr("an index \"%1\" on the table %2").arg(name, table);
     if (isVirtual)
-        return QString("a virtual table \"%1\"").arg(name);
-    return QString("a table \"%1\"").arg(name);
+        return Words::tr("a virtual table \"%1\"").arg(name);
+    return Words::tr("a table \"%1\"").arg(name);
 }
 
 } // namespace
@@ -150,12 +171,13 @@ QString foreignObjectsText(const QString& fileName, const std::vector<ForeignObj
     if (words.size() > Shown) {
         const qsizetype more = words.size() - Shown;
         words = words.mid(0, Shown);
-        words << QString("%1 more").arg(more);
+        words << Words::tr("%1 more").arg(more);
     }
-    return QString("The catalogue file \"%1\" holds what Kestrova did not put there: %2. Such "
-                   "parts can run commands on your data or hide it, so Kestrova does not use the "
-                   "file as it is. File, Repair Database makes it safe: it rebuilds the "
-                   "catalogue with your records alone and keeps the file as it is now beside it.")
+    return Words::tr(
+               "The catalogue file \"%1\" holds what Kestrova did not put there: %2. Such "
+               "parts can run commands on your data or hide it, so Kestrova does not use the "
+               "file as it is. File, Repair Database makes it safe: it rebuilds the "
+               "catalogue with your records alone and keeps the file as it is now beside it.")
         .arg(fileName, words.join("; "));
 }
 
@@ -163,7 +185,7 @@ QStringList checkCatalogSchema(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
     const sql::Connection c(path, SQLITE_OPEN_READONLY,
-                            QString("Checking the catalogue \"%1\"").arg(name));
+                            Words::tr("Checking the catalogue \"%1\"").arg(name));
     QStringList out;
     for (const ForeignObject& f : foreignObjects(c))
         out << f.words;

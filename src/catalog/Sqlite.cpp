@@ -3,6 +3,7 @@
 #include "catalog/Currency.h"
 #include "catalog/SqliteFunctions.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,10 @@
 
 namespace catalog::sql {
 namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::Sqlite)
+};
 
 int numberFor(int code)
 {
@@ -46,23 +51,23 @@ QString textFor(int code, const QString& message, const QString& what)
 {
     switch (code & 0xff) {
     case SQLITE_NOTADB:
-        return QString("%1: the file is not a catalogue database or is damaged.").arg(what);
+        return Words::tr("%1: the file is not a catalogue database or is damaged.").arg(what);
     case SQLITE_CORRUPT:
-        return QString("%1: the catalogue file is damaged (%2). Use File, Repair Database.")
+        return Words::tr("%1: the catalogue file is damaged (%2). Use File, Repair Database.")
             .arg(what, message);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QString("%1: the catalogue is in use by another program; try again.").arg(what);
+        return Words::tr("%1: the catalogue is in use by another program; try again.").arg(what);
     case SQLITE_READONLY:
-        return QString("%1: the catalogue file cannot be written.").arg(what);
+        return Words::tr("%1: the catalogue file cannot be written.").arg(what);
     case SQLITE_FULL:
-        return QString("%1: the disk is full. Free some space on it, then try again.").arg(what);
+        return Words::tr("%1: the disk is full. Free some space on it, then try again.").arg(what);
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-        return QString("%1: the catalogue file could not be read or written (%2).")
+        return Words::tr("%1: the catalogue file could not be read or written (%2).")
             .arg(what, message);
     default:
-        return QString("%1: %2.").arg(what, message);
+        return Words::tr("%1: %2.").arg(what, message);
     }
 }
 
@@ -92,18 +97,19 @@ QString causeBeside(sqlite3* db, int code, const QString& what)
     const QString journal = info.fileName() + "-journal";
     struct stat st {};
     if (::lstat(QFile::encodeName(path + "-journal").constData(), &st) == 0 && S_ISLNK(st.st_mode))
-        return QString("%1: the journal \"%2\" beside the catalogue is a symbolic link, which "
-                       "SQLite does not follow, so no change can be stored. Remove that link (it "
-                       "is no part of the catalogue), then try again.")
+        return Words::tr(
+                   "%1: the journal \"%2\" beside the catalogue is a symbolic link, which "
+                   "SQLite does not follow, so no change can be stored. Remove that link (it "
+                   "is no part of the catalogue), then try again.")
             .arg(what, journal);
     const QString folder = info.absolutePath();
     if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0) {
         const int err = errno;
-        const QString why = err == EROFS ? QString("its disk is mounted read-only")
-                                         : QString("you may not write to it");
-        return QString("%1: the folder \"%2\" cannot be written (%3), and SQLite must write its "
-                       "journal \"%4\" there while it stores a change. Make the folder writable "
-                       "for you, then try again.")
+        const QString why = err == EROFS ? Words::tr("its disk is mounted read-only")
+                                         : Words::tr("you may not write to it");
+        return Words::tr("%1: the folder \"%2\" cannot be written (%3), and SQLite must write its "
+                         "journal \"%4\" there while it stores a change. Make the folder writable "
+                         "for you, then try again.")
             .arg(what, folder, why, journal);
     }
     return {};
@@ -145,9 +151,10 @@ Statement::Statement(const Connection& c, const QString& sql, const QString& wha
         throw Error::of(m_db, rc, m_what);
     if (tail && QByteArray(tail).trimmed().size() > 0)
         throw EngineError(ErrBadRecordSource,
-                          QString("%1: only one statement is allowed.").arg(m_what));
+                          Words::tr("%1: only one statement is allowed.").arg(m_what));
     if (!st) // only a comment or white space
-        throw EngineError(ErrBadRecordSource, QString("%1: the statement is empty.").arg(m_what));
+        throw EngineError(ErrBadRecordSource,
+                          Words::tr("%1: the statement is empty.").arg(m_what));
 }
 
 void Statement::bind(int position, const QVariant& v)
@@ -219,11 +226,11 @@ std::optional<EngineError> stopped(const StepGuard* g, int rc, const QString& wh
         return std::nullopt;
     if (g->stoppedFor == ErrCancelled)
         return EngineError(ErrCancelled,
-                           QString("%1: stopped, as you asked; nothing was changed.").arg(what));
+                           Words::tr("%1: stopped, as you asked; nothing was changed.").arg(what));
     return EngineError(ErrTooLong,
-                       QString("%1: one step took longer than %2 seconds and was stopped; "
-                               "nothing was changed. The catalogue may hold parts that another "
-                               "program put there; File, Repair Database makes it safe.")
+                       Words::tr("%1: one step took longer than %2 seconds and was stopped; "
+                                 "nothing was changed. The catalogue may hold parts that another "
+                                 "program put there; File, Repair Database makes it safe.")
                            .arg(what)
                            .arg(g->boundMs / 1000));
 }
@@ -339,7 +346,7 @@ void harden(sqlite3* db, const QString& what)
         const int rc = sqlite3_db_config(db, option, value, &now);
         if (rc != SQLITE_OK || now != value)
             throw Error(rc == SQLITE_OK ? SQLITE_ERROR : rc,
-                        QString("the SQLite library refused the safe setting %1").arg(option),
+                        Words::tr("the SQLite library refused the safe setting %1").arg(option),
                         what);
     }
     for (const char* pragma : {"PRAGMA mmap_size = 0"}) {
@@ -371,7 +378,8 @@ void Connection::writeWithoutJournal() const
     sqlite3_db_config(get(), SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
     Statement mode(*this, "PRAGMA journal_mode = OFF");
     if (!mode.step() || mode.text(0).compare("off", Qt::CaseInsensitive) != 0)
-        throw Error(SQLITE_ERROR, "the file's rollback journal could not be turned off", m_what);
+        throw Error(SQLITE_ERROR, Words::tr("the file's rollback journal could not be turned off"),
+                    m_what);
     exec("PRAGMA synchronous = OFF");
 }
 
@@ -474,8 +482,8 @@ void Transaction::rollback() noexcept
 void Transaction::commit(const QString& what)
 {
     if (!m_open)
-        throw EngineError(ErrInternal, QString("%1: the transaction has ended already.")
-                                           .arg(m_what));
+        throw EngineError(ErrInternal,
+                          Words::tr("%1: the transaction has ended already.").arg(m_what));
     run("COMMIT", what.isEmpty() ? m_what : what);
     m_open = false;
 }

@@ -3,13 +3,17 @@
 #include "catalog/NameFunctions.h"
 #include "catalog/Sqlite.h"
 
+#include <QCoreApplication>
+
 namespace catalog {
 
 void registerCatalogFunctions(sqlite3* db)
 {
     const int rc = registerNameFunctions(db);
     if (rc != SQLITE_OK)
-        throw sql::Error::of(db, rc, "Preparing a connection to the catalogue");
+        throw sql::Error::of(db, rc,
+                             QCoreApplication::translate(
+                                 "catalog::Sqlite", "Preparing a connection to the catalogue"));
 }
 
 QString quoteIdentifier(const QString& name)

@@ -3,11 +3,17 @@
 #include "catalog/SqliteFunctions.h"
 #include "catalog/Values.h"
 
+#include <QCoreApplication>
+
 #include <deque>
 #include <optional>
 
 namespace catalog {
 namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::Recordset)
+};
 
 // A table in the order of its current index (the table's own order without one), read a
 // batch at a time so that a large table is never held in memory and writes in between are
@@ -89,7 +95,7 @@ public:
         st->bind(1, b);
         if (!st->step())
             throw EngineError(ErrNoCurrentRecord,
-                              QString("%1: the bookmark is not valid.").arg(what));
+                              Words::tr("%1: the bookmark is not valid.").arg(what));
         setCurrent(readRow(*st));
     }
 
@@ -143,11 +149,13 @@ public:
     void seek(const QString& comparison, const QVariant& key) override
     {
         if (!m_index)
-            throw EngineError(ErrNoSuchIndex,
-                              QString("Seek on the table %1 needs an index first.").arg(t->name));
+            throw EngineError(
+                ErrNoSuchIndex,
+                Words::tr("Seek on the table %1 needs an index first.").arg(t->name));
         if (comparison != "=" && comparison != ">=")
-            throw EngineError(ErrBadCriteria, QString("Seek does not know the comparison \"%1\".")
-                                                  .arg(comparison));
+            throw EngineError(
+                ErrBadCriteria,
+                Words::tr("Seek does not know the comparison \"%1\".").arg(comparison));
         const FieldDef& f = *t->field(m_index->fields.front());
         const QVariant value = coerce(*t, f, key);
         const QString col =

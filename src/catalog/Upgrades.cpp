@@ -5,9 +5,16 @@
 #include "catalog/Sqlite.h"
 #include "catalog/SqliteFunctions.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace catalog {
+namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::Upgrades)
+};
+} // namespace
 
 const std::vector<FormatVersion>& formatVersions()
 {
@@ -50,8 +57,8 @@ const TableDef& declared(const std::vector<TableDef>& schema, const QString& nam
     for (const TableDef& t : schema)
         if (t.name == name)
             return t;
-    throw EngineError(ErrInternal, QString("An upgrade step names the table %1, which the "
-                                           "schema does not declare.")
+    throw EngineError(ErrInternal, Words::tr("An upgrade step names the table %1, which the "
+                                             "schema does not declare.")
                                        .arg(name));
 }
 
@@ -65,8 +72,8 @@ void runStep(const sql::Connection& c, const UpgradeStep& step,
         // SQLite adds a column only with a value for the rows there already; a key field
         // needs the table made anew, which is a step of its own kind when it is first needed
         if (!f || t.isKeyField(f->name) || f->isAutoIncrement())
-            throw EngineError(ErrInternal, QString("An upgrade step adds the field %1.%2, which "
-                                                   "is not an ordinary field of the schema.")
+            throw EngineError(ErrInternal, Words::tr("An upgrade step adds the field %1.%2, which "
+                                                     "is not an ordinary field of the schema.")
                                                .arg(step.table, step.name));
         // a table the file lacks is missing, not old: the layer says so where it is needed
         if (!hasObject(c, "table", t.name) || hasColumn(c, t.name, f->name))
@@ -87,8 +94,8 @@ void runStep(const sql::Connection& c, const UpgradeStep& step,
         const TableDef& t = declared(schema, step.table);
         const IndexDef* i = t.index(step.name);
         if (!i)
-            throw EngineError(ErrInternal, QString("An upgrade step adds the index %1 of %2, "
-                                                   "which the schema does not declare.")
+            throw EngineError(ErrInternal, Words::tr("An upgrade step adds the index %1 of %2, "
+                                                     "which the schema does not declare.")
                                                .arg(step.name, step.table));
         const QString sql = indexStatement(t, *i);
         if (sql.isEmpty() || !hasObject(c, "table", t.name) ||
@@ -123,7 +130,7 @@ bool upgradeCatalog(const sql::Connection& c, const QString& fileName,
 {
     if (c.scalar("PRAGMA main.user_version") >= target)
         return false;
-    const QString what = QString("Upgrading the catalogue \"%1\"").arg(fileName);
+    const QString what = Words::tr("Upgrading the catalogue \"%1\"").arg(fileName);
     sql::Transaction transaction(c, sql::Transaction::Immediate, what);
     // another program may have brought it forward while this one waited for the lock
     const qint64 from = c.scalar("PRAGMA main.user_version");
@@ -151,13 +158,13 @@ bool upgradeCatalog(const sql::Connection& c, const QString& fileName,
         }
         c.exec(QString("PRAGMA main.user_version = %1").arg(target));
     } catch (const EngineError& e) {
-        throw EngineError(e.number(),
-                          QString("The catalogue file \"%1\" could not be brought from catalogue "
+        throw EngineError(
+            e.number(), Words::tr("The catalogue file \"%1\" could not be brought from catalogue "
                                   "format %2 to format %3, so it was left as it was: %4")
-                              .arg(fileName)
-                              .arg(from)
-                              .arg(target)
-                              .arg(e.text()));
+                            .arg(fileName)
+                            .arg(from)
+                            .arg(target)
+                            .arg(e.text()));
     }
     // what the steps made must be exactly the program's schema, or the file stays as it was
     const std::vector<ForeignObject> found = foreignObjects(c, schema);

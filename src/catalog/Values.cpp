@@ -4,16 +4,24 @@
 #include "catalog/EngineError.h"
 #include "catalog/Phrases.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <cmath>
 
 namespace catalog {
+namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(catalog::Values)
+};
+} // namespace
 
 QString valueText(const QVariant& v)
 {
     if (v.isNull())
-        return "(empty)";
+        //: a field that holds no value, in a message
+        return Words::tr("(empty)");
     if (v.typeId() == qMetaTypeId<Currency>())
         return v.value<Currency>().toString();
     if (v.typeId() == QMetaType::QString)

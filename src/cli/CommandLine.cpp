@@ -10,8 +10,10 @@ QString helpText(const QCommandLineParser& parser, const QString& epilogue)
 {
     QString text = parser.helpText();
     const QString invoked = QCoreApplication::arguments().constFirst();
-    if (text.startsWith("Usage: " + invoked))
-        text.replace(7, invoked.size(), QCoreApplication::applicationName());
+    // the usage line, whose own words follow Qt's translation, names the program as started
+    const qsizetype at = text.left(text.indexOf('\n')).indexOf(invoked);
+    if (at >= 0)
+        text.replace(at, invoked.size(), QCoreApplication::applicationName());
     return text + epilogue;
 }
 
@@ -19,7 +21,10 @@ int usageError(const QString& message)
 {
     const QString program = QCoreApplication::applicationName();
     QTextStream(stderr) << program << ": " << message << "\n"
-                        << "Try '" << program << " --help' for more information.\n";
+                        << QCoreApplication::translate("cli::CommandLine",
+                                                       "Try '%1 --help' for more information.")
+                               .arg(program)
+                        << "\n";
     return 2;
 }
 

@@ -44,7 +44,7 @@ void installEnglishPlurals()
         QCoreApplication::installTranslator(plurals);
 }
 
-}
+} // namespace
 
 void installTranslations()
 {
@@ -85,5 +85,4 @@ void installTranslations()
     else
         delete qt;
 }
-
 }

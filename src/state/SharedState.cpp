@@ -16,6 +16,12 @@
 #include <QCoreApplication>
 
 namespace app {
+namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(app::SharedState)
+};
+} // namespace
 
 std::shared_ptr<catalog::Database> CatalogDb;
 bool KindListsDirty[catalog::ItemKindCount] = {};
@@ -66,8 +72,8 @@ void ReadKindIds()
         rs.findFirst(QString("TypeName = '%1'").arg(name));
         if (rs.noMatch())
             throw catalog::EngineError(catalog::ErrNoCurrentRecord,
-                                       QString("The catalogue has no kind \"%1\" in its table "
-                                               "TableType; it is damaged.")
+                                       Words::tr("The catalogue has no kind \"%1\" in its table "
+                                                 "TableType; it is damaged.")
                                            .arg(name));
         return std::int32_t(rs.field("TypeID").toInt());
     };

@@ -2,6 +2,8 @@
 
 #include "toolkit/BoundControls.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace toolkit {
@@ -14,7 +16,9 @@ catalog::Recordset& DataRecordset::rs() const
 {
     if (!m_owner->m_rs)
         throw EngineError(catalog::ErrClosed,
-                          QString("The data control %1 is not open.").arg(m_owner->objectName()));
+                          QCoreApplication::translate("toolkit::DataControl",
+                                                      "The data control %1 is not open.")
+                              .arg(m_owner->objectName()));
     return *m_owner->m_rs;
 }
 
@@ -63,7 +67,9 @@ void DataRecordset::update()
             const catalog::FieldDef* f = t.field(c->dataField());
             if (!f)
                 throw EngineError(catalog::ErrNoSuchField,
-                                  QString("The table %1 has no field named %2.")
+                                  QCoreApplication::translate("toolkit::DataControl",
+                                                              "The table %1 has no field named "
+                                                              "%2.")
                                       .arg(t.name, c->dataField()));
             r.setField(f->name, c->valueForField(t, *f));
         }
@@ -138,7 +144,7 @@ void DataControl::refresh()
 {
     if (!m_db || !m_db->isOpen())
         throw EngineError(catalog::ErrClosed,
-                          QString("The data control %1 is not open.").arg(objectName()));
+                          tr("The data control %1 is not open.").arg(objectName()));
     m_rs.reset();
     m_rs.emplace(m_db->openRecordset(m_recordSource, catalog::RecordsetType::Dynaset));
     emit refreshed();

@@ -167,7 +167,7 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
             const catalog::FieldDef* f = t.field(m_columns[size_t(col)].field);
             if (!f)
                 throw catalog::EngineError(catalog::ErrNoSuchField,
-                                           QString("The table %1 has no field named %2.")
+                                           tr("The table %1 has no field named %2.")
                                                .arg(t.name, m_columns[size_t(col)].field));
             TextForm form;
             form.caption = m_columns[size_t(col)].caption;

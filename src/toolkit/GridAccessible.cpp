@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
@@ -12,7 +13,10 @@ namespace toolkit {
 
 QString cellName(const QString& heading, const QString& value)
 {
-    return value.isEmpty() ? heading : heading + ", " + value;
+    //: a grid cell as a screen reader says it: its column's heading, then its value
+    return value.isEmpty() ? heading
+                           : QCoreApplication::translate("toolkit::DataGrid", "%1, %2")
+                                 .arg(heading, value);
 }
 
 namespace {

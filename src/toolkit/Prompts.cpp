@@ -37,12 +37,15 @@ int QtPrompts::msgBox(const QString& text, int style)
     }
     // Qt's icon label has no name; a screen reader says what kind of message it is
     static const struct { int style; const char* name; } iconNames[] = {
-        {MsgCritical, "Critical"}, {MsgQuestion, "Question"},
-        {MsgExclamation, "Exclamation"}, {MsgInformation, "Information"}};
+        {MsgCritical, QT_TRANSLATE_NOOP("toolkit::Prompts", "Critical")},
+        {MsgQuestion, QT_TRANSLATE_NOOP("toolkit::Prompts", "Question")},
+        {MsgExclamation, QT_TRANSLATE_NOOP("toolkit::Prompts", "Exclamation")},
+        {MsgInformation, QT_TRANSLATE_NOOP("toolkit::Prompts", "Information")}};
     for (const auto& icon : iconNames)
         if ((style & 0x70) == icon.style)
             if (auto* label = box.findChild<QWidget*>("qt_msgboxex_icon_label"))
-                label->setAccessibleName(icon.name);
+                label->setAccessibleName(
+                    QCoreApplication::translate("toolkit::Prompts", icon.name));
     if ((style & 0x7) == MsgYesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

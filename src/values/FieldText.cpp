@@ -1,9 +1,17 @@
 #include "values/FieldText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
 
 namespace toolkit {
+namespace {
+// The translators' context of this file's texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(toolkit::FieldText)
+};
+} // namespace
 
 namespace {
 
@@ -137,7 +145,7 @@ std::optional<std::vector<DateToken>> dateTokens(const QString& text)
 QString numberSeparator(const QString& between)
 {
     const QString s = QString(between).remove(' ');
-    return s.isEmpty() && !between.isEmpty() ? QStringLiteral(" ") : s;
+    return s.isEmpty() && !between.isEmpty() ? QString(" ") : s;
 }
 
 std::optional<int> yearOf(const QString& digits)
@@ -421,6 +429,18 @@ std::optional<bool> yesNoWord(const QString& text, bool words)
     for (int i = 0; i < forms - 1; ++i)
         if (text.compare(QLatin1String(No[i]), Qt::CaseInsensitive) == 0)
             return false;
+    // a file written in a shipped language (an export made in German or French) says so in
+    // its words, whatever the language of the session that reads it
+    static const char* const YesWords[] = {"ja", "wahr", "oui", "vrai"};
+    static const char* const NoWords[] = {"nein", "falsch", "non", "faux"};
+    if (words) {
+        for (const char* yes : YesWords)
+            if (text.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0)
+                return true;
+        for (const char* no : NoWords)
+            if (text.compare(QLatin1String(no), Qt::CaseInsensitive) == 0)
+                return false;
+    }
     return std::nullopt;
 }
 
@@ -445,7 +465,7 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
         if (d)
             return accepted(*d);
         return refused(TextRefusal::NotADate,
-                       QString("%1 is not a date; write it as %2 or as %3")
+                       Words::tr("%1 is not a date; write it as %2 or as %3")
                            .arg(quoted(text), shortDateText(QDate(2024, 3, 5)), "2024-03-05"));
     }
     case FieldType::Currency: {
@@ -457,9 +477,9 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
         if (amount)
             return accepted(QVariant::fromValue(*amount));
         return refused(TextRefusal::NotAnAmount,
-                       QString("%1 is not an amount: digits with at most four decimals, such "
-                               "as %2")
-                           .arg(quoted(text), priceText(catalog::Currency{125000})));
+                       Words::tr("%1 is not an amount: digits with at most four decimals, such "
+                                 "as %2")
+                           .arg(quoted(text), priceText(catalog::Currency {125000})));
     }
     case FieldType::Int16:
     case FieldType::Int32: {
@@ -471,19 +491,19 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
                                && std::all_of(digits.begin(), digits.end(), [](QChar c) {
                                       return c >= '0' && c <= '9';
                                   });
-        const QString wanted =
-            form.maxDigits > 0 ? QString("a whole number of up to %1 digits").arg(form.maxDigits)
-                               : QString("a whole number");
+        const QString wanted = form.maxDigits > 0
+                                   ? Words::tr("%1 is not a whole number of up to %2 digits")
+                                         .arg(quoted(text))
+                                         .arg(form.maxDigits)
+                                   : Words::tr("%1 is not a whole number").arg(quoted(text));
         if (!allDigits)
-            return refused(TextRefusal::NotAWholeNumber,
-                           QString("%1 is not %2").arg(quoted(text), wanted));
+            return refused(TextRefusal::NotAWholeNumber, wanted);
         const qint64 low = field.type == FieldType::Int16 ? -32768 : INT32_MIN;
         const qint64 high = field.type == FieldType::Int16 ? 32767 : INT32_MAX;
         bool ok = false;
         const qlonglong n = typed.toLongLong(&ok);
         if (!ok || n < low || n > high || (form.maxDigits > 0 && digits.size() > form.maxDigits))
-            return refused(TextRefusal::OutOfRange,
-                           QString("%1 is not %2").arg(quoted(text), wanted));
+            return refused(TextRefusal::OutOfRange, wanted);
         return accepted(n);
     }
     case FieldType::Boolean:
@@ -493,8 +513,9 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
             return accepted(*b);
         return refused(TextRefusal::NotYesOrNo,
                        form.fileForms
-                           ? QString("%1 is not Yes, No, True, False, 1 or 0").arg(quoted(text))
-                           : QString("%1 is not True or False").arg(quoted(text)));
+                           //: the words a file may hold, which are taken in English alone
+                           ? Words::tr("%1 is not Yes, No, True, False, 1 or 0").arg(quoted(text))
+                           : Words::tr("%1 is not True or False").arg(quoted(text)));
     case FieldType::Text:
         break;
     }
@@ -504,15 +525,15 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
         const bool lineBreak = c == '\n' || c == '\r';
         if (c.category() == QChar::Other_Control && c != '\t' && !(lineBreak && form.lineBreaks))
             return refused(TextRefusal::ControlCharacter,
-                           lineBreak ? QString("the text holds a line break; only a memo keeps "
-                                               "several lines")
-                                     : QString("the text holds the control character U+%1, "
-                                               "which no field keeps")
+                           lineBreak ? Words::tr("the text holds a line break; only a memo keeps "
+                                                 "several lines")
+                                     : Words::tr("the text holds the control character U+%1, "
+                                                 "which no field keeps")
                                            .arg(c.unicode(), 4, 16, QChar('0')));
     }
     if (field.size > 0 && text.size() > field.size)
         return refused(TextRefusal::TooLong,
-                       QString("the text has %1 characters; the field takes at most %2")
+                       Words::tr("the text has %1 characters; the field takes at most %2")
                            .arg(text.size())
                            .arg(field.size));
     return accepted(text);
@@ -523,7 +544,7 @@ QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::Field
 {
     // the window's caption for the field where there is one: "for Date Purchased"
     const QString subject = form.caption.isEmpty()
-                                ? QString("the field %1 of %2").arg(field.name, table.name)
+                                ? Words::tr("the field %1 of %2").arg(field.name, table.name)
                                 : form.caption;
     using catalog::FieldType;
     if (text.isEmpty())
@@ -539,28 +560,25 @@ QVariant fieldValueFromText(const catalog::TableDef& table, const catalog::Field
                                              : QVariant(text.trimmed().toLongLong());
     case TextRefusal::NotADate:
         throw catalog::EngineError(catalog::ErrWrongType,
-                                   QString("\"%1\" is not a date for %2; type a date such "
-                                           "as %3.")
-                                       .arg(text, subject,
-                                            shortDateText(QDate::currentDate())));
+                                   Words::tr("\"%1\" is not a date for %2; type a date such "
+                                             "as %3.")
+                                       .arg(text, subject, shortDateText(QDate::currentDate())));
     case TextRefusal::NotAnAmount:
         throw catalog::EngineError(catalog::ErrWrongType,
-                                   QString("\"%1\" is not an amount for %2; type an "
-                                           "amount such as %3.")
-                                       .arg(text, subject,
-                                            priceText(catalog::Currency{125000})));
+                                   Words::tr("\"%1\" is not an amount for %2; type an "
+                                             "amount such as %3.")
+                                       .arg(text, subject, priceText(catalog::Currency {125000})));
     case TextRefusal::NotAWholeNumber:
-        throw catalog::EngineError(catalog::ErrWrongType,
-                                   QString("%1 is not a whole number for %2.")
-                                       .arg(typeText(text), subject));
+        throw catalog::EngineError(
+            catalog::ErrWrongType,
+            Words::tr("%1 is not a whole number for %2.").arg(typeText(text), subject));
     case TextRefusal::NotYesOrNo:
     case TextRefusal::ControlCharacter: {
         // "The field Memo of Book: ..." or, in a window, "Memo: ..."
         const QString who = form.caption.isEmpty()
-                                ? QString("The field %1 of %2").arg(field.name, table.name)
+                                ? Words::tr("The field %1 of %2").arg(field.name, table.name)
                                 : form.caption;
-        throw catalog::EngineError(catalog::ErrWrongType,
-                                   QString("%1: %2.").arg(who, v.reason));
+        throw catalog::EngineError(catalog::ErrWrongType, Words::tr("%1: %2.").arg(who, v.reason));
     }
     }
     return v.value;

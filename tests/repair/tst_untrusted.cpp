@@ -1,3 +1,4 @@
+#include "PseudoWalk.h"
 #include "RepairFixture.h"
 #include "ScriptedPrompts.h"
 #include "app/FrmMain.h"
@@ -48,6 +49,8 @@ ToolRun tool(const QString& name, const QStringList& args)
 class TestUntrusted : public QObject {
     Q_OBJECT
 private slots:
+    // an English session's plural forms ("1 record", "3 records"), as the program loads them
+    void initTestCase() { pseudo::installLanguage("en"); }
     void refusedAtOpenAndRepaired_data();
     void refusedAtOpenAndRepaired();
     void partsAddedWhileOpenNeverRun();

@@ -1,3 +1,4 @@
+#include "PseudoWalk.h"
 #include "ScriptedPrompts.h"
 
 #include "desktop/Accessibility.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,6 +31,7 @@ private slots:
     void digitFilter();
     void digitBoxEditingKeys_data();
     void digitBoxEditingKeys();
+    void digitBoxContextMenuPastesDigits_data();
     void digitBoxContextMenuPastesDigits();
     void sortedListKeepsNameOrder();
     void selectingFromCodeRunsClick();
@@ -145,8 +148,22 @@ void TestToolkit::digitBoxEditingKeys()
     QCOMPARE(prompts.beeps(), beeps);
 }
 
+void TestToolkit::digitBoxContextMenuPastesDigits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    // Qt's menu in another language: its Paste is still ours
+    QTest::newRow("de") << "de";
+    QTest::newRow("fr") << "fr";
+}
+
 void TestToolkit::digitBoxContextMenuPastesDigits()
 {
+    QFETCH(QString, language);
+    pseudo::installLanguage(language);
+    auto english = qScopeGuard([] { pseudo::installLanguage("en"); });
+    const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
+    QVERIFY(language == u"en" || pasteCaption != u"&Paste");
     ScriptedPrompts prompts;
     QLineEdit box;
     box.setText("1");
@@ -162,7 +179,7 @@ void TestToolkit::digitBoxContextMenuPastesDigits()
     QStringList names;
     for (QAction* a : menu->actions()) {
         names << a->text();
-        if (a->text().startsWith("&Paste"))
+        if (a->text().startsWith(pasteCaption))
             paste = a;
     }
     QVERIFY2(paste, qPrintable(names.join(',')));
