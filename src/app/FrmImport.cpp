@@ -21,8 +21,15 @@
 namespace app {
 namespace {
 
-const QString LeftOut = "(left out)";
 constexpr int PreviewRows = 10;
+// A Field cell keeps the field's word (the importer's, in English) beside the caption it shows;
+// empty for a column left out.
+constexpr int FieldKey = Qt::UserRole;
+
+QString fieldText(const QString& key)
+{
+    return key.isEmpty() ? FrmImport::tr("(left out)") : import::fieldCaption(key);
+}
 
 } // namespace
 
@@ -36,24 +43,28 @@ public:
     {
         auto* box = new QComboBox(parent);
         box->setObjectName("cboField");
-        box->setAccessibleName(
-            QString("Field of the column %1").arg(m_window->m_plan.headings.value(index.row())));
-        box->addItem(LeftOut);
-        box->addItems(m_window->m_fieldNames);
+        box->setAccessibleName(FrmImport::tr("Field of the column %1")
+                                   .arg(m_window->m_plan.headings.value(index.row())));
+        box->addItem(fieldText({}), QString());
+        for (const QString& field : m_window->m_fieldNames)
+            box->addItem(fieldText(field), field);
         const QString own = m_window->m_plan.fields.value(index.row());
-        if (!own.isEmpty() && box->findText(own) < 0)
-            box->addItem(own); // a track report's own columns
+        if (!own.isEmpty() && box->findData(own) < 0)
+            box->addItem(fieldText(own), own); // a track report's own columns
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         auto* box = static_cast<QComboBox*>(editor);
-        box->setCurrentText(index.data().toString());
+        box->setCurrentIndex(std::max(0, box->findData(index.data(FieldKey).toString())));
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override
     {
-        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+        auto* box = static_cast<QComboBox*>(editor);
+        // the key first: the caption's change is what tells the window
+        model->setData(index, box->currentData().toString(), FieldKey);
+        model->setData(index, box->currentText());
     }
 
 private:
@@ -70,27 +81,27 @@ FrmImport::FrmImport(const QString& dataFile, QWidget* parent)
     : QDialog(parent), m_dataFile(dataFile)
 {
     setObjectName("frmImport");
-    setWindowTitle("Import");
+    setWindowTitle(tr("Import"));
     setModal(true);
 
     m_txtFile = new QLineEdit(this);
     m_txtFile->setObjectName("txtFile");
-    auto* lblFile = new QLabel("&File:", this);
+    auto* lblFile = new QLabel(tr("&File:"), this);
     lblFile->setBuddy(m_txtFile);
-    m_cmdBrowse = new QPushButton("&Browse...", this);
+    m_cmdBrowse = new QPushButton(tr("&Browse..."), this);
     m_cmdBrowse->setObjectName("cmdBrowse");
     m_cmdBrowse->setAutoDefault(false);
 
-    m_lblLayout = new QLabel("Name a spreadsheet (CSV), an export of a service or a Tellico file "
-                             "and press Enter.",
+    m_lblLayout = new QLabel(tr("Name a spreadsheet (CSV), an export of a service or a Tellico "
+                                "file and press Enter."),
                              this);
     m_lblLayout->setObjectName("lblLayout");
     m_lblLayout->setWordWrap(true);
 
     m_grdColumns = new QTableWidget(0, 3, this);
     m_grdColumns->setObjectName("grdColumns");
-    m_grdColumns->setAccessibleName("Columns of the file");
-    m_grdColumns->setHorizontalHeaderLabels({"Column", "Field", "First value"});
+    m_grdColumns->setAccessibleName(tr("Columns of the file"));
+    m_grdColumns->setHorizontalHeaderLabels({tr("Column"), tr("Field"), tr("First value")});
     m_grdColumns->horizontalHeader()->setStretchLastSection(true);
     m_grdColumns->verticalHeader()->hide();
     // the field of a column is chosen in place: F2, a letter or a double click opens its list
@@ -99,48 +110,49 @@ FrmImport::FrmImport(const QString& dataFile, QWidget* parent)
                                   | QAbstractItemView::AnyKeyPressed);
     m_grdColumns->setItemDelegateForColumn(1, new FieldChoice(this));
     m_grdColumns->setTabKeyNavigation(false);
-    auto* lblColumns = new QLabel("C&olumns:", this);
+    auto* lblColumns = new QLabel(tr("C&olumns:"), this);
     lblColumns->setBuddy(m_grdColumns);
 
     m_grdPreview = new QTableWidget(0, 0, this);
     m_grdPreview->setObjectName("grdPreview");
-    m_grdPreview->setAccessibleName("First rows as they will be read");
+    m_grdPreview->setAccessibleName(tr("First rows as they will be read"));
     m_grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* lblPreview = new QLabel("First &rows:", this);
+    auto* lblPreview = new QLabel(tr("First &rows:"), this);
     lblPreview->setBuddy(m_grdPreview);
 
     m_cboKind = new QComboBox(this);
     m_cboKind->setObjectName("cboKind");
     for (const catalog::KindDef& k : catalog::itemKinds())
-        m_cboKind->addItem(QString::fromLatin1(k.typeName));
+        m_cboKind->addItem(import::kindCaption(QString::fromLatin1(k.typeName)),
+                           QString::fromLatin1(k.typeName));
     m_cboKind->setEnabled(false);
-    auto* lblKind = new QLabel("&Kind:", this);
+    auto* lblKind = new QLabel(tr("&Kind:"), this);
     lblKind->setBuddy(m_cboKind);
 
     m_cboMediaType = new QComboBox(this);
     m_cboMediaType->setObjectName("cboMediaType");
     m_cboMediaType->setEditable(true);
     m_cboMediaType->setInsertPolicy(QComboBox::NoInsert);
-    auto* lblMediaType = new QLabel("&Media type:", this);
+    auto* lblMediaType = new QLabel(tr("&Media type:"), this);
     lblMediaType->setBuddy(m_cboMediaType);
 
     m_txtSummary = new QPlainTextEdit(this);
     m_txtSummary->setObjectName("txtSummary");
     m_txtSummary->setReadOnly(true);
-    m_txtSummary->setAccessibleName("Summary");
-    auto* lblSummary = new QLabel("S&ummary:", this);
+    m_txtSummary->setAccessibleName(tr("Summary"));
+    auto* lblSummary = new QLabel(tr("S&ummary:"), this);
     lblSummary->setBuddy(m_txtSummary);
 
     m_prgImport = new QProgressBar(this);
     m_prgImport->setObjectName("prgImport");
-    m_prgImport->setAccessibleName("Rows read");
+    m_prgImport->setAccessibleName(tr("Rows read"));
     m_prgImport->setValue(0);
 
-    m_cmdCheck = new QPushButton("C&heck", this);
+    m_cmdCheck = new QPushButton(tr("C&heck"), this);
     m_cmdCheck->setObjectName("cmdCheck");
-    m_cmdImport = new QPushButton("&Import", this);
+    m_cmdImport = new QPushButton(tr("&Import"), this);
     m_cmdImport->setObjectName("cmdImport");
-    m_cmdClose = new QPushButton("Close", this);
+    m_cmdClose = new QPushButton(tr("Close"), this);
     m_cmdClose->setObjectName("cmdClose");
     for (QPushButton* b : {m_cmdCheck, m_cmdImport, m_cmdClose})
         b->setAutoDefault(false);
@@ -180,7 +192,7 @@ FrmImport::FrmImport(const QString& dataFile, QWidget* parent)
     connect(m_cmdBrowse, &QPushButton::clicked, this, &FrmImport::cmdBrowse_Click);
     connect(m_txtFile, &QLineEdit::returnPressed, this, &FrmImport::readFile);
     // a spreadsheet of no known layout may hold any kind: its fields follow the choice
-    connect(m_cboKind, &QComboBox::currentTextChanged, this, [this] {
+    connect(m_cboKind, &QComboBox::currentIndexChanged, this, [this] {
         if (m_cboKind->isEnabled())
             readFile();
     });
@@ -196,7 +208,7 @@ void FrmImport::reject()
 {
     if (m_running) {
         m_cancel = true;
-        setWindowTitle("Import (cancelling)");
+        setWindowTitle(tr("Import (cancelling)"));
         return;
     }
     QDialog::reject();
@@ -205,8 +217,8 @@ void FrmImport::reject()
 void FrmImport::cmdBrowse_Click()
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, "Import", m_txtFile->text(),
-        "Collections (*.csv *.tsv *.txt *.tc *.xml);;All files (*)");
+        this, tr("Import"), m_txtFile->text(),
+        tr("Collections (%1)").arg("*.csv *.tsv *.txt *.tc *.xml") + ";;" + tr("All files (*)"));
     if (file.isEmpty())
         return;
     m_txtFile->setText(file);
@@ -224,7 +236,7 @@ void FrmImport::readFile()
     m_cmdImport->setEnabled(false);
     import::ImportOptions base;
     if (m_cboKind->isEnabled())
-        base.kind = m_cboKind->currentText();
+        base.kind = m_cboKind->currentData().toString();
     try {
         m_plan = import::planFile(base, m_txtFile->text(), PreviewRows);
     } catch (const import::ImportError& e) {
@@ -232,14 +244,14 @@ void FrmImport::readFile()
         return;
     }
     m_lblLayout->setText(m_plan.layout.isEmpty()
-                             ? QString("Read as a spreadsheet of %1 items, by its headings.")
-                                   .arg(m_plan.kind)
-                             : QString("Recognised: the %1 layout, %2 items.")
-                                   .arg(m_plan.layout, m_plan.kind));
+                             ? tr("Read as a spreadsheet of %1 items, by its headings.")
+                                   .arg(import::kindCaption(m_plan.kind))
+                             : tr("Recognised: the %1 layout, %2 items.")
+                                   .arg(m_plan.layout, import::kindCaption(m_plan.kind)));
     m_fieldNames = import::fieldChoices(m_plan.kind);
     {
         const QSignalBlocker quiet(m_cboKind);
-        m_cboKind->setCurrentText(m_plan.kind);
+        m_cboKind->setCurrentIndex(m_cboKind->findData(m_plan.kind));
         m_cboKind->setEnabled(m_plan.layout.isEmpty());
     }
     m_grdColumns->setRowCount(int(m_plan.headings.size()));
@@ -250,7 +262,9 @@ void FrmImport::readFile()
             heading->setFlags(heading->flags() & ~Qt::ItemIsEditable);
             m_grdColumns->setItem(i, 0, heading);
             const QString chosen = m_plan.fields.value(i);
-            m_grdColumns->setItem(i, 1, new QTableWidgetItem(chosen.isEmpty() ? LeftOut : chosen));
+            auto* field = new QTableWidgetItem(fieldText(chosen));
+            field->setData(FieldKey, chosen);
+            m_grdColumns->setItem(i, 1, field);
             const QString first = m_plan.rows.empty() ? QString() : m_plan.rows.front().value(i);
             auto* value = new QTableWidgetItem(first);
             value->setFlags(value->flags() & ~Qt::ItemIsEditable);
@@ -297,11 +311,15 @@ void FrmImport::fieldChanged()
         const QTableWidgetItem* field = m_grdColumns->item(i, 1);
         if (!field)
             continue;
-        const QString chosen = field->text();
-        const QString caption =
-            chosen == LeftOut ? QString("%1 (left out)").arg(m_plan.headings[i]) : chosen;
+        const QString chosen = field->data(FieldKey).toString();
+        const QString caption = chosen.isEmpty()
+            ? tr("%1 (left out)", "a column's heading").arg(m_plan.headings[i])
+            : fieldText(chosen);
         m_grdPreview->setHorizontalHeaderItem(i, new QTableWidgetItem(caption));
     }
+    // a field's caption may be longer than the file's heading, and longer still translated
+    m_grdColumns->resizeColumnToContents(1);
+    m_grdPreview->resizeColumnsToContents();
     m_cmdImport->setEnabled(false);
     m_rowsChecked = 0;
 }
@@ -319,12 +337,13 @@ import::ImportOptions FrmImport::options() const
         const QString heading = m_plan.headings.value(i);
         if (!field || heading.trimmed().isEmpty())
             continue;
-        if (field->text() == LeftOut && !m_plan.fields.value(i).isEmpty())
+        const QString chosen = field->data(FieldKey).toString();
+        if (chosen.isEmpty() && !m_plan.fields.value(i).isEmpty())
             o.ignore << heading.trimmed(); // left out by choice
-        else if (field->text() == LeftOut)
+        else if (chosen.isEmpty())
             continue;
-        else if (field->text() != m_plan.fields.value(i))
-            o.map[heading] = field->text();
+        else if (chosen != m_plan.fields.value(i))
+            o.map[heading] = chosen;
     }
     return o;
 }
@@ -337,10 +356,12 @@ void FrmImport::setRunning(bool running)
         w->setEnabled(!running);
     m_cboKind->setEnabled(!running && m_plan.layout.isEmpty() && !m_plan.headings.isEmpty());
     m_cmdImport->setEnabled(false);
-    m_cmdClose->setText(running ? "Cancel" : "Close");
+    m_cmdClose->setText(running ? tr("Cancel") : tr("Close"));
     // the title says what runs, for the screen reader and the window list
-    setWindowTitle(!running ? QString("Import") : m_cancel ? QString("Import (cancelling)")
-                   : m_dryRun ? QString("Import (checking)") : QString("Import (importing)"));
+    setWindowTitle(!running       ? tr("Import")
+                       : m_cancel ? tr("Import (cancelling)")
+                       : m_dryRun ? tr("Import (checking)")
+                                  : tr("Import (importing)"));
 }
 
 void FrmImport::run(bool dryRun)
@@ -353,7 +374,7 @@ void FrmImport::run(bool dryRun)
     m_prgImport->setMaximum(dryRun || m_rowsChecked == 0 ? 0 : int(m_rowsChecked));
     m_prgImport->setValue(0);
     setRunning(true);
-    m_txtSummary->setPlainText(dryRun ? "Checking..." : "Importing...");
+    m_txtSummary->setPlainText(dryRun ? tr("Checking...") : tr("Importing..."));
     auto progress = [this](qint64 rows) {
         if ((rows & 255) != 0)
             return;
@@ -370,14 +391,11 @@ void FrmImport::run(bool dryRun)
         clean = r.problemCount == 0 && !r.cancelled;
         stored = r.stored;
         if (r.cancelled)
-            text = "Cancelled: nothing was stored; the catalogue is as it was.";
+            text = tr("Cancelled: nothing was stored; the catalogue is as it was.");
         else if (r.problemCount > 0)
-            text = QString("%1 %2 in %3 rows read; nothing %4 stored:\n")
-                       .arg(r.problemCount)
-                       .arg(r.problemCount == 1 ? "problem" : "problems")
-                       .arg(r.rowsRead)
-                       .arg(dryRun ? "would be" : "was")
-                 + import::problemsText(r);
+            text = import::problemCountText(
+                       r, dryRun ? import::CountFor::WindowCheck : import::CountFor::WindowImport)
+                + "\n" + import::problemsText(r);
         else
             text = import::summaryText(o, r, true);
     } catch (const import::ImportError& e) {

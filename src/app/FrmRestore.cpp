@@ -73,13 +73,13 @@ void FrmRestore::fill(const QString& catalogPath)
         const QString date = e.taken.toString("yyyy-MM-dd HH:mm:ss");
         row->setText(0, date);
         if (e.usable) {
-            row->setText(1, e.named ? backup::kindText(e.kind) : e.fileName);
+            row->setText(1, e.named ? backup::kindWords(e.kind) : e.fileName);
             for (const catalog::KindDef& k : catalog::itemKinds())
                 row->setText(2 + int(k.kind), QString::number(e.items[size_t(k.kind)]));
             row->setData(0, PathRole, e.path);
             row->setData(0, LabelRole,
                          //: a backup in messages: its date, then its kind or file name
-                         tr("%1 (%2)").arg(date, e.named ? backup::kindText(e.kind)
+                         tr("%1 (%2)").arg(date, e.named ? backup::kindWords(e.kind)
                                                          : e.fileName));
         } else {
             row->setText(1, tr("not usable: %1").arg(e.fileName));

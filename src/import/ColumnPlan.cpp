@@ -1,15 +1,24 @@
 #include "import/ColumnPlan.h"
 
+#include <QCoreApplication>
+
 namespace import {
 namespace {
 
 QString quotedText(const QString& s) { return '"' + s + '"'; }
 
+// --map's field: a heading understood, a field's name, or the field's word in the session's
+// language (which the messages list).
 const Target* targetNamed(const ItemKind& kind, const QString& name)
 {
     if (const Target* t = kind.forHeading(name))
         return t;
-    return kind.forField(name);
+    if (const Target* t = kind.forField(name))
+        return t;
+    for (const Target& t : kind.targets)
+        if (fieldCaption(t.label()).compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
 }
 
 bool isTitle(const ItemKind& kind, const Target* t)
@@ -81,10 +90,11 @@ ColumnPlan makePlan(const QStringList& headings, int headingLine, const Layout* 
             c.target = targetNamed(kind, mapped->second);
             if (!c.target)
                 problem(headingLine, quotedText(h),
-                        QString("--map names %1, which no %2 field is called; the fields are: "
-                                "%3")
-                            .arg(quotedText(mapped->second), kind.name,
-                                 fieldChoices(kind.name).join(", ")));
+                        QCoreApplication::translate("import::Importer",
+                                                    "--map names %1, which no %2 field is called; "
+                                                    "the fields are: %3")
+                            .arg(quotedText(mapped->second), kindCaption(kind.name),
+                                 fieldCaptions(kind.name).join(", ")));
         } else if (layout) {
             if (const LayoutColumn* lc = layout->column(h)) {
                 c.form = lc->form;
@@ -102,19 +112,23 @@ ColumnPlan makePlan(const QStringList& headings, int headingLine, const Layout* 
                 c.target = t;
             } else if (options.strict) {
                 problem(headingLine, quotedText(h),
-                        QString("the %1 export has no such column (--strict)")
+                        QCoreApplication::translate("import::Importer",
+                                                    "the %1 export has no such column (--strict)")
                             .arg(QLatin1String(layout->name)));
             }
         } else {
             c.target = kind.forHeading(h);
             if (!c.target && options.strict)
                 problem(headingLine, quotedText(h),
-                        QString("no %1 field has this heading; the headings understood are: %2")
-                            .arg(kind.name, kind.headingList().join(", ")));
+                        QCoreApplication::translate("import::Importer",
+                                                    "no %1 field has this heading; the headings "
+                                                    "understood are: %2")
+                            .arg(kindCaption(kind.name), kind.headingList().join(", ")));
             // a second column for one field is ambiguous in a file of no known layout
             if (c.target && std::find(taken.begin(), taken.end(), c.target) != taken.end())
                 problem(headingLine, quotedText(h),
-                        QString("a second column for %1").arg(c.target->label()));
+                        QCoreApplication::translate("import::Importer", "a second column for %1")
+                            .arg(fieldCaption(c.target->label())));
         }
         if (c.target) {
             c.role = Column::Value;
@@ -125,11 +139,24 @@ ColumnPlan makePlan(const QStringList& headings, int headingLine, const Layout* 
         plan.columns.push_back(c);
     }
     if (plan.titleColumn < 0)
-        problem(headingLine, plan.tracks ? "Album" : "Name",
-                plan.tracks ? "no column names the album"
-                            : "no column holds the title; name one \"Name\" or \"Title\", or give "
-                              "--map HEADING=Title");
+        problem(headingLine, plan.tracks ? fieldCaption("Album")
+                            : QCoreApplication::translate("import::Importer", "Name",
+                                                          "the column of the titles"),
+                plan.tracks
+                    ? QCoreApplication::translate("import::Importer", "no column names the album")
+                    : QCoreApplication::translate("import::Importer",
+                                                  "no column holds the title; name one \"Name\" "
+                                                  "or \"Title\", or give --map "
+                                                  "HEADING=Title"));
     return plan;
+}
+
+QStringList fieldCaptions(const QString& kindName)
+{
+    QStringList out = fieldChoices(kindName);
+    for (QString& f : out)
+        f = fieldCaption(f);
+    return out;
 }
 
 QStringList fieldChoices(const QString& kindName)

@@ -12,7 +12,10 @@ constexpr qint64 BlockSize = 64 * 1024;
 CsvSource::CsvSource(const QString& path) : m_file(path)
 {
     if (!m_file.open(QIODevice::ReadOnly))
-        throw Problem{{}, 0, "file", QString("cannot be read (%1)").arg(m_file.errorString())};
+        throw Problem{{},
+                      0,
+                      tr("file", "where a problem is"),
+                      tr("cannot be read (%1)").arg(m_file.errorString())};
     const QByteArray head = m_file.peek(4);
     auto encoding = QStringDecoder::Utf8;
     if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
@@ -96,9 +99,11 @@ bool CsvSource::atEnd() { return m_pos >= m_buffer.size() && !fill(); }
 void CsvSource::notText()
 {
     const bool utf16 = m_decoder->name() != QLatin1String("UTF-8");
-    throw Problem{{}, m_line, "file",
-                  utf16 ? QString("the text is not UTF-16 as its byte order mark says")
-                        : QString("the text is not UTF-8; save the spreadsheet as CSV UTF-8")};
+    throw Problem{{},
+                  m_line,
+                  tr("file", "where a problem is"),
+                  utf16 ? tr("the text is not UTF-16 as its byte order mark says")
+                        : tr("the text is not UTF-8; save the spreadsheet as CSV UTF-8")};
 }
 
 std::optional<SourceRecord> CsvSource::next()
@@ -136,9 +141,11 @@ std::optional<SourceRecord> CsvSource::record()
     };
     auto grow = [&] {
         if (field.size() >= CsvFieldCap)
-            throw Problem{{}, m_line, "CSV",
-                          QString("a value is longer than %1 characters, more than any field "
-                                  "keeps; the file is not a spreadsheet of a collection")
+            throw Problem{{},
+                          m_line,
+                          "CSV",
+                          tr("a value is longer than %1 characters, more than any field keeps; "
+                             "the file is not a spreadsheet of a collection")
                               .arg(CsvFieldCap)};
     };
     for (;;) {
@@ -147,7 +154,7 @@ std::optional<SourceRecord> CsvSource::record()
             take();
             for (;;) {
                 if (atEnd())
-                    throw Problem{{}, opened, "CSV", "a quoted value is not closed"};
+                    throw Problem{{}, opened, "CSV", tr("a quoted value is not closed")};
                 const QChar c = take();
                 if (c == '"') {
                     if (!atEnd() && m_buffer[m_pos] == '"') {
@@ -164,9 +171,11 @@ std::optional<SourceRecord> CsvSource::record()
             }
             if (!atEnd() && m_buffer[m_pos] != sep && m_buffer[m_pos] != '\n'
                 && m_buffer[m_pos] != '\r')
-                throw Problem{{}, m_line, "CSV",
-                              "text follows a closing quote; a quote inside a quoted value is "
-                              "written twice"};
+                throw Problem{{},
+                              m_line,
+                              "CSV",
+                              tr("text follows a closing quote; a quote inside a quoted "
+                                 "value is written twice")};
         } else {
             while (!atEnd() && m_buffer[m_pos] != sep && m_buffer[m_pos] != '\n'
                    && m_buffer[m_pos] != '\r') {
@@ -177,8 +186,8 @@ std::optional<SourceRecord> CsvSource::record()
         r.cells << field;
         field.clear();
         if (r.cells.size() > CsvColumnCap)
-            throw Problem{{}, m_line, "CSV",
-                          QString("a record has more than %1 values").arg(CsvColumnCap)};
+            throw Problem{
+                {}, m_line, "CSV", tr("a record has more than %1 values").arg(CsvColumnCap)};
         if (!atEnd() && m_buffer[m_pos] == sep) {
             ++m_pos;
             continue;

@@ -2,6 +2,7 @@
 
 #include "import/SourceRow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <memory>
@@ -20,6 +21,8 @@ inline constexpr int CsvColumnCap = 1000;                    // values in one re
 // the program's own exports put before a value a spreadsheet would take for a formula (a
 // quote before =, +, -, @, a tab or a carriage return) is taken off again.
 class CsvSource : public RowSource {
+    Q_DECLARE_TR_FUNCTIONS(import::Importer)
+
 public:
     // Throws Problem when the file cannot be read.
     explicit CsvSource(const QString& path);

@@ -27,6 +27,15 @@ std::optional<QString> albumTime(const QString& text)
     return items::AlbumPlayingTime(hours * 60 + minutes, seconds);
 }
 
+// The file's own heading of a track report's column, as problems name the columns.
+QString heading(const ColumnPlan& plan, Column::Role role)
+{
+    for (const Column& c : plan.columns)
+        if (c.role == role)
+            return c.heading.trimmed();
+    return {};
+}
+
 Recordset& adder(std::map<QString, Recordset>& adders, catalog::Database& db, const QString& table)
 {
     auto it = adders.find(table);
@@ -43,16 +52,19 @@ bool Import::rowValues(const QString& file, const ColumnPlan& plan, const Source
 {
     const ItemKind& kind = *plan.kind;
     if (record.cells.size() != qsizetype(plan.columns.size())) {
-        problem(file, record.line, "row",
-                QString("%1 values, but the heading names %2 columns")
-                    .arg(record.cells.size())
-                    .arg(plan.columns.size()));
+        const QString place = tr("row", "where a problem is");
+        //: %1 is a count of values; the sentence goes on with the heading's count of columns
+        problem(file, record.line, place,
+                tr("%1 values, but the heading names %n column(s)", nullptr,
+                   int(plan.columns.size()))
+                    .arg(record.cells.size()));
         return false;
     }
     out.title = plainValue(plan.columns[size_t(plan.titleColumn)].form,
                            record.cells[plan.titleColumn]).trimmed();
     const QString where =
-        out.title.isEmpty() ? QString() : QString(" (in %1)").arg(quotedText(out.title));
+        //: after a problem's reason: the title of the item it is about
+        out.title.isEmpty() ? QString() : tr(" (in %1)").arg(quotedText(out.title));
     const qint64 before = m_result.problemCount;
     // the texts by target: a layout may give one field several columns (the first that holds
     // a value counts; memos are joined)
@@ -63,9 +75,8 @@ bool Import::rowValues(const QString& file, const ColumnPlan& plan, const Source
         if (c.role != Column::Value) {
             if (!cell.trimmed().isEmpty()) {
                 if (c.heading.trimmed().isEmpty())
-                    problem(file, record.line, QString("column %1").arg(i + 1),
-                            QString("%1 stands in a column without a heading")
-                                .arg(quotedText(cell)));
+                    problem(file, record.line, tr("column %1").arg(i + 1),
+                            tr("%1 stands in a column without a heading").arg(quotedText(cell)));
                 const bool asked =
                     m_options.ignore.contains(c.heading.trimmed(), Qt::CaseInsensitive);
                 ++(asked ? m_result.ignored : m_result.leftOut)[c.heading];
@@ -85,7 +96,8 @@ bool Import::rowValues(const QString& file, const ColumnPlan& plan, const Source
             if (names.size() > 1) {
                 text = names.takeFirst();
                 const QString others = names.join(", ");
-                out.memoNotes << QString("%1 (others): %2").arg(c.target->label(), others);
+                //: kept in the memo: the names of a cell after the first one, which was taken
+                out.memoNotes << tr("%1 (others): %2").arg(fieldCaption(c.target->label()), others);
                 note(m_result.extraNames, m_result.extraNameCount, file, record.line, out.title,
                      c.heading, others);
             } else {
@@ -115,10 +127,10 @@ bool Import::rowValues(const QString& file, const ColumnPlan& plan, const Source
             if (name.size() > t.lookupName->size) {
                 if (m_options.strict) {
                     problem(file, record.line, heading,
-                            QString("the name has %1 characters; a name in the list %2 takes at "
-                                    "most %3%4")
+                            tr("the name has %1 characters; a name in the list %2 takes at "
+                               "most %3%4")
                                 .arg(name.size())
-                                .arg(t.label())
+                                .arg(fieldCaption(t.label()))
                                 .arg(t.lookupName->size)
                                 .arg(where));
                     continue;
@@ -142,8 +154,8 @@ bool Import::rowValues(const QString& file, const ColumnPlan& plan, const Source
                 out.fields.emplace_back(t.field, *a);
             else
                 problem(file, record.line, heading,
-                        QString("%1 is not a playing time below 100 hours, such as 1:02:30 or "
-                                "45:10%2")
+                        tr("%1 is not a playing time below 100 hours, such as 1:02:30 or "
+                           "45:10%2")
                             .arg(quotedText(text), where));
             continue;
         }
@@ -176,12 +188,12 @@ bool Import::rowValues(const QString& file, const ColumnPlan& plan, const Source
         toolkit::StoredValue v = toolkit::storedValueFromText(*memoTarget->field, memo, memoForm);
         if (v.refusal == toolkit::TextRefusal::TooLong && !m_options.strict) {
             note(m_result.shortened, m_result.shortenedCount, file, record.line, out.title,
-                 memoTarget->label(), memo);
+                 fieldCaption(memoTarget->label()), memo);
             v.value = shortened(memo, memoTarget->field->size);
             v.refusal = toolkit::TextRefusal::None;
         }
         if (!v.ok())
-            problem(file, record.line, memoTarget->label(), v.reason + where);
+            problem(file, record.line, fieldCaption(memoTarget->label()), v.reason + where);
         else if (!memo.isEmpty())
             out.fields.emplace_back(memoTarget->field, v.value);
     }
@@ -200,13 +212,13 @@ bool Import::checkTracks(const QString& file, const SourceRecord& record, const 
     const int nameSize = trackDef->field("TrackName")->size;
     qint64 minutesSum = 0, secondsSum = 0;
     for (const SourceTrack& t : record.tracks) {
-        const QString label = QString("track %1").arg(tracks.size() + 1);
+        const QString label = tr("track %1").arg(tracks.size() + 1);
         QString time = t.time;
         QString name = t.name;
         if (name.size() > nameSize) {
             if (m_options.strict)
                 problem(file, record.line, label,
-                        QString("the title has %1 characters; a track title takes at most %2")
+                        tr("the title has %1 characters; a track title takes at most %2")
                             .arg(name.size())
                             .arg(nameSize));
             note(m_result.shortened, m_result.shortenedCount, file, record.line, values.title,
@@ -215,7 +227,7 @@ bool Import::checkTracks(const QString& file, const SourceRecord& record, const 
         }
         if (!items::NormalizePlayingTime(time) || time.size() > items::TrackTimeLength) {
             problem(file, record.line, label,
-                    QString("%1 is not a track time such as 4:35").arg(quotedText(t.time)));
+                    tr("%1 is not a track time such as 4:35").arg(quotedText(t.time)));
         } else if (!time.isEmpty()) {
             minutesSum += items::leadingNumber(QStringView(time).left(2));
             secondsSum += items::leadingNumber(QStringView(time).right(2));
@@ -223,17 +235,17 @@ bool Import::checkTracks(const QString& file, const SourceRecord& record, const 
         tracks.push_back({name, time});
     }
     if (tracks.size() > 999)
-        problem(file, record.line, "tracks",
-                QString("the album has %1 tracks; an album holds at most 999").arg(tracks.size()));
+        problem(file, record.line, tr("tracks", "where a problem is"),
+                tr("the album has %1 tracks; an album holds at most 999").arg(tracks.size()));
     std::erase_if(values.fields, [&](const auto& v) {
         return v.first == trackCount || v.first->name == "PlayingTime";
     });
     values.fields.emplace_back(trackCount, QVariant(int(tracks.size())));
     const auto total = items::AlbumPlayingTime(minutesSum, secondsSum);
     if (!total)
-        problem(file, record.line, "tracks",
-                "the track times add up to 100 hours or more, longer than an album's playing "
-                "time can hold");
+        problem(file, record.line, tr("tracks", "where a problem is"),
+                tr("the track times add up to 100 hours or more, longer than an album's playing "
+                   "time can hold"));
     else if (minutesSum + secondsSum > 0)
         values.fields.emplace_back(kind.table->field("PlayingTime"), *total);
     return m_result.problemCount == before;
@@ -259,13 +271,13 @@ void Import::importRow(const QString& file, const ColumnPlan& plan, const Source
     }
     if (values.title.isEmpty()) {
         problem(file, record.line, plan.columns[size_t(plan.titleColumn)].heading.trimmed(),
-                "the title is empty; every item needs one");
+                tr("the title is empty; every item needs one"));
         return;
     }
     const QString mediaName = values.mediaType.isEmpty() ? m_options.mediaType : values.mediaType;
     if (mediaName.trimmed().isEmpty()) {
-        problem(file, record.line, "Media type",
-                QString("the row names no media type; give --media-type NAME (in %1)")
+        problem(file, record.line, fieldCaption("Media type"),
+                tr("the row names no media type; give --media-type NAME (in %1)")
                     .arg(quotedText(values.title)));
         return;
     }
@@ -291,10 +303,10 @@ void Import::importRow(const QString& file, const ColumnPlan& plan, const Source
         }
         problem(file, record.line, titleHeading,
                 it->second == 0
-                    ? QString("%1 is already in the media type \"%2\" (--skip-existing leaves "
-                              "such items out)")
+                    ? tr("%1 is already in the media type \"%2\" (--skip-existing leaves "
+                         "such items out)")
                           .arg(quotedText(values.title), media->name)
-                    : QString("%1 stands twice in the import; the first is at %2:%3")
+                    : tr("%1 stands twice in the import; the first is at %2:%3")
                           .arg(quotedText(values.title), m_files.value(it->first))
                           .arg(it->second));
         return;
@@ -308,7 +320,7 @@ void Import::importRow(const QString& file, const ColumnPlan& plan, const Source
     try {
         store(kind, *media, values, tracks, emptyTracks);
     } catch (const EngineError& e) {
-        problem(file, record.line, "row", e.text());
+        problem(file, record.line, tr("row", "where a problem is"), e.text());
     }
 }
 
@@ -378,18 +390,20 @@ void Import::importTrack(const QString& file, const ColumnPlan& plan, const Sour
         toolkit::storedValueFromText(*trackDef.field("TrackNumber"), number, numberForm);
     QString normalized = time;
     if (!n.ok() || n.value.isNull() || n.value.toInt() < 1) {
-        problem(file, record.line, "No.", QString("%1 is not a track number (in %2)")
-                                              .arg(quotedText(number), quotedText(album)));
+        problem(file, record.line, heading(plan, Column::TrackNumber),
+                tr("%1 is not a track number (in %2)").arg(quotedText(number), quotedText(album)));
         return;
     }
     if (!items::NormalizePlayingTime(normalized) || normalized.size() > items::TrackTimeLength) {
-        problem(file, record.line, "Time", QString("%1 is not a track time such as 4:35 (in %2)")
-                                               .arg(quotedText(time), quotedText(album)));
+        problem(file, record.line, heading(plan, Column::TrackTime),
+                tr("%1 is not a track time such as 4:35 (in %2)")
+                    .arg(quotedText(time), quotedText(album)));
         return;
     }
     const int nameSize = trackDef.field("TrackName")->size;
     if (name.size() > nameSize) {
-        note(m_result.shortened, m_result.shortenedCount, file, record.line, album, "Track", name);
+        note(m_result.shortened, m_result.shortenedCount, file, record.line, album,
+             heading(plan, Column::TrackName), name);
         name = shortened(name, nameSize);
     }
     // Albums of one title in several media types: the report writes one group of tracks per
@@ -411,9 +425,9 @@ void Import::importTrack(const QString& file, const ColumnPlan& plan, const Sour
     found.lastNumber = n.value.toInt();
     const int albumId = found.ids.empty() ? 0 : found.ids[found.at];
     if (!albumId) {
-        problem(file, record.line, "Album",
-                QString("no album %1 in the catalogue; import the albums (the Music Detail "
-                        "report's CSV) first, or in the same command before this file")
+        problem(file, record.line, plan.columns[size_t(plan.titleColumn)].heading.trimmed(),
+                tr("no album %1 in the catalogue; import the albums (the Music Detail report's "
+                   "CSV) first, or in the same command before this file")
                     .arg(quotedText(album)));
         return;
     }
@@ -439,7 +453,7 @@ void Import::importTrack(const QString& file, const ColumnPlan& plan, const Sour
         row.update();
         ++(added ? m_result.tracks : m_result.tracksFilled);
     } catch (const EngineError& e) {
-        problem(file, record.line, "row", e.text());
+        problem(file, record.line, tr("row", "where a problem is"), e.text());
     }
 }
 

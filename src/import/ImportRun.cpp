@@ -46,13 +46,19 @@ std::unique_ptr<RowSource> openSource(const QString& file)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
-        throw Problem{{}, 0, "file", QString("cannot be read (%1)").arg(in.errorString())};
+        throw Problem{{},
+                      0,
+                      Import::tr("file", "where a problem is"),
+                      Import::tr("cannot be read (%1)").arg(in.errorString())};
     const QByteArray head = in.read(4096);
     in.close();
     if (looksLikeZip(head) || looksLikeTellicoXml(head))
         return std::make_unique<TellicoSource>(file);
     if (head.trimmed().startsWith("<?xml"))
-        throw Problem{{}, 1, "file", "an XML document that is not a Tellico collection"};
+        throw Problem{{},
+                      1,
+                      Import::tr("file", "where a problem is"),
+                      Import::tr("an XML document that is not a Tellico collection")};
     return std::make_unique<CsvSource>(file);
 }
 
@@ -92,8 +98,8 @@ const ItemKind* Import::kindOfMediaType(const QString& name) const
     for (const ItemKind& k : itemKinds())
         if (m_typeIds.value(k.name.toLower()) == it->second.typeId)
             return &k;
-    throw ImportError{QString("The media type \"%1\" has a kind (%2) that no item table "
-                              "belongs to; repair the catalogue first.")
+    throw ImportError{tr("The media type \"%1\" has a kind (%2) that no item table belongs "
+                         "to; repair the catalogue first.")
                           .arg(it->second.name)
                           .arg(it->second.typeId)};
 }
@@ -109,41 +115,47 @@ const ItemKind* Import::kindOf(const QString& file, const RowSource& source, con
             QStringList names;
             for (const auto& k : itemKinds())
                 names << k.name;
-            throw ImportError{QString("--kind %1: the kinds are %2.")
-                                  .arg(m_options.kind, names.join(", "))};
+            throw ImportError{
+                tr("--kind %1: the kinds are %2.").arg(m_options.kind, names.join(", "))};
         }
     }
     const ItemKind* own = m_options.mediaType.isEmpty() ? nullptr
                                                         : kindOfMediaType(m_options.mediaType);
     const ItemKind* fileKind = layout ? &importKind(layout->kind) : nullptr;
     if (own && wanted && own != wanted)
-        throw ImportError{QString("The media type \"%1\" holds %2 items, not %3 items; leave "
-                                  "out --kind or name another media type.")
+        throw ImportError{tr("The media type \"%1\" holds %2 items, not %3 items; leave out "
+                             "--kind or name another media type.")
                               .arg(m_mediaTypes[catalog::nameSortKey(m_options.mediaType)].name,
-                                   own->name, wanted->name)};
+                                   kindCaption(own->name), kindCaption(wanted->name))};
     if (fileKind && own && own != fileKind) {
-        problem(file, source.headingLine(), source.ownLayout() ? "collection" : "file",
-                QString("a %1 of %2 items cannot go into the media type \"%3\", which holds %4 "
-                        "items")
-                    .arg(source.ownLayout()
-                             ? QString("collection")
-                             : QString("file of the %1 layout").arg(QLatin1String(layout->name)),
-                         fileKind->name, m_result.mediaType, own->name));
+        problem(
+            file, source.headingLine(),
+            source.ownLayout() ? tr("collection", "where a problem is")
+                               : tr("file", "where a problem is"),
+            (source.ownLayout()
+                 ? tr("a collection of %1 items cannot go into the media type \"%2\", "
+                      "which holds %3 items")
+                       .arg(kindCaption(fileKind->name), m_result.mediaType, kindCaption(own->name))
+                 : tr("a file of the %1 layout of %2 items cannot go into the media type "
+                      "\"%3\", which holds %4 items")
+                       .arg(QLatin1String(layout->name), kindCaption(fileKind->name),
+                            m_result.mediaType, kindCaption(own->name))));
         return nullptr;
     }
     if (fileKind && wanted && wanted != fileKind) {
-        problem(file, source.headingLine(), "file",
-                QString("the file holds %1 items (%2), not %3 items; leave out --kind")
-                    .arg(fileKind->name, QLatin1String(layout->name), wanted->name));
+        problem(file, source.headingLine(), tr("file", "where a problem is"),
+                tr("the file holds %1 items (%2), not %3 items; leave out --kind")
+                    .arg(kindCaption(fileKind->name), QLatin1String(layout->name),
+                         kindCaption(wanted->name)));
         return nullptr;
     }
     const ItemKind* kind = fileKind ? fileKind : wanted ? wanted : own;
     if (!kind)
         kind = kindOfHeadings(source.headings());
     if (!kind)
-        throw ImportError{QString("The media type \"%1\" does not exist and %2 does not say "
-                                  "what it holds; give --kind Book, --kind Music or --kind "
-                                  "Movie to create it.")
+        throw ImportError{tr("The media type \"%1\" does not exist and %2 does not say what "
+                             "it holds; give --kind Book, --kind Music or --kind Movie to "
+                             "create it.")
                               .arg(m_options.mediaType, file)};
     return kind;
 }
@@ -156,17 +168,17 @@ MediaType* Import::mediaType(const QString& file, int line, const QString& name,
     auto it = m_mediaTypes.find(key);
     if (it != m_mediaTypes.end()) {
         if (it->second.typeId != typeId) {
-            problem(file, line, "Media type",
-                    QString("the media type \"%1\" holds other items than %2 items")
-                        .arg(it->second.name, kind.name));
+            problem(file, line, fieldCaption("Media type"),
+                    tr("the media type \"%1\" holds other items than %2 items")
+                        .arg(it->second.name, kindCaption(kind.name)));
             return nullptr;
         }
         return &it->second;
     }
     const FieldDef* nameField = catalog::findTable("MediaType")->field("MediaType");
     if (name.trimmed().isEmpty() || name.size() > nameField->size) {
-        problem(file, line, "Media type",
-                QString("a media type's name takes 1 to %1 characters; \"%2\" has %3")
+        problem(file, line, fieldCaption("Media type"),
+                tr("a media type's name takes 1 to %1 characters; \"%2\" has %3")
                     .arg(nameField->size)
                     .arg(name)
                     .arg(name.size()));
@@ -212,9 +224,9 @@ QString Import::detectDateOrder(const QString& file, const ColumnPlan& plan)
     if (monthFirst && !dayFirst)
         return "Mdy";
     if (ambiguous || (dayFirst && monthFirst)) {
-        problem(file, 0, "dates",
-                "the dates can be read day first or month first (such as 03/05/2024); give "
-                "--date-order DMY or --date-order MDY");
+        problem(file, 0, tr("dates", "where a problem is"),
+                tr("the dates can be read day first or month first (such as 03/05/2024); give "
+                   "--date-order DMY or --date-order MDY"));
         return "?";
     }
     return {};
@@ -224,18 +236,19 @@ void Import::importFile(const QString& file)
 {
     const QFileInfo info(file);
     if (!info.exists()) {
-        problem(file, 0, "file", "there is no such file");
+        problem(file, 0, tr("file", "where a problem is"), tr("there is no such file"));
         return;
     }
     if (!info.isFile()) { // a FIFO or a device would block or never end
-        problem(file, 0, "file", "not a regular file");
+        problem(file, 0, tr("file", "where a problem is"), tr("not a regular file"));
         return;
     }
     try {
         auto source = openSource(file);
         const QStringList headings = source->headings();
         if (headings.isEmpty()) {
-            problem(file, 1, "heading", "the file is empty; the first line names the columns");
+            problem(file, 1, tr("heading", "where a problem is"),
+                    tr("the file is empty; the first line names the columns"));
             return;
         }
         const Layout* layout = source->ownLayout();
@@ -260,8 +273,8 @@ void Import::importFile(const QString& file)
                 return c.target && c.target->kind == Target::MediaType;
             });
         if (!ownMediaTypes && !plan.tracks && m_options.mediaType.trimmed().isEmpty())
-            problem(file, source->headingLine(), "Media type",
-                    "the file has no \"Media type\" column; give --media-type NAME");
+            problem(file, source->headingLine(), fieldCaption("Media type"),
+                    tr("the file has no \"Media type\" column; give --media-type NAME"));
         if (m_result.problemCount > 0)
             return;
         if (!layout && plan.dateOrder.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "import/Importer.h"
 #include "import/LookupResolver.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <map>
 #include <memory>
@@ -44,6 +45,8 @@ struct RowValues {
 };
 
 class Import {
+    Q_DECLARE_TR_FUNCTIONS(import::Importer)
+
 public:
     Import(const ImportOptions& options, ImportResult& result,
            const std::function<void(qint64)>& progress)

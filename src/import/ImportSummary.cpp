@@ -1,21 +1,18 @@
 #include "import/Importer.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace import {
 namespace {
 
-QString count(qint64 n, const char* one, const char* many)
-{
-    return QString("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
 QString noteText(const Note& n)
 {
-    return QString("    %1:%2: %3 of \"%4\": %5")
-        .arg(n.file)
-        .arg(n.line)
-        .arg(n.heading.trimmed(), n.title, n.text);
+    return "    "
+        + QCoreApplication::translate("import::Summary", "%1:%2: %3 of \"%4\": %5")
+              .arg(n.file)
+              .arg(n.line)
+              .arg(n.heading.trimmed(), n.title, n.text);
 }
 
 } // namespace
@@ -24,68 +21,127 @@ QString summaryText(const ImportOptions& options, const ImportResult& r, bool fo
 {
     QString text;
     QTextStream out(&text);
-    const char* verb = r.stored ? "imported" : "would be imported";
     if (!r.stored)
-        out << "Dry run: everything was checked and nothing stored.\n";
+        out << QCoreApplication::translate("import::Summary",
+                                           "Dry run: everything was checked and nothing "
+                                           "stored.")
+            << "\n";
     for (const QString& l : r.layouts)
-        out << QString("Read as a known layout: %1\n").arg(l);
+        out << QCoreApplication::translate("import::Summary", "Read as a known layout: %1").arg(l)
+            << "\n";
     std::map<QString, qint64> media = r.perMediaType;
     if (media.empty() && !r.mediaType.isEmpty())
         media[r.mediaType] = 0;
     bool first = true;
     for (const auto& [name, n] : media) {
-        out << QString("Media type \"%1\" (%2)%3 of %4:\n")
-                   .arg(name, r.mediaTypeKinds.count(name) ? r.mediaTypeKinds.at(name) : r.kind,
-                        r.createdMediaTypes.contains(name) ? ", new," : "",
-                        options.dataFile);
-        out << QString("  %1: %2 %3, %4 skipped as already there\n")
-                   .arg(r.mediaTypeKinds.count(name) ? r.mediaTypeKinds.at(name) : r.kind,
-                        count(n, "item", "items"), verb)
-                   .arg(first ? r.skipped : 0);
+        const QString kind =
+            kindCaption(r.mediaTypeKinds.count(name) ? r.mediaTypeKinds.at(name) : r.kind);
+        out << (r.createdMediaTypes.contains(name)
+                    ? QCoreApplication::translate("import::Summary",
+                                                  "Media type \"%1\" (%2), new, of %3:")
+                    : QCoreApplication::translate("import::Summary",
+                                                  "Media type \"%1\" (%2) of %3:"))
+                   .arg(name, kind, options.dataFile)
+            << "\n  "
+            << (r.stored
+                    ? QCoreApplication::translate("import::Summary",
+                                                  "%1: %n item(s) imported, %2 skipped as "
+                                                  "already there",
+                                                  nullptr, int(n))
+                    : QCoreApplication::translate("import::Summary",
+                                                  "%1: %n item(s) would be imported, %2 skipped "
+                                                  "as already there",
+                                                  nullptr, int(n)))
+                   .arg(kind)
+                   .arg(first ? r.skipped : 0)
+            << "\n";
         first = false;
     }
     if (r.tracks > 0)
-        out << QString("  Tracks: %1\n").arg(count(r.tracks, "track", "tracks"));
+        out << "  "
+            << QCoreApplication::translate("import::Summary", "Tracks: %n track(s)", nullptr,
+                                           int(r.tracks))
+            << "\n";
     if (r.tracksFilled > 0)
-        out << QString("  Tracks: %1 of the albums' empty track rows filled in\n")
-                   .arg(r.tracksFilled);
+        out << "  "
+            << QCoreApplication::translate("import::Summary",
+                                           "Tracks: %n of the albums' empty track rows filled in",
+                                           nullptr, int(r.tracksFilled))
+            << "\n";
     for (const auto& [list, n] : r.created)
-        out << QString("  %1: %2 %3\n").arg(list).arg(n).arg(r.stored ? "new" : "would be new");
+        out << "  "
+            << (r.stored
+                    ? QCoreApplication::translate("import::Summary", "%1: %n new", nullptr, int(n))
+                    : QCoreApplication::translate("import::Summary", "%1: %n would be new", nullptr,
+                                                  int(n)))
+                   .arg(fieldCaption(list))
+            << "\n";
     if (r.created.empty())
-        out << "  no new lookup values\n";
+        out << "  " << QCoreApplication::translate("import::Summary", "no new lookup values")
+            << "\n";
     if (r.shortenedCount > 0) {
-        out << QString("%1 shortened with \"…\", the full text kept in the Memo where it fits:\n")
-                   .arg(count(r.shortenedCount, "value", "values"));
+        out << QCoreApplication::translate("import::Summary",
+                                           "%n value(s) shortened with \"…\", the full text kept "
+                                           "in the Memo where it fits:",
+                                           nullptr, int(r.shortenedCount))
+            << "\n";
         for (const auto& n : r.shortened)
             out << noteText(n) << "\n";
         if (r.shortenedCount > qint64(r.shortened.size()))
-            out << QString("    ... and %1 more\n")
-                       .arg(r.shortenedCount - qint64(r.shortened.size()));
+            out << "    "
+                << QCoreApplication::translate("import::Summary", "... and %1 more")
+                       .arg(r.shortenedCount - qint64(r.shortened.size()))
+                << "\n";
     }
     if (r.extraNameCount > 0) {
-        out << QString("%1 several names; the first was taken, the others kept in the Memo:\n")
-                   .arg(count(r.extraNameCount, "cell holds", "cells hold"));
+        out << QCoreApplication::translate("import::Summary",
+                                           "%n cell(s) hold(s) several names; the first was "
+                                           "taken, the others kept in the Memo:",
+                                           nullptr, int(r.extraNameCount))
+            << "\n";
         for (const auto& n : r.extraNames)
             out << noteText(n) << "\n";
         if (r.extraNameCount > qint64(r.extraNames.size()))
-            out << QString("    ... and %1 more\n")
-                       .arg(r.extraNameCount - qint64(r.extraNames.size()));
+            out << "    "
+                << QCoreApplication::translate("import::Summary", "... and %1 more")
+                       .arg(r.extraNameCount - qint64(r.extraNames.size()))
+                << "\n";
     }
     if (!r.leftOut.empty()) {
-        out << (forWindow ? "Columns left out (no field here; choose one in Columns to read it):\n"
-                          : "Columns left out (no field here; --map HEADING=FIELD reads one):\n");
+        out << (forWindow ? QCoreApplication::translate(
+                    "import::Summary",
+                    "Columns left out (no field here; choose one in Columns to read "
+                    "it):")
+                          : QCoreApplication::translate(
+                              "import::Summary",
+                              "Columns left out (no field here; --map HEADING=FIELD reads "
+                              "one):"))
+            << "\n";
         for (const auto& [heading, n] : r.leftOut)
-            out << QString("  \"%1\": %2\n").arg(heading.trimmed(), count(n, "value", "values"));
+            out << "  "
+                << QCoreApplication::translate("import::Summary", "\"%1\": %n value(s)", nullptr,
+                                               int(n))
+                       .arg(heading.trimmed())
+                << "\n";
     }
     if (!r.ignored.empty()) {
         QStringList names;
         for (const auto& [heading, n] : r.ignored)
-            names << QString("\"%1\" (%2)").arg(heading.trimmed(), count(n, "value", "values"));
-        out << (forWindow ? "Columns left out as chosen: " : "Columns left out by --ignore: ")
-            << names.join(", ") << "\n";
+            names << QCoreApplication::translate("import::Summary", "\"%1\" (%n value(s))", nullptr,
+                                                 int(n))
+                         .arg(heading.trimmed());
+        //: the list of the columns' headings follows, joined by commas
+        out << (forWindow ? QCoreApplication::translate("import::Summary",
+                                                        "Columns left out as chosen: %1")
+                          : QCoreApplication::translate("import::Summary",
+                                                        "Columns left out by --ignore: %1"))
+                   .arg(names.join(", "))
+            << "\n";
     }
     if (r.createdCatalog && r.stored)
-        out << QString("The catalogue %1 was created.\n").arg(options.dataFile);
+        out << QCoreApplication::translate("import::Summary", "The catalogue %1 was created.")
+                   .arg(options.dataFile)
+            << "\n";
     out.flush();
     return text;
 }
@@ -96,10 +152,28 @@ QString problemsText(const ImportResult& result)
     for (const auto& p : result.problems)
         text += p.text() + "\n";
     if (result.problemCount > qint64(result.problems.size()))
-        text += QString("... and %1 more problems\n")
-                    .arg(result.problemCount - qint64(result.problems.size()));
+        text +=
+            QCoreApplication::translate("import::Summary", "... and %n more problem(s)", nullptr,
+                                        int(result.problemCount - qint64(result.problems.size())))
+            + "\n";
     return text;
 }
 
+QString problemCountText(const ImportResult& result, CountFor where)
+{
+    const QString problems = QCoreApplication::translate("import::Summary", "%n problem(s)",
+                                                         nullptr, int(result.problemCount));
+    const QString rows = QCoreApplication::translate("import::Summary", "%n row(s) read", nullptr,
+                                                     int(result.rowsRead));
+    //: %1 is the count of the problems, %2 that of the rows read
+    const char* text = QT_TRANSLATE_NOOP("import::Summary", "%1 in %2; nothing was stored.");
+    if (where == CountFor::WindowCheck)
+        //: %1 is the count of the problems, %2 that of the rows read; the problems follow
+        text = QT_TRANSLATE_NOOP("import::Summary", "%1 in %2; nothing would be stored:");
+    else if (where == CountFor::WindowImport)
+        //: %1 is the count of the problems, %2 that of the rows read; the problems follow
+        text = QT_TRANSLATE_NOOP("import::Summary", "%1 in %2; nothing was stored:");
+    return QCoreApplication::translate("import::Summary", text).arg(problems, rows);
+}
 
 } // namespace import

@@ -13,14 +13,21 @@
 
 namespace {
 
-const char Description[] =
+const char Description[] = QT_TRANSLATE_NOOP(
+    "import::ImportTool",
     "Brings the items of CSV files (a heading row; comma, semicolon or tab; UTF-8 or UTF-16),\n"
     "of the exports of Goodreads, LibraryThing, calibre, Discogs, IMDb and Letterboxd, and of\n"
-    "Tellico collection files (.tc or their XML) into a catalogue, all of them or none.";
+    "Tellico collection files (.tc or their XML) into a catalogue, all of them or none.");
 // What the options' own texts do not say; the help prints it after them.
-const char Epilogue[] =
-    "\nProblems are listed on standard error as FILE:LINE: column: reason; any problem leaves\n"
-    "the catalogue unchanged and the exit status is 1. See kestrova-import(1).\n";
+const char Epilogue[] = QT_TRANSLATE_NOOP(
+    "import::ImportTool",
+    "Problems are listed on standard error as FILE:LINE: column: reason; any problem leaves\n"
+    "the catalogue unchanged and the exit status is 1. See kestrova-import(1).");
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("import::ImportTool", text);
+}
 
 } // namespace
 
@@ -33,45 +40,75 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Description);
-    const QCommandLineOption data("data", "The catalogue (default Media.mdb; created when missing).",
-                                  "FILE", "Media.mdb");
+    parser.setApplicationDescription(translated(Description));
+    const QCommandLineOption data(
+        "data",
+        QCoreApplication::translate("import::ImportTool",
+                                    "The catalogue (default Media.mdb; created when missing)."),
+        //: the placeholder of a file name in the option's help
+        QCoreApplication::translate("import::ImportTool", "FILE"), "Media.mdb");
     const QCommandLineOption mediaType(
-        "media-type", "The media type of the rows without a \"Media type\" column of their own.",
-        "NAME");
-    const QCommandLineOption kind("kind",
-                                  "Book, Music or Movie: creates the media type when missing "
-                                  "(known layouts and Tellico files bring their own); an "
-                                  "existing one must be of this kind.",
-                                  "KIND");
+        "media-type",
+        QCoreApplication::translate("import::ImportTool",
+                                    "The media type of the rows without a \"Media type\" column "
+                                    "of their own."),
+        QCoreApplication::translate("import::ImportTool", "NAME"));
+    const QCommandLineOption kind(
+        "kind",
+        QCoreApplication::translate("import::ImportTool",
+                                    "Book, Music or Movie: creates the media type when missing "
+                                    "(known layouts and Tellico files bring their "
+                                    "own); an existing one must be of this kind."),
+        QCoreApplication::translate("import::ImportTool", "KIND"));
     const QCommandLineOption skipExisting(
-        "skip-existing", "Leave out items whose title the media type has already.");
-    const QCommandLineOption dryRun("dry-run", "Check everything, store nothing.");
-    const QCommandLineOption map("map",
-                                 "Read the column HEADING into FIELD (Title, Author, Memo, ...); "
-                                 "may be given several times.",
-                                 "HEADING=FIELD");
-    const QCommandLineOption ignore("ignore", "Leave the column HEADING out.", "HEADING");
+        "skip-existing",
+        QCoreApplication::translate("import::ImportTool",
+                                    "Leave out items whose title the media type has already."));
+    const QCommandLineOption dryRun(
+        "dry-run",
+        QCoreApplication::translate("import::ImportTool", "Check everything, store nothing."));
+    const QCommandLineOption map(
+        "map",
+        QCoreApplication::translate("import::ImportTool",
+                                    "Read the column HEADING into FIELD (Title, Author, Memo, "
+                                    "...); may be given several times."),
+        QCoreApplication::translate("import::ImportTool", "HEADING=FIELD"));
+    const QCommandLineOption ignore(
+        "ignore",
+        QCoreApplication::translate("import::ImportTool", "Leave the column HEADING out."),
+        QCoreApplication::translate("import::ImportTool", "HEADING"));
     const QCommandLineOption strict(
-        "strict", "Refuse unknown columns and values too long instead of leaving them out or "
-                  "shortening them.");
+        "strict",
+        QCoreApplication::translate("import::ImportTool",
+                                    "Refuse unknown columns and values too long instead "
+                                    "of leaving them out or shortening "
+                                    "them."));
     const QCommandLineOption dateOrder(
-        "date-order", "How dates such as 03/05/2024 are read: DMY, MDY or YMD.", "ORDER");
-    const QCommandLineOption help({"h", "help"}, "Show this text.");
+        "date-order",
+        QCoreApplication::translate("import::ImportTool",
+                                    "How dates such as 03/05/2024 are read: DMY, MDY or YMD."),
+        QCoreApplication::translate("import::ImportTool", "ORDER"));
+    const QCommandLineOption help(
+        {"h", "help"}, QCoreApplication::translate("import::ImportTool", "Show this text."));
     parser.addOptions({data, mediaType, kind, skipExisting, dryRun, map, ignore, strict,
                        dateOrder, help});
-    parser.addPositionalArgument("FILE", "The CSV, export and Tellico files to import.",
-                                 "FILE...");
+    parser.addPositionalArgument(
+        QCoreApplication::translate("import::ImportTool", "FILE"),
+        QCoreApplication::translate("import::ImportTool",
+                                    "The CSV, export and Tellico files to import."),
+        QCoreApplication::translate("import::ImportTool", "FILE..."));
     if (!parser.parse(QCoreApplication::arguments()))
         return cli::usageError(parser.errorText());
     if (parser.isSet(help)) {
-        QTextStream(stdout) << cli::helpText(parser, Epilogue);
+        QTextStream(stdout) << cli::helpText(parser, "\n" + translated(Epilogue) + "\n");
         return 0;
     }
     if (parser.isSet(mediaType) && parser.value(mediaType).trimmed().isEmpty())
-        return cli::usageError("--media-type NAME is empty");
+        return cli::usageError(
+            QCoreApplication::translate("import::ImportTool", "--media-type NAME is empty"));
     if (parser.positionalArguments().isEmpty())
-        return cli::usageError("no file to import");
+        return cli::usageError(
+            QCoreApplication::translate("import::ImportTool", "no file to import"));
 
     import::ImportOptions options;
     options.dataFile = parser.value(data);
@@ -84,15 +121,19 @@ int main(int argc, char* argv[])
     for (const QString& m : parser.values(map)) {
         const qsizetype eq = m.lastIndexOf('=');
         if (eq <= 0 || eq == m.size() - 1)
-            return cli::usageError(QString("--map %1: write --map HEADING=FIELD").arg(m));
+            return cli::usageError(QCoreApplication::translate(
+                                       "import::ImportTool", "--map %1: write --map HEADING=FIELD")
+                                       .arg(m));
         options.map[m.left(eq)] = m.mid(eq + 1);
     }
     if (parser.isSet(dateOrder)) {
         options.dateOrder = parser.value(dateOrder);
         const QString o = options.dateOrder.toUpper();
         if (o != "DMY" && o != "MDY" && o != "YMD")
-            return cli::usageError(QString("--date-order %1: write DMY, MDY or YMD")
-                                  .arg(options.dateOrder));
+            return cli::usageError(
+                QCoreApplication::translate("import::ImportTool",
+                                            "--date-order %1: write DMY, MDY or YMD")
+                    .arg(options.dateOrder));
     }
 
     // A line a second at most, and none for an import that is over within the first second.
@@ -106,7 +147,10 @@ int main(int argc, char* argv[])
         if (now - lastLine < 1000)
             return;
         lastLine = now;
-        QTextStream(stderr) << "kestrova-import: " << rows << " rows read\n";
+        QTextStream(stderr) << "kestrova-import: "
+                            << QCoreApplication::translate("import::ImportTool", "%n row(s) read",
+                                                           nullptr, int(rows))
+                            << "\n";
     };
 
     import::ImportResult result;
@@ -117,12 +161,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (result.problemCount > 0) {
-        QTextStream(stderr) << import::problemsText(result)
-                            << QString("kestrova-import: %1 %2 in %3 rows read; nothing was "
-                                       "stored.\n")
-                                   .arg(result.problemCount)
-                                   .arg(result.problemCount == 1 ? "problem" : "problems")
-                                   .arg(result.rowsRead);
+        QTextStream(stderr) << import::problemsText(result) << "kestrova-import: "
+                            << import::problemCountText(result, import::CountFor::CommandLine)
+                            << "\n";
         return 1;
     }
     QTextStream(stdout) << import::summaryText(options, result);

@@ -4,6 +4,7 @@
 
 #include "backup/Backups.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,11 +24,16 @@ void moveIntoPlace(const QString& built, const QString& path)
         return;
     }
     if (errno == EEXIST)
-        throw ImportError{QString("The catalogue \"%1\" appeared while the import ran; nothing "
-                                  "was stored. Run the import again.")
+        throw ImportError{QCoreApplication::translate(
+                              "import::Importer",
+                              "The catalogue \"%1\" appeared while the import ran; nothing "
+                              "was stored. Run the import again.")
                               .arg(path)};
     if (!QFile::rename(built, path))
-        throw ImportError{QString("The new catalogue cannot be given the name \"%1\".").arg(path)};
+        throw ImportError{
+            QCoreApplication::translate("import::Importer",
+                                        "The new catalogue cannot be given the name \"%1\".")
+                .arg(path)};
 }
 
 } // namespace
@@ -45,9 +51,11 @@ ImportTransaction::ImportTransaction(const QString& dataFile, bool backUpFirst)
         m_newCatalogDir = std::make_unique<QTemporaryDir>(
             info.absoluteDir().filePath(".kestrova-import-XXXXXX"));
         if (!m_newCatalogDir->isValid())
-            throw ImportError{QString("The catalogue \"%1\" does not exist and cannot be "
-                                      "created in its folder (%2).")
-                                  .arg(dataFile, m_newCatalogDir->errorString())};
+            throw ImportError{
+                QCoreApplication::translate("import::Importer",
+                                            "The catalogue \"%1\" does not exist and cannot be "
+                                            "created in its folder (%2).")
+                    .arg(dataFile, m_newCatalogDir->errorString())};
         m_dbPath = m_newCatalogDir->filePath(info.fileName());
         catalog::Database::create(m_dbPath);
         m_db = catalog::Database::open(m_dbPath);

@@ -84,6 +84,10 @@ ImportResult importFiles(const ImportOptions& options, const QStringList& files,
 QString summaryText(const ImportOptions& options, const ImportResult& result,
                     bool forWindow = false);
 QString problemsText(const ImportResult& result);
+// The count of the problems of an import that stored nothing, as one sentence: for the command
+// line, or for the window, which lists the problems after it (and says "would be" on a dry run).
+enum class CountFor { CommandLine, WindowCheck, WindowImport };
+QString problemCountText(const ImportResult& result, CountFor where);
 
 // How a file's columns will be read: the layout recognised, the kind, and for each heading the
 // field it fills (the windows' word), empty for a column left out.
@@ -98,7 +102,15 @@ struct FilePlan {
 // ImportError.
 FilePlan planFile(const ImportOptions& options, const QString& file, int rows = 10);
 
-// The fields a column of that kind can be given, by the words used in messages.
+// The fields a column of that kind can be given, by the words used in messages (in English:
+// --map and the import window's choices name them so; fieldCaption() shows them).
 QStringList fieldChoices(const QString& kind);
+QStringList fieldCaptions(const QString& kind); // the same in the session's language
+
+// A field's word (an entry of fieldChoices(), a lookup list of ImportResult::created, a track
+// report's "TrackNumber") and a kind's name ("Book") as the windows show them in the session's
+// language.
+QString fieldCaption(const QString& field);
+QString kindCaption(const QString& kind);
 
 } // namespace import

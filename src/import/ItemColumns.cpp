@@ -1,5 +1,9 @@
 #include "import/ItemColumns.h"
 
+#include "import/Importer.h"
+
+#include <QCoreApplication>
+
 namespace import {
 namespace {
 
@@ -119,6 +123,57 @@ ItemKind buildKind(const catalog::KindDef& def)
 
 QString plain(const QString& heading) { return heading.trimmed(); }
 
+struct Word {
+    const char* source;
+    const char* comment;
+};
+// The labels of the targets above and the track report's own columns, for the translators: the
+// import window offers them as the fields of a column, and the messages name fields by them.
+constexpr Word FieldWords[] = {
+    QT_TRANSLATE_NOOP3("import::Fields", "Title", "of a book, album or movie"),
+    QT_TRANSLATE_NOOP3("import::Fields", "Copyright year", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Length", "of a book"),
+    QT_TRANSLATE_NOOP3("import::Fields", "Author", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Category", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Publisher", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Year published", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Purchase price", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Date purchased", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Memo", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Hard cover", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Playing time", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Format", "of a movie"),
+    QT_TRANSLATE_NOOP3("import::Fields", "Director", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Release Company", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Year released", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Letterboxed", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "B/W", "black and white"),
+    QT_TRANSLATE_NOOP3("import::Fields", "Animated", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Tracks", "the number of an album's tracks"),
+    QT_TRANSLATE_NOOP3("import::Fields", "Artist", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Record Label", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Producer", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "Media type", ""),
+    QT_TRANSLATE_NOOP3("import::Fields", "TrackNumber", "a track's number on its album"),
+    QT_TRANSLATE_NOOP3("import::Fields", "TrackName", "a track's name"),
+    QT_TRANSLATE_NOOP3("import::Fields", "Time", "a track's playing time"),
+    QT_TRANSLATE_NOOP3("import::Fields", "Album", "a music album"),
+};
+
+constexpr Word KindWords[] = {
+    QT_TRANSLATE_NOOP3("import::Fields", "Book", "a kind of item"),
+    QT_TRANSLATE_NOOP3("import::Fields", "Movie", "a kind of item"),
+    QT_TRANSLATE_NOOP3("import::Fields", "Music", "a kind of item"),
+};
+
+template <size_t N> QString caption(const Word (&words)[N], const QString& text)
+{
+    for (const Word& w : words)
+        if (text == QLatin1String(w.source))
+            return QCoreApplication::translate("import::Fields", w.source, w.comment);
+    return text;
+}
+
 } // namespace
 
 const Target* ItemKind::forHeading(const QString& heading) const
@@ -163,6 +218,16 @@ const ItemKind* findKind(const QString& name)
         if (k.name.compare(name, Qt::CaseInsensitive) == 0)
             return &k;
     return nullptr;
+}
+
+QString fieldCaption(const QString& field)
+{
+    return caption(FieldWords, field);
+}
+
+QString kindCaption(const QString& kind)
+{
+    return caption(KindWords, kind);
 }
 
 const ItemKind& importKind(catalog::ItemKind kind) { return itemKinds()[size_t(kind)]; }

@@ -75,21 +75,21 @@ std::unique_ptr<QIODevice> openZipMember(const QString& path)
     if (!archive) {
         zip_error_t e;
         zip_error_init_with_code(&e, err);
-        const QString reason = QString("not a readable zip archive (%1)")
+        const QString reason = TellicoSource::tr("not a readable zip archive (%1)")
                                    .arg(QString::fromUtf8(zip_error_strerror(&e)));
         zip_error_fini(&e);
-        throw Problem{{}, 0, "file", reason};
+        throw Problem{{}, 0, TellicoSource::tr("file", "where a problem is"), reason};
     }
     auto fail = [&](const QString& reason) {
         zip_close(archive);
-        return Problem{{}, 0, "file", reason};
+        return Problem{{}, 0, TellicoSource::tr("file", "where a problem is"), reason};
     };
     const zip_int64_t index = zip_name_locate(archive, "tellico.xml", 0);
     if (index < 0)
         throw fail("the archive holds no tellico.xml");
     zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(index), 0);
     if (!file)
-        throw fail(QString("tellico.xml cannot be read: %1")
+        throw fail(TellicoSource::tr("tellico.xml cannot be read: %1")
                        .arg(QString::fromUtf8(zip_strerror(archive))));
     const qint64 limit = std::min(TellicoInflateCap,
                                   std::max<qint64>(QFileInfo(path).size(), 1 << 20)
@@ -105,9 +105,16 @@ struct CollectionName {
 };
 // Tellico's collection types without a kind here, by the names Tellico gives them.
 constexpr CollectionName OtherCollections[] = {
-    {1, "custom collection"}, {5, "bibliography"},  {6, "comic books"},  {7, "wines"},
-    {8, "coins"},             {9, "stamps"},        {10, "trading cards"}, {11, "video games"},
-    {12, "file catalog"},     {13, "board games"},
+    {1, QT_TRANSLATE_NOOP("import::Importer", "custom collection")},
+    {5, QT_TRANSLATE_NOOP("import::Importer", "bibliography")},
+    {6, QT_TRANSLATE_NOOP("import::Importer", "comic books")},
+    {7, QT_TRANSLATE_NOOP("import::Importer", "wines")},
+    {8, QT_TRANSLATE_NOOP("import::Importer", "coins")},
+    {9, QT_TRANSLATE_NOOP("import::Importer", "stamps")},
+    {10, QT_TRANSLATE_NOOP("import::Importer", "trading cards")},
+    {11, QT_TRANSLATE_NOOP("import::Importer", "video games")},
+    {12, QT_TRANSLATE_NOOP("import::Importer", "file catalog")},
+    {13, QT_TRANSLATE_NOOP("import::Importer", "board games")},
 };
 
 } // namespace
@@ -132,7 +139,10 @@ TellicoSource::TellicoSource(const QString& path)
 {
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly))
-        throw Problem{{}, 0, "file", QString("cannot be read (%1)").arg(probe.errorString())};
+        throw Problem{{},
+                      0,
+                      tr("file", "where a problem is"),
+                      tr("cannot be read (%1)").arg(probe.errorString())};
     const bool zipped = looksLikeZip(probe.peek(4));
     probe.close();
     if (zipped) {
@@ -152,20 +162,26 @@ TellicoSource::TellicoSource(const QString& path)
             const auto entities = m_xml.entityDeclarations();
             for (const auto& e : entities)
                 if (!e.systemId().isEmpty() || !e.publicId().isEmpty())
-                    throw Problem{{}, int(m_xml.lineNumber()), "XML",
-                                  QString("the document declares the entity \"%1\" as the "
-                                          "outside resource %2; a Tellico file names no "
-                                          "other file, and the import reads none")
+                    throw Problem{{},
+                                  int(m_xml.lineNumber()),
+                                  "XML",
+                                  tr("the document declares the entity \"%1\" as the "
+                                     "outside resource %2; a Tellico file names no "
+                                     "other file, and the import reads none")
                                       .arg(e.name().toString(), e.systemId().toString())};
             if (!entities.isEmpty())
-                throw Problem{{}, int(m_xml.lineNumber()), "XML",
-                              QString("the document declares entities (\"%1\"); a Tellico "
-                                      "file declares none, and the import expands none")
+                throw Problem{{},
+                              int(m_xml.lineNumber()),
+                              "XML",
+                              tr("the document declares entities (\"%1\"); a Tellico "
+                                 "file declares none, and the import expands none")
                                   .arg(entities.front().name().toString())};
         } else if (token == QXmlStreamReader::StartElement) {
             if (m_xml.name() != QLatin1String("tellico"))
-                throw Problem{{}, int(m_xml.lineNumber()), "XML",
-                              "not a Tellico document (its first element is not <tellico>)"};
+                throw Problem{{},
+                              int(m_xml.lineNumber()),
+                              "XML",
+                              tr("not a Tellico document (its first element is not <tellico>)")};
             break;
         }
     }
@@ -185,13 +201,15 @@ TellicoSource::TellicoSource(const QString& path)
                 m_headings << QString::fromLatin1(c.heading);
             return;
         }
-        QString name = QString("type %1").arg(typeText);
+        QString name = tr("type %1").arg(typeText);
         for (const CollectionName& c : OtherCollections)
             if (c.type == type)
-                name = QString("%1 (type %2)").arg(QLatin1String(c.name)).arg(type);
-        throw Problem{{}, m_collectionLine, "collection",
-                      QString("the file holds a Tellico collection of %1, which has no kind of "
-                              "item here; only books, videos and music can be imported")
+                name = tr("%1 (type %2)").arg(tr(c.name)).arg(type);
+        throw Problem{{},
+                      m_collectionLine,
+                      tr("collection", "where a problem is"),
+                      tr("the file holds a Tellico collection of %1, which has no kind of "
+                         "item here; only books, videos and music can be imported")
                           .arg(name)};
     }
     xmlError({});
@@ -203,17 +221,21 @@ void TellicoSource::xmlError(const QString& where)
 {
     const auto refusal = static_cast<BoundedInput*>(m_device.get())->refusal();
     if (refusal == BoundedInput::Inflated)
-        throw Problem{{}, int(m_xml.lineNumber()), "file",
-                      QString("tellico.xml inflates to more than %1 times the archive's size "
-                              "(at most %2 MB); the archive is not a collection file")
+        throw Problem{{},
+                      int(m_xml.lineNumber()),
+                      tr("file", "where a problem is"),
+                      tr("tellico.xml inflates to more than %1 times the archive's size "
+                         "(at most %2 MB); the archive is not a collection file")
                           .arg(TellicoInflateFactor)
                           .arg(TellicoInflateCap >> 20)};
     if (refusal == BoundedInput::LongValue)
-        throw Problem{{}, int(m_xml.lineNumber()), "XML",
-                      QString("a value is longer than %1 MB, more than any field keeps")
-                          .arg(TellicoRunCap >> 20)};
+        throw Problem{
+            {},
+            int(m_xml.lineNumber()),
+            "XML",
+            tr("a value is longer than %1 MB, more than any field keeps").arg(TellicoRunCap >> 20)};
     if (!m_xml.hasError())
-        throw Problem{{}, int(m_xml.lineNumber()), "XML", "the document holds no collection"};
+        throw Problem{{}, int(m_xml.lineNumber()), "XML", tr("the document holds no collection")};
     throw Problem{{}, int(m_xml.lineNumber()), "XML", m_xml.errorString() + where};
 }
 
@@ -239,9 +261,11 @@ QString TellicoSource::valueText()
                 keep();
         } else if (token == QXmlStreamReader::Characters) {
             if (text.size() + m_xml.text().size() > TellicoTextCap)
-                throw Problem{{}, int(m_xml.lineNumber()), "XML",
-                              QString("a value is longer than %1 characters, more than any "
-                                      "field keeps")
+                throw Problem{{},
+                              int(m_xml.lineNumber()),
+                              "XML",
+                              tr("a value is longer than %1 characters, more than any "
+                                 "field keeps")
                                   .arg(TellicoTextCap)};
             text += m_xml.text();
         } else if (token == QXmlStreamReader::EndElement) {
@@ -311,8 +335,8 @@ std::optional<SourceRecord> TellicoSource::next()
         }
         if (m_xml.hasError()) {
             const QString title = r.cells.value(0);
-            xmlError(title.isEmpty() ? QString(" (in the entry %1)").arg(id)
-                                     : QString(" (in the entry %1, \"%2\")").arg(id, title));
+            xmlError(title.isEmpty() ? tr(" (in the entry %1)").arg(id)
+                                     : tr(" (in the entry %1, \"%2\")").arg(id, title));
         }
         return r;
     }
@@ -324,9 +348,11 @@ std::optional<SourceRecord> TellicoSource::next()
     // a second collection would need a second kind of media type
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() == QLatin1String("collection"))
-            throw Problem{{}, int(m_xml.lineNumber()), "collection",
-                          "a second collection in one file; Tellico writes one, and the import "
-                          "reads one per file"};
+            throw Problem{{},
+                          int(m_xml.lineNumber()),
+                          tr("collection", "where a problem is"),
+                          tr("a second collection in one file; Tellico writes one, and the "
+                             "import reads one per file")};
         m_xml.skipCurrentElement();
     }
     if (m_xml.hasError())

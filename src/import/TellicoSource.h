@@ -3,6 +3,7 @@
 #include "import/SourceRow.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QXmlStreamReader>
 #include <memory>
@@ -31,6 +32,8 @@ bool looksLikeTellicoXml(const QByteArray& head);
 // declares entities is refused before anything is read from it: the import reads no other
 // file and expands nothing.
 class TellicoSource : public RowSource {
+    Q_DECLARE_TR_FUNCTIONS(import::Importer)
+
 public:
     // Throws Problem (without the file's name).
     explicit TellicoSource(const QString& path);

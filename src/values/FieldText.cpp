@@ -1,6 +1,7 @@
 #include "values/FieldText.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -471,8 +472,15 @@ StoredValue storedValueFromText(const catalog::FieldDef& field, const QString& t
     case FieldType::Currency: {
         if (typed.isEmpty())
             return {};
-        auto amount = parsePriceText(typed);
-        if (!amount && form.fileForms) // the point that the program's own reports write
+        // Digits with a point are what the program's own files write, in every language: read
+        // them so before the session's reading, which in German takes "12.345" for 12345.
+        static const QRegularExpression plain(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+        std::optional<catalog::Currency> amount;
+        if (form.fileForms && plain.match(typed).hasMatch())
+            amount = parsePriceText(typed, QLocale::c());
+        if (!amount)
+            amount = parsePriceText(typed);
+        if (!amount && form.fileForms) // a point and groups, as an English program writes them
             amount = parsePriceText(typed, QLocale::c());
         if (amount)
             return accepted(QVariant::fromValue(*amount));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class ExportLanguagesTest : public QObject {
@@ -20,6 +21,8 @@ private slots:
     void headingsOfEveryReport();
     void otherHeadingsStayAsTheyAre_data();
     void otherHeadingsStayAsTheyAre();
+    void amountsWithAPointReadAlikeInEveryLanguage_data();
+    void amountsWithAPointReadAlikeInEveryLanguage();
     void wholeCatalogueRoundTrip_data();
     void wholeCatalogueRoundTrip();
 
@@ -41,10 +44,7 @@ Run runIn(const QString& language, const QString& program, const QStringList& ar
     env.insert("LANG", language == "de"   ? "de_DE.UTF-8"
                        : language == "fr" ? "fr_FR.UTF-8"
                                           : "en_US.UTF-8");
-    // numbers as in the C locale: under a German one the value reader takes an amount with
-    // three decimals ("0.001") for thousands, in English files as well; these tests are about
-    // the words
-    env.insert("LC_NUMERIC", "C.UTF-8");
+    env.remove("LC_NUMERIC");
     QProcess p;
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir);
@@ -149,6 +149,37 @@ void ExportLanguagesTest::wholeCatalogueRoundTrip_data()
     QTest::addColumn<QString>("language");
     QTest::addRow("German") << "de";
     QTest::addRow("French") << "fr";
+}
+
+void ExportLanguagesTest::amountsWithAPointReadAlikeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("English") << "en";
+    QTest::addRow("German") << "de";
+    QTest::addRow("French") << "fr";
+}
+
+// The program's files write amounts with a point; in a German session "12.345" must not become
+// 12345, while a German's own "12,50" stays 12.5.
+void ExportLanguagesTest::amountsWithAPointReadAlikeInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    QFile csv(dir.filePath("prices.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Title,Purchase price\nA,0.001\nB,12.345\nC,1234\n");
+    if (language != "en")
+        csv.write("D,\"12,50\"\n");
+    csv.close();
+    const Run r = runIn(language, "kestrova-import",
+                        {"--media-type", "Paperbacks", "--kind", "Book", "prices.csv"}, dir.path());
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    // amounts are stored in ten-thousandths
+    QCOMPARE(stockShell(dir.filePath("Media.mdb"),
+                        "SELECT group_concat(Name || '=' || PurchasePrice, ' ') FROM "
+                        "(SELECT * FROM Book ORDER BY Name)"),
+             language == "en" ? QString("A=10 B=123450 C=12340000\n")
+                              : QString("A=10 B=123450 C=12340000 D=125000\n"));
 }
 
 // The detail reports of every kind and the Album Tracks report, written as CSV in the
