@@ -98,7 +98,7 @@ void FrmMediaList::buildMenus(QMenuBar* bar)
         for (const reports::ReportCommand& c : reports::reportCommands()) {
             if (c.kind != k.kind)
                 continue;
-            QAction* a = reportsMenu->addAction(c.caption);
+            QAction* a = reportsMenu->addAction(c.menuText());
             a->setObjectName(c.menuName);
             connect(a, &QAction::triggered, this,
                     [this, &c] { reports::RunReportCommand(c, m_rptMedia, this); });
