@@ -61,7 +61,8 @@ void Paginator::newPage()
         return;
     for (PrintedLine l : m_open) {
         if (!l.texts.empty())
-            l.texts.front().text += QStringLiteral(" (continued)");
+            //: a group's heading repeated at the top of the next page
+            l.texts.front().text = tr("%1 (continued)").arg(l.texts.front().text);
         l.keepWithNext = false;
         m_bodies.back().push_back(std::move(l));
     }
@@ -106,7 +107,7 @@ Page Paginator::makePage(std::vector<PrintedLine>& body, int index, int total) c
     while (int(page.lines.size()) < m_length - FooterLines)
         page.lines.push_back(PrintedLine{});
     page.lines.push_back(PrintedLine{PrintedLine::PageFooter, {}, {{0, m_ruleWidth}}});
-    const QString number = QString("Page %1 of %2").arg(index + 1).arg(total);
+    const QString number = tr("Page %1 of %2").arg(index + 1).arg(total);
     page.lines.push_back(PrintedLine{
         PrintedLine::PageFooter,
         {{0, m_ruleWidth / 2, m_printedOn, Align::Left},
