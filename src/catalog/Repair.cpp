@@ -485,6 +485,9 @@ void CatalogRepair::compactSteps()
     });
     {
         const Connection from = connection(m_path, SQLITE_OPEN_READWRITE, what, m_lockWaitMs);
+        // The copy is flushed whole once, below, before it gets a name; the syncs SQLite makes
+        // of it and of its journal on the way cost several waits for the disk and keep nothing.
+        from.exec("PRAGMA synchronous = OFF");
         int rc = SQLITE_OK;
         try {
             Statement vacuum(from, "VACUUM INTO ?");
