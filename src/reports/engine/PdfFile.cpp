@@ -5,10 +5,13 @@
 #include "reports/engine/ReportError.h"
 #include "reports/engine/ReportFile.h"
 
+#include <algorithm>
+
 namespace reports::engine {
 
 void writePdf(const PagedReport& shape, const QString& title, const QString& path,
-              const std::function<void(const PageSink&)>& produce)
+              const std::function<void(const PageSink&)>& produce,
+              const std::function<QString(int index, int total)>& laterText)
 {
     if (path.isEmpty())
         throw ReportError("The PDF file cannot be written: no file name was given.");
@@ -19,7 +22,15 @@ void writePdf(const PagedReport& shape, const QString& title, const QString& pat
                               PaperMargins, QPageLayout::Millimeter),
                   title, "Kestrova");
     PagePainter pages(shape);
-    produce([&](const Page& page, int index) { pages.paintNext(pdf, page, index); });
+    int total = 0;
+    produce([&](const Page& page, int index) {
+        pages.paintNext(pdf, page, index);
+        total = std::max(total, index + 1);
+    });
+    if (laterText) {
+        pdf.endPages();
+        pages.paintLater(pdf, [&](int index) { return laterText(index, total); });
+    }
     pdf.finish();
     file.commit();
 }
