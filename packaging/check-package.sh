@@ -104,7 +104,8 @@ for file in /usr/bin/kestrova /usr/bin/kestrova-launcher /usr/bin/kestrova-repor
     /usr/bin/kestrova-import /usr/share/man/man1/kestrova-import.1.gz \
     /usr/bin/kestrova-backup /usr/share/man/man1/kestrova-backup.1.gz \
     /usr/bin/kestrova-help /usr/lib/kestrova/kestrova_collation.so \
-    /usr/share/kestrova/media.hlp /usr/share/kestrova/rptBook1.rpt "$entry" \
+    /usr/share/kestrova/media.hlp /usr/share/kestrova/media_de.hlp \
+    /usr/share/kestrova/media_fr.hlp /usr/share/kestrova/rptBook1.rpt "$entry" \
     /usr/share/icons/hicolor/scalable/apps/kestrova.svg \
     /usr/share/icons/hicolor/48x48/apps/kestrova.png \
     /usr/share/man/man1/kestrova-report.1.gz /usr/bin/kestrova-find \

@@ -13,14 +13,6 @@
     </message>
 </context>
 <context>
-    <name>toolkit::DataGrid</name>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>a grid cell as a screen reader says it: its column&apos;s heading, then its value</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
     <name>toolkit::DataGridModel</name>
     <message>
         <source>The table %1 has no field named %2.</source>

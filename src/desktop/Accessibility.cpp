@@ -3,11 +3,18 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -151,6 +158,74 @@ QAccessibleInterface* comboBoxFactory(const QString&, QObject* object)
     return nullptr;
 }
 
+// Real key presses reach a window spontaneously; the bridge's copies are posted to it. While a
+// copy is on its way to the control, Qt's second shortcut look-up asks the control with a
+// shortcut override of the same key; taking that override ends the look-up, so the key goes on
+// to the control as it would have without the bridge.
+class KeyCopyGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->spontaneous())
+            return false;
+        if (event->type() == QEvent::KeyPress && receiver->isWindowType()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            m_copy = std::make_pair(key->key(), key->modifiers());
+            // the look-up happens within the copy's delivery; nothing is left for a later key
+            QMetaObject::invokeMethod(this, [this] { m_copy.reset(); }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::ShortcutOverride && m_copy && receiver->isWidgetType()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (*m_copy == std::make_pair(key->key(), key->modifiers())) {
+                m_copy.reset();
+                event->accept();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::optional<std::pair<int, Qt::KeyboardModifiers>> m_copy;
+};
+
+// The shortcut override of a real key comes first, while the list is still open; the key press
+// (or the bridge's copy of it) reaches the focused control after the list has closed.
+class ListKeyGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        // once per key, as it reaches the window; the controls it passes on to come after
+        if (event->type() == QEvent::ShortcutOverride && event->spontaneous()
+            && receiver->isWindowType()) {
+            m_taken.reset();
+            const auto* key = static_cast<QKeyEvent*>(event);
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup && qobject_cast<QComboBox*>(popup->parentWidget())
+                && (key->matches(QKeySequence::Cancel) || key->key() == Qt::Key_Return
+                    || key->key() == Qt::Key_Enter))
+                m_taken = std::make_pair(key->key(), key->modifiers());
+        } else if (event->type() == QEvent::KeyPress && m_taken && receiver->isWidgetType()
+                   && !QApplication::activePopupWidget()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (*m_taken == std::make_pair(key->key(), key->modifiers())) {
+                m_taken.reset();
+                event->accept();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::optional<std::pair<int, Qt::KeyboardModifiers>> m_taken;
+};
+
 } // namespace
 
 void installComboBoxNames()
@@ -160,6 +235,16 @@ void installComboBoxNames()
         installed = true;
         QAccessible::installFactory(comboBoxFactory);
         QAccessible::installFactory(windowFactory);
+    }
+}
+
+void installKeyGuards()
+{
+    static QPointer<QObject> installed;
+    if (QCoreApplication* app = QCoreApplication::instance(); app && !installed) {
+        installed = new ListKeyGuard(app);
+        app->installEventFilter(installed);
+        app->installEventFilter(new KeyCopyGuard(installed));
     }
 }
 

@@ -25,3 +25,18 @@ namespace desktop {
 void installComboBoxNames();
 
 } // namespace desktop
+
+namespace desktop {
+
+// Two ways a key that closed an open drop-down list went on to the window, both closed here once
+// installed (idempotent; needs the application object):
+// - Qt closes the list on Esc or Enter before the key press itself is delivered; the press then
+//   went to the box and on to its dialog, whose default button took Enter and whose Cancel
+//   took Esc. The list's key ends with the list.
+// - Qt's AT-SPI bridge holds every key press back until the screen reader's key listeners have
+//   seen it and then posts a copy to the window. Qt looks a posted key press up as a shortcut
+//   once more, although the real press had that look-up already, so an Esc that closed a list
+//   reached the window's Esc shortcut (Cancel) as well. Such a copy is a plain key press only.
+void installKeyGuards();
+
+} // namespace desktop

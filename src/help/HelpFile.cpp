@@ -41,7 +41,7 @@ bool parseSpans(const QString& text, std::vector<HelpSpan>& spans, QString* prob
         } else if (c == '{') {
             const qsizetype end = text.indexOf('}', i + 1);
             if (end < 0) {
-                *problem = "a link \"{\" is not closed by \"}\"";
+                *problem = HelpFile::tr("a link \"{\" is not closed by \"}\"");
                 return false;
             }
             const QString inner = text.mid(i + 1, end - i - 1);
@@ -50,7 +50,7 @@ bool parseSpans(const QString& text, std::vector<HelpSpan>& spans, QString* prob
             link.link = (bar < 0 ? inner : inner.left(bar)).trimmed();
             link.text = bar < 0 ? QString() : inner.mid(bar + 1).trimmed();
             if (link.link.isEmpty()) {
-                *problem = "a link names no topic";
+                *problem = HelpFile::tr("a link names no topic");
                 return false;
             }
             flush();
@@ -106,14 +106,23 @@ QString forLayout(const QString& text)
     return shown;
 }
 
+// Lines joined into one text: runs of blanks, tabs and line ends become one blank. A no-break
+// space is kept, as French puts one before ":" and inside "« »", so that these never begin a line.
+QString joined(const QString& text)
+{
+    static const QRegularExpression blanks("[ \\t\\r\\n]+");
+    return QString(text).replace(blanks, QStringLiteral(" ")).trimmed();
+}
+
 QString lineError(int number, const QString& problem)
 {
-    return QString("line %1: %2").arg(number).arg(problem);
+    return HelpFile::tr("line %1: %2").arg(number).arg(problem);
 }
 
 } // namespace
 
-std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
+std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error,
+                                        const HelpFile* original)
 {
     static const QRegularExpression topicLine("^@topic\\s+([A-Za-z0-9_.-]+)\\s+(\\S.*)$");
     HelpFile file;
@@ -128,7 +137,7 @@ std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
         if (!open)
             return true;
         QString problem;
-        if (!parseSpans(openText.simplified(), open->spans, &problem)) {
+        if (!parseSpans(joined(openText), open->spans, &problem)) {
             *error = lineError(openLine, problem);
             return false;
         }
@@ -179,13 +188,13 @@ std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
         if (line.startsWith("@")) {
             const auto m = topicLine.match(trimmed);
             if (!m.hasMatch()) {
-                *error = lineError(number, "a topic line reads \"@topic <id> <title>\"");
+                *error = lineError(number, tr("a topic line reads \"@topic <id> <title>\""));
                 return std::nullopt;
             }
             if (!closeBlock())
                 return std::nullopt;
             if (ids.contains(m.captured(1))) {
-                *error = lineError(number, QString("the topic \"%1\" is there twice")
+                *error = lineError(number, tr("the topic \"%1\" is there twice")
                                                .arg(m.captured(1)));
                 return std::nullopt;
             }
@@ -195,7 +204,7 @@ std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
             continue;
         }
         if (file.m_topics.empty()) {
-            *error = lineError(number, "text stands before the first \"@topic\" line");
+            *error = lineError(number, tr("text stands before the first \"@topic\" line"));
             return std::nullopt;
         }
         if (line.startsWith("## ") || line.startsWith("* ")) {
@@ -216,27 +225,81 @@ std::optional<HelpFile> HelpFile::parse(const QString& text, QString* error)
         return std::nullopt;
 
     for (const auto& [number, target] : links)
-        if (!ids.contains(target)) {
-            *error = lineError(number, QString("a link leads to the topic \"%1\", which the "
-                                               "file does not have")
+        if (!ids.contains(target) && !(original && original->topic(target))) {
+            *error = lineError(number, tr("a link leads to the topic \"%1\", which the "
+                                          "file does not have")
                                            .arg(target));
             return std::nullopt;
         }
-    if (!ids.contains(ContentsId)) {
-        *error = QString("the file has no topic \"%1\"").arg(ContentsId);
+    if (!original && !ids.contains(ContentsId)) {
+        *error = tr("the file has no topic \"%1\"").arg(ContentsId);
         return std::nullopt;
     }
-    return file;
+    if (!original)
+        return file;
+
+    // The original's topics in its order, each in its translation where there is one; a topic
+    // only the translation has comes after them.
+    HelpFile merged;
+    for (const auto& topic : original->m_topics) {
+        if (const HelpTopic* translated = file.topic(topic.id)) {
+            merged.m_topics.push_back(*translated);
+            merged.m_translated << topic.id;
+        } else {
+            merged.m_topics.push_back(topic);
+        }
+    }
+    for (const auto& topic : file.m_topics)
+        if (!original->topic(topic.id)) {
+            merged.m_topics.push_back(topic);
+            merged.m_translated << topic.id;
+        }
+    return merged;
 }
 
-std::optional<HelpFile> HelpFile::load(const QString& path, QString* error)
+std::optional<HelpFile> HelpFile::load(const QString& path, QString* error,
+                                       const HelpFile* original)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         *error = f.errorString();
         return std::nullopt;
     }
-    return parse(QString::fromUtf8(f.readAll()), error);
+    return parse(QString::fromUtf8(f.readAll()), error, original);
+}
+
+QStringList HelpFile::translatedNames(const QString& name, const QString& language)
+{
+    // "de_DE", "de-DE" and "de" alike; English is the original's language
+    QString code = language;
+    code.replace('-', '_');
+    const QString base = code.section('_', 0, 0).toLower();
+    if (base.isEmpty() || base == "en" || base == "c")
+        return {};
+    const QFileInfo info(name);
+    const QString stem = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    QStringList names;
+    if (code.contains('_'))
+        names << stem + "_" + code + suffix;
+    names << stem + "_" + base + suffix;
+    return names;
+}
+
+QString HelpFile::locateTranslation(const QString& originalPath, const QString& language,
+                                    const QStringList& dirs)
+{
+    const QFileInfo original(originalPath);
+    QStringList where{original.absolutePath()};
+    where << dirs;
+    where.removeDuplicates();
+    for (const QString& name : translatedNames(original.fileName(), language))
+        for (const QString& dir : where) {
+            const QFileInfo candidate(QDir(dir), name);
+            if (candidate.isFile())
+                return candidate.absoluteFilePath();
+        }
+    return {};
 }
 
 QStringList HelpFile::searchDirs()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,6 +22,11 @@ namespace help {
 // topic it does not have or lacks the contents topic is refused with the line at fault.
 // Texts are kept as they lay out at once: a word over 64 characters may break every 16, one
 // over 1,000 is cut with "…", and a topic holds at most 100,000 characters.
+//
+// A translation of a help file ("media_de.hlp" beside "media.hlp") is read over the original:
+// its topics take the place of those with the same id, and a topic it lacks stays the original
+// one, so a translation that is not finished yet still shows every topic, and its links may lead
+// to topics only the original has.
 struct HelpSpan {
     QString text;
     QString link; // the target topic's id; empty for plain text
@@ -39,11 +45,23 @@ struct HelpTopic {
 };
 
 class HelpFile {
+    Q_DECLARE_TR_FUNCTIONS(help::HelpFile)
 public:
     static constexpr const char* ContentsId = "contents";
 
-    static std::optional<HelpFile> parse(const QString& text, QString* error);
-    static std::optional<HelpFile> load(const QString& path, QString* error);
+    // With an original, the text is read as its translation (see above).
+    static std::optional<HelpFile> parse(const QString& text, QString* error,
+                                         const HelpFile* original = nullptr);
+    static std::optional<HelpFile> load(const QString& path, QString* error,
+                                        const HelpFile* original = nullptr);
+
+    // The names a translation of the file name into language ("de", "fr_CA") may have, the
+    // closest first: "media_fr_CA.hlp", "media_fr.hlp". None for English, the original's own.
+    static QStringList translatedNames(const QString& name, const QString& language);
+    // The translation of the help file at originalPath into language: looked for beside that
+    // file first, then in dirs. Empty when there is none.
+    static QString locateTranslation(const QString& originalPath, const QString& language,
+                                     const QStringList& dirs);
 
     // Where a help file given without a folder is looked for: the working directory, then the
     // viewer's installed data folder.
@@ -54,9 +72,12 @@ public:
 
     const std::vector<HelpTopic>& topics() const { return m_topics; }
     const HelpTopic* topic(const QString& id) const;
+    // Whether the topic with this id came from the translation.
+    bool isTranslated(const QString& id) const { return m_translated.contains(id); }
 
 private:
     std::vector<HelpTopic> m_topics;
+    QStringList m_translated;
 };
 
 } // namespace help

@@ -17,7 +17,10 @@ namespace {
 
 const QString LinkScheme = QStringLiteral("topic");
 
-QString windowTitlePrefix() { return QString(kestrova::ProductName) + " Help"; }
+QString windowTitlePrefix()
+{
+    return HelpWindow::tr("%1 Help").arg(kestrova::ProductName);
+}
 
 QString spansHtml(const HelpFile& file, const std::vector<HelpSpan>& spans)
 {
@@ -73,16 +76,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent)
     setObjectName("frmHelp");
     setWindowTitle(windowTitlePrefix());
 
-    m_contents = new QPushButton("&Contents", this);
+    m_contents = new QPushButton(tr("&Contents"), this);
     m_contents->setObjectName("cmdContents");
-    m_back = new QPushButton("&Back", this);
+    m_back = new QPushButton(tr("&Back"), this);
     m_back->setObjectName("cmdBack");
-    m_forward = new QPushButton("&Forward", this);
+    m_forward = new QPushButton(tr("&Forward"), this);
     m_forward->setObjectName("cmdForward");
     m_text = new QTextBrowser(this);
     exposeTopicLinks(m_text); // before anything makes Qt's interface for it
     m_text->setObjectName("txtTopic");
-    m_text->setAccessibleName("Help topic");
+    m_text->setAccessibleName(tr("Help topic"));
     m_text->setOpenLinks(false); // links lead to topics of the file, not to URLs
     m_text->document()->setDocumentMargin(10);
 
@@ -112,16 +115,25 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent)
     updateButtons();
 }
 
-bool HelpWindow::openFile(const QString& path)
+bool HelpWindow::openFile(const QString& path, const QString& translationPath)
 {
     QString error;
     m_file = HelpFile::load(path, &error);
     m_history.clear();
     m_position = -1;
     if (!m_file) {
-        showProblem("The help file cannot be read",
-                    QString("The help file \"%1\" cannot be read: %2.").arg(path, error));
+        showProblem(tr("The help file cannot be read"),
+                    tr("The help file \"%1\" cannot be read: %2.").arg(path, error));
         return false;
+    }
+    if (!translationPath.isEmpty()) {
+        // the help in English is better than none at all
+        if (auto translated = HelpFile::load(translationPath, &error, &*m_file))
+            m_file = std::move(translated);
+        else
+            qWarning("%s", qPrintable(tr("The help file \"%1\" cannot be read: %2. The help "
+                                         "is shown in English.")
+                                          .arg(translationPath, error)));
     }
     showContents();
     return true;
@@ -132,13 +144,21 @@ void HelpWindow::showNotFound(const QString& name, const QStringList& searched)
     m_file.reset();
     m_history.clear();
     m_position = -1;
-    QStringList folders;
-    for (const auto& dir : searched)
-        folders << "\"" + dir + "\"";
-    showProblem("The help file was not found",
-                QString("The help file \"%1\" was not found. It was looked for in %2. Install "
-                        "%3 with its help file, or put \"%1\" into the folder where %3 runs.")
-                    .arg(name, folders.join(" and "), kestrova::ProductName));
+    // "a", "a and b", "a, b and c"
+    QString folders;
+    for (qsizetype i = 0; i < searched.size(); ++i) {
+        const QString quoted = tr("\"%1\"").arg(searched[i]);
+        if (i == 0)
+            folders = quoted;
+        else if (i + 1 == searched.size())
+            folders = tr("%1 and %2", "the last of several folders").arg(folders, quoted);
+        else
+            folders = tr("%1, %2", "one more of several folders").arg(folders, quoted);
+    }
+    showProblem(tr("The help file was not found"),
+                tr("The help file \"%1\" was not found. It was looked for in %2. Install "
+                   "%3 with its help file, or put \"%1\" into the folder where %3 runs.")
+                    .arg(name, folders, kestrova::ProductName));
 }
 
 bool HelpWindow::showTopic(const QString& id)
@@ -184,7 +204,7 @@ void HelpWindow::followLink(const QUrl& url)
 
 void HelpWindow::display(const HelpTopic& topic)
 {
-    setWindowTitle(windowTitlePrefix() + " - " + topic.title);
+    setWindowTitle(tr("%1 Help - %2").arg(kestrova::ProductName, topic.title));
     m_text->setHtml(topicHtml(*m_file, topic));
     updateButtons();
 }

@@ -21,7 +21,9 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Reads the file and shows its contents topic; on failure shows why and returns false.
-    bool openFile(const QString& path);
+    // With a translation, its topics are shown in place of the file's own; a translation that
+    // cannot be read leaves the file's own topics, with a warning on the error output.
+    bool openFile(const QString& path, const QString& translationPath = {});
     // The page for a help file that is nowhere to be found.
     void showNotFound(const QString& name, const QStringList& searched);
 

@@ -16,8 +16,15 @@ namespace help {
 class SingleViewer : public QObject {
     Q_OBJECT
 public:
-    // key: what makes two viewers the same one, normally the help file's absolute path.
+    // key: what makes two viewers the same one, normally keyFor() the files it shows.
     explicit SingleViewer(const QString& key, QObject* parent = nullptr);
+
+    // The key of a viewer of the help file at path, shown in the translation at translationPath
+    // (none: the file's own language): a viewer of another language is another viewer.
+    static QString keyFor(const QString& path, const QString& translationPath = {})
+    {
+        return translationPath.isEmpty() ? path : path + '\n' + translationPath;
+    }
 
     // True when a running viewer has taken the request; this process then has nothing to show.
     bool handOver(const QString& request) const;

@@ -3,6 +3,7 @@
 #include "find/FindService.h"
 #include "find/Words.h"
 #include "items/FrmMediaList.h"
+#include "l10n/Translations.h"
 #include "state/SharedState.h"
 #include "toolkit/Prompts.h"
 
@@ -18,6 +19,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
+
 namespace items {
 namespace {
 
@@ -25,12 +29,19 @@ QString s_lastText;
 
 constexpr int ChangeCheckMs = 1500; // how often an open window looks for other programs' writes
 
+// Numbers grouped as in the window's own language, whatever the user's locale.
+QLocale windowLocale() { return QLocale(l10n::installedLanguage()); }
+
 QString itemCount(qint64 n)
 {
-    // the grouping of the window's own language, whatever the user's locale
-    const QString number = QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
-    return n == 1 ? FrmFind::tr("1 item") : FrmFind::tr("%1 items").arg(number);
+    QString text = FrmFind::tr("%n item(s)", nullptr, int(std::min<qint64>(n, INT_MAX)));
+    return text.replace(QString::number(n), windowLocale().toString(n));
 }
+
+// The kinds' names as the Kind column shows them.
+[[maybe_unused]] const char* const KindNames[] = {QT_TRANSLATE_NOOP("items::FrmFind", "Book"),
+                                                  QT_TRANSLATE_NOOP("items::FrmFind", "Movie"),
+                                                  QT_TRANSLATE_NOOP("items::FrmFind", "Music")};
 
 } // namespace
 
@@ -62,7 +73,7 @@ public:
         const find::FoundItem& f = m_items[size_t(index.row())];
         switch (index.column()) {
         case 0: return f.name;
-        case 1: return QString(catalog::kindDef(f.kind).typeName);
+        case 1: return FrmFind::tr(catalog::kindDef(f.kind).typeName);
         case 2: return f.mediaType;
         default: return f.person;
         }
@@ -205,8 +216,7 @@ void FrmFind::showResult(quint64 search, const find::FindResult& result)
     const bool more = result.count > qint64(result.items.size());
     if (more)
         m_lblMore->setText(tr("Only the first %1 are listed. Type more words to find fewer.")
-                               .arg(QLocale(QLocale::English, QLocale::UnitedStates)
-                                        .toString(qint64(result.items.size()))));
+                               .arg(windowLocale().toString(qint64(result.items.size()))));
     m_lblMore->setVisible(more);
 }
 

@@ -35,15 +35,15 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& cap
 
 FrmMediaList::FrmMediaList(QWidget* parent)
     : Form(parent), m_lstMedia(new toolkit::ListBox(true, this)),
-      m_cmdAdd(commandButton(this, "cmdAdd", "&Add")),
-      m_cmdEdit(commandButton(this, "cmdEdit", "&Edit")),
-      m_cmdDelete(commandButton(this, "cmdDelete", "&Delete")),
-      m_cmdDone(commandButton(this, "cmdDone", "Done")),
-      m_cmdTracks(commandButton(this, "cmdTracks", "Tra&cks")),
+      m_cmdAdd(commandButton(this, "cmdAdd", tr("&Add"))),
+      m_cmdEdit(commandButton(this, "cmdEdit", tr("&Edit"))),
+      m_cmdDelete(commandButton(this, "cmdDelete", tr("&Delete"))),
+      m_cmdDone(commandButton(this, "cmdDone", tr("Done"))),
+      m_cmdTracks(commandButton(this, "cmdTracks", tr("Tra&cks"))),
       m_rptMedia(new reports::engine::ReportControl(this))
 {
     m_lstMedia->setObjectName("lstMedia");
-    m_lstMedia->setAccessibleName("Items");
+    m_lstMedia->setAccessibleName(tr("Items"));
     m_rptMedia->setObjectName("rptMedia");
     m_rptMedia->setParentWidget(this);
 
@@ -83,22 +83,22 @@ FrmMediaList::FrmMediaList(QWidget* parent)
 void FrmMediaList::buildMenus(QMenuBar* bar)
 {
     for (const Kind& k : catalog::itemKinds()) {
-        auto* tables = new QMenu("&Tables", bar);
+        auto* tables = new QMenu(tr("&Tables"), bar);
         tables->setObjectName(k.tablesMenu);
         for (const lookups::LookupMember& m : lookups::lookupMembers()) {
             if (m.kind != k.kind)
                 continue;
-            QAction* a = tables->addAction(m.menuCaption);
+            QAction* a = tables->addAction(lookups::LookupMember::text(m.menuCaption));
             a->setObjectName(m.menuCommand);
             const char* window = m.windowName;
             connect(a, &QAction::triggered, this, [this, window] { openChild(window); });
         }
-        auto* reportsMenu = new QMenu("&Reports", bar);
+        auto* reportsMenu = new QMenu(tr("&Reports"), bar);
         reportsMenu->setObjectName(k.reportsMenu);
         for (const reports::ReportCommand& c : reports::reportCommands()) {
             if (c.kind != k.kind)
                 continue;
-            QAction* a = reportsMenu->addAction(c.caption);
+            QAction* a = reportsMenu->addAction(c.menuText());
             a->setObjectName(c.menuName);
             connect(a, &QAction::triggered, this,
                     [this, &c] { reports::RunReportCommand(c, m_rptMedia, this); });
@@ -221,7 +221,7 @@ void FrmMediaList::deleteItem()
     if (!m_kind || selected < 0)
         return;
     const int answer = toolkit::prompts().msgBox(
-        "Are you sure you want to delete " + m_lstMedia->itemText(selected) + "?",
+        tr("Are you sure you want to delete %1?").arg(m_lstMedia->itemText(selected)),
         toolkit::MsgYesNo | toolkit::MsgQuestion);
     if (answer != toolkit::AnswerYes)
         return;

@@ -31,20 +31,22 @@ FrmTracks::FrmTracks(QWidget* parent)
       m_dbgTracks(new toolkit::DataGrid(this)), m_cmdOK(new QPushButton(tr("OK"), this))
 {
     setObjectName("frmTracks");
-    setWindowTitle("Music Tracks");
+    setWindowTitle(tr("Music Tracks"));
     m_dbgTracks->setObjectName("dbgTracks");
-    m_dbgTracks->setAccessibleName("Tracks");
+    m_dbgTracks->setAccessibleName(tr("Tracks"));
     m_dbgTracks->setColumns({
         {"MusicID", "MusicID", false, 0},
-        {"Track", "TrackNumber", true, 3},
-        {"Track Name", "TrackName", true, 0},
-        {"Time", "Time", true, 5},
+        //: the column of track numbers
+        {tr("Track"), "TrackNumber", true, 3},
+        {tr("Track Name"), "TrackName", true, 0},
+        //: a track's playing time
+        {tr("Time"), "Time", true, 5},
     });
     m_dbgTracks->setDataSource(m_datTracks);
     m_dbgTracks->onBeforeColUpdate(
         [this](int col, const QString& text, bool& cancel) { checkColumn(col, text, cancel); });
     m_dbgTracks->onDataError([](const catalog::EngineError&, int& response) {
-        toolkit::prompts().msgBox("Error inputting data", toolkit::MsgExclamation);
+        toolkit::prompts().msgBox(tr("Error inputting data"), toolkit::MsgExclamation);
         response = 0;
     });
     m_cmdOK->setObjectName("cmdOK");
@@ -95,7 +97,7 @@ void FrmTracks::checkColumn(int colIndex, const QString& text, bool& cancel)
         return;
     QString time = text;
     if (!NormalizePlayingTime(time)) {
-        toolkit::prompts().msgBox("Not a valid playing time.", toolkit::MsgExclamation);
+        toolkit::prompts().msgBox(tr("Not a valid playing time."), toolkit::MsgExclamation);
         cancel = true;
     }
 }
@@ -134,9 +136,9 @@ bool FrmTracks::storeAlbumTime()
         QString normalised = time;
         NormalizePlayingTime(normalised); // an invalid text stays as it is
         if (normalised.size() > TrackTimeLength) {
-            refusal = QString("The time \"%1\" of track %2 cannot be stored: minutes and "
-                              "seconds take at most two digits each (up to 99:99). Correct "
-                              "the time and press OK again.")
+            refusal = tr("The time \"%1\" of track %2 cannot be stored: minutes and seconds "
+                         "take at most two digits each (up to 99:99). Correct the time and "
+                         "press OK again.")
                           .arg(time, tracks.field("TrackNumber").toString());
             break;
         }
@@ -148,9 +150,9 @@ bool FrmTracks::storeAlbumTime()
     const auto total = refusal.isEmpty() ? AlbumPlayingTime(minutesSum, secondsSum)
                                          : std::nullopt;
     if (refusal.isEmpty() && !total)
-        refusal = "The tracks of this album add up to 100 hours or more, longer than the "
-                  "album's playing time can hold (99:59:59). Correct the times and press OK "
-                  "again.";
+        refusal = tr("The tracks of this album add up to 100 hours or more, longer than the "
+                     "album's playing time can hold (99:59:59). Correct the times and press OK "
+                     "again.");
     if (!refusal.isEmpty()) {
         transaction.rollback(); // before the message waits for the user
         toolkit::prompts().msgBox(refusal, toolkit::MsgExclamation);

@@ -127,7 +127,7 @@ void ItemEditor::buildControls(QGridLayout* grid)
                 cell->setSpacing(18);
                 grid->addLayout(cell, f.row, f.col, 1, f.span, Qt::AlignLeft | Qt::AlignVCenter);
             }
-            auto* box = new toolkit::BoundCheckBox(QString::fromUtf8(f.caption), this);
+            auto* box = new toolkit::BoundCheckBox(tr(f.caption), this);
             box->setObjectName(f.control);
             box->setLayoutDirection(Qt::RightToLeft); // caption left of the box
             box->setDataSource(m_itemData, f.field);
@@ -135,7 +135,7 @@ void ItemEditor::buildControls(QGridLayout* grid)
             lastColumn = std::max(lastColumn, f.col + f.span - 1);
             continue;
         }
-        auto* label = new QLabel(QString::fromUtf8(f.caption), this);
+        auto* label = new QLabel(tr(f.caption), this);
         label->setObjectName(QString("lblArray_%1").arg(f.label));
         label->setProperty("index", f.label);
         const Qt::Alignment vertical = f.kind == FieldKind::Memo ? Qt::AlignTop : Qt::AlignVCenter;
@@ -235,11 +235,11 @@ void ItemEditor::onActivate()
         if (rs.noMatch()) {
             rs.addNew();
             rs.setField("MediaID", app::CurrentMediaId);
-            setWindowTitle("Add " + app::CurrentMediaName);
+            setWindowTitle(tr("Add %1").arg(app::CurrentMediaName));
             m_purchaseDate->setFieldValue(QDate::currentDate());
         } else {
             rs.edit();
-            setWindowTitle("Edit " + app::CurrentMediaName);
+            setWindowTitle(tr("Edit %1").arg(app::CurrentMediaName));
         }
         if (app::listsDirtyOf(m_member.kind))
             reloadLookups();

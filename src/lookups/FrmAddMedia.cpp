@@ -10,15 +10,35 @@
 
 namespace lookups {
 
+namespace {
+
+[[maybe_unused]] const char* const KindNames[] = {
+    QT_TRANSLATE_NOOP("lookups::FrmAddMedia", "Book"),
+    QT_TRANSLATE_NOOP("lookups::FrmAddMedia", "Movie"),
+    QT_TRANSLATE_NOOP("lookups::FrmAddMedia", "Music")};
+
+// The program's own kinds are listed in the window's language; a name written by someone else
+// stays as it is.
+QString kindCaption(const QString& typeName)
+{
+    for (const catalog::KindDef& kind : catalog::itemKinds())
+        if (typeName == QLatin1String(kind.typeName))
+            return FrmAddMedia::tr(kind.typeName);
+    return typeName;
+}
+
+} // namespace
+
 FrmAddMedia::FrmAddMedia(QWidget* parent)
-    : ListEditor("Media Types", "txtMediaType", 50,
-                 {"MediaType", "MediaID", "MediaType", "What is the name of the media?"}, parent),
+    : ListEditor(tr("Media Types"), "txtMediaType", 50,
+                 {"MediaType", "MediaID", "MediaType", tr("What is the name of the media?")},
+                 parent),
       m_lstTableType(new toolkit::ListBox(true, this))
 {
-    textBox()->setAccessibleName("Media type name");
-    lstData()->setAccessibleName("Media types");
+    textBox()->setAccessibleName(tr("Media type name"));
+    lstData()->setAccessibleName(tr("Media types"));
     m_lstTableType->setObjectName("lstTableType");
-    m_lstTableType->setAccessibleName("Kind");
+    m_lstTableType->setAccessibleName(tr("Kind"));
     // About three rows high, whatever the font.
     const int row = m_lstTableType->fontMetrics().height() + 2;
     m_lstTableType->setFixedHeight(3 * row + 2 * m_lstTableType->frameWidth() + 4);
@@ -37,7 +57,8 @@ void FrmAddMedia::fillKinds()
 {
     auto rs = app::CatalogDb->openRecordset("TableType");
     while (!rs.eof()) {
-        m_lstTableType->addItem(rs.field("TypeName").toString(), rs.field("TypeID").toInt());
+        m_lstTableType->addItem(kindCaption(rs.field("TypeName").toString()),
+                                rs.field("TypeID").toInt());
         rs.moveNext();
     }
     rs.close();

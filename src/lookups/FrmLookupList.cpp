@@ -1,6 +1,5 @@
 #include "lookups/FrmLookupList.h"
 
-#include "desktop/Accessibility.h"
 #include "state/SharedState.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Prompts.h"
@@ -8,23 +7,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cstring>
 
 namespace lookups {
 
 FrmLookupList::FrmLookupList(const LookupMember& member, QWidget* parent)
-    : ListEditor(member.caption, member.textBoxName, member.maxLength,
-                 {member.table, member.idField, member.nameField, member.editPrompt}, parent),
+    : ListEditor(LookupMember::text(member.caption), member.textBoxName, member.maxLength,
+                 {member.table, member.idField, member.nameField,
+                  LookupMember::text(member.editPrompt)},
+                 parent),
       m_member(member)
 {
     // the text box takes a new entry, the list holds the entries: "New author", "Authors"
-    const QString entry = desktop::spokenCaption(QString::fromUtf8(member.menuCaption));
-    textBox()->setAccessibleName("New " + entry.toLower());
-    QString entries = QString::fromUtf8(member.caption);
-    for (const char* kind : {"Book ", "Movie ", "Music "})
-        if (entries.startsWith(QLatin1String(kind)))
-            entries.remove(0, int(strlen(kind)));
-    lstData()->setAccessibleName(entries);
+    textBox()->setAccessibleName(LookupMember::text(member.newEntryName));
+    lstData()->setAccessibleName(LookupMember::text(member.entriesName));
     resize(380, 320);
 }
 

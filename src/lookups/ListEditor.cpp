@@ -33,9 +33,10 @@ void ListEditor::readButtonsLast()
 
 ListEditor::ListEditor(const QString& caption, const char* textBoxName, int maxLength,
                        Table table, QWidget* parent)
-    : Form(parent), cmdAdd(button(this, "cmdAdd", "&Add")),
-      cmdEdit(button(this, "cmdEdit", "&Edit")), cmdDelete(button(this, "cmdDelete", "&Delete")),
-      cmdOK(button(this, "cmdOK", "OK")), m_table(std::move(table)), m_text(new QLineEdit(this)),
+    : Form(parent), cmdAdd(button(this, "cmdAdd", tr("&Add"))),
+      cmdEdit(button(this, "cmdEdit", tr("&Edit"))),
+      cmdDelete(button(this, "cmdDelete", tr("&Delete"))), cmdOK(button(this, "cmdOK", tr("OK"))),
+      m_table(std::move(table)), m_text(new QLineEdit(this)),
       m_lstData(new toolkit::ListBox(true, this)), m_left(new QVBoxLayout)
 {
     setWindowTitle(caption);
@@ -158,11 +159,12 @@ void ListEditor::deleteSelected()
     if (app::ProgramEnded)
         return;
     if (used) {
-        toolkit::prompts().msgBox("Cannot delete " + name + ".", toolkit::MsgExclamation);
+        toolkit::prompts().msgBox(tr("Cannot delete %1.").arg(name), toolkit::MsgExclamation);
         return;
     }
-    const int answer = toolkit::prompts().msgBox("Are you sure you want to delete " + name + "?",
-                                                 toolkit::MsgYesNo | toolkit::MsgQuestion);
+    const int answer = toolkit::prompts().msgBox(
+        tr("Are you sure you want to delete %1?").arg(name),
+        toolkit::MsgYesNo | toolkit::MsgQuestion);
     if (answer != toolkit::AnswerYes)
         return;
     // While the question was open another program may have used the entry or removed it: the
@@ -189,7 +191,7 @@ void ListEditor::deleteSelected()
         setEditButtons();
         break;
     case UsedMeanwhile:
-        toolkit::prompts().msgBox("Cannot delete " + name + ".", toolkit::MsgExclamation);
+        toolkit::prompts().msgBox(tr("Cannot delete %1.").arg(name), toolkit::MsgExclamation);
         break;
     case GoneMeanwhile:
         toolkit::prompts().msgBox(goneMeanwhileText(name), toolkit::MsgExclamation);
@@ -209,9 +211,10 @@ bool ListEditor::rowExists(int id) const
 
 QString goneMeanwhileText(const QString& name)
 {
-    return "Cannot delete " + name +
-           ": another program has deleted it from the catalogue in the meantime. Nothing was "
-           "changed; close this window and open it again to see the current list.";
+    return ListEditor::tr("Cannot delete %1: another program has deleted it from the catalogue "
+                          "in the meantime. Nothing was changed; close this window and open it "
+                          "again to see the current list.")
+        .arg(name);
 }
 
 } // namespace lookups

@@ -15,6 +15,8 @@ struct LookupMember {
     const char* caption;
     const char* menuCommand; // the media list's Tables command that opens it
     const char* menuCaption;
+    const char* newEntryName; // the text box's accessible name
+    const char* entriesName;  // the list's accessible name
     const char* textBoxName;
     int maxLength;
     const char* editPrompt;
@@ -23,6 +25,9 @@ struct LookupMember {
     const char* nameField;
     catalog::ItemKind kind; // whose items use the list; its Tables menu lists the editor
     bool ofKind;            // the table holds one list per kind, told apart by TypeID
+
+    // A text of the row in the session's language.
+    static QString text(const char* source);
 
     // The item field that the usage check looks in.
     const char* itemField() const;

@@ -16,40 +16,49 @@ namespace {
 
 using catalog::ItemKind;
 
+// The captions and labels are translated where the dialog shows them.
 constexpr SelectionDialogDef defs[] = {
     {.kind = ItemKind::Book,
-     .caption = "Book Report Selection",
-     .yearLabel = "Copyright Year:",
+     .caption = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Book Report Selection"),
+     .yearLabel = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Copyright Year:"),
      .yearField = "CopyrightDate",
-     .second = {.objectName = "cmbPublisher", .label = "Publisher:", .table = "Publisher",
-                .index = "Publisher", .nameField = "PublisherName", .idField = "PublisherID",
-                .ofKind = true},
-     .third = {.objectName = "cmbAuthor", .label = "Author:", .table = "Author",
-               .index = "Author", .nameField = "Author", .idField = "AuthorID",
-               .ofKind = false},
+     .second = {.objectName = "cmbPublisher",
+                .label = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Publisher:"),
+                .table = "Publisher", .index = "Publisher", .nameField = "PublisherName",
+                .idField = "PublisherID", .ofKind = true},
+     .third = {.objectName = "cmbAuthor",
+               .label = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Author:"),
+               .table = "Author", .index = "Author", .nameField = "Author",
+               .idField = "AuthorID", .ofKind = false},
      .sorted = true,
      .mediaCondition = true},
     {.kind = ItemKind::Music,
-     .caption = "Music Report Selection",
-     .yearLabel = "Release Year:",
+     .caption = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Music Report Selection"),
+     .yearLabel = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Release Year:"),
      .yearField = "ReleaseDate",
-     .second = {.objectName = "cmbRecordCompany", .label = "Record Company:",
+     .second = {.objectName = "cmbRecordCompany",
+                .label = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Record Company:"),
                 .table = "ReleaseCompany", .index = "ReleaseCompany",
                 .nameField = "CompanyName", .idField = "CompanyID", .ofKind = true},
-     .third = {.objectName = "cmbGroup", .label = "Artist:", .table = "Group", .index = "Group",
-               .nameField = "GroupName", .idField = "GroupID", .ofKind = false},
+     .third = {.objectName = "cmbGroup",
+               .label = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Artist:"),
+               .table = "Group", .index = "Group", .nameField = "GroupName",
+               .idField = "GroupID", .ofKind = false},
      .sorted = true,
      .mediaCondition = true},
     {.kind = ItemKind::Movie,
-     .caption = "Move Report Selection",
-     .yearLabel = "Copyright Year:",
+     //: the selection dialog of the movie reports
+     .caption = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Move Report Selection"),
+     .yearLabel = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Copyright Year:"),
      .yearField = "CopyrightDate",
-     .second = {.objectName = "cmbReleaseCompany", .label = "Release Company:",
+     .second = {.objectName = "cmbReleaseCompany",
+                .label = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Release Company:"),
                 .table = "ReleaseCompany", .index = "ReleaseCompany",
                 .nameField = "CompanyName", .idField = "CompanyID", .ofKind = true},
-     .third = {.objectName = "cmbDirector", .label = "Director:", .table = "Director",
-               .index = "Director", .nameField = "Director", .idField = "DirectorID",
-               .ofKind = false},
+     .third = {.objectName = "cmbDirector",
+               .label = QT_TRANSLATE_NOOP("reports::FrmReportSelection", "Director:"),
+               .table = "Director", .index = "Director", .nameField = "Director",
+               .idField = "DirectorID", .ofKind = false},
      .sorted = false,
      .mediaCondition = false},
 };
@@ -114,22 +123,22 @@ FrmReportSelection::FrmReportSelection(const SelectionDialogDef& def, QWidget* p
     m_cmbSecond->setObjectName(def.second.objectName);
     m_cmbThird = new toolkit::ComboBox(def.sorted, this);
     m_cmbThird->setObjectName(def.third.objectName);
-    m_cmdOK = new QPushButton("OK", this);
+    m_cmdOK = new QPushButton(tr("OK"), this);
     m_cmdOK->setObjectName("cmdOK");
     setOkButton(m_cmdOK);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor(def.yearLabel, m_txtFrom, this), 0, 0);
+    grid->addWidget(labelFor(tr(def.yearLabel), m_txtFrom, this), 0, 0);
     auto* years = new QHBoxLayout;
     years->addWidget(m_txtFrom, 1);
-    years->addWidget(labelFor("To:", m_txtTo, this));
+    years->addWidget(labelFor(tr("To:"), m_txtTo, this));
     years->addWidget(m_txtTo, 1);
     grid->addLayout(years, 0, 1);
-    grid->addWidget(labelFor("Category:", m_cmbCategory, this), 1, 0);
+    grid->addWidget(labelFor(tr("Category:"), m_cmbCategory, this), 1, 0);
     grid->addWidget(m_cmbCategory, 1, 1);
-    grid->addWidget(labelFor(def.second.label, m_cmbSecond, this), 2, 0);
+    grid->addWidget(labelFor(tr(def.second.label), m_cmbSecond, this), 2, 0);
     grid->addWidget(m_cmbSecond, 2, 1);
-    grid->addWidget(labelFor(def.third.label, m_cmbThird, this), 3, 0);
+    grid->addWidget(labelFor(tr(def.third.label), m_cmbThird, this), 3, 0);
     grid->addWidget(m_cmbThird, 3, 1);
     grid->setColumnStretch(1, 1);
     m_cmbCategory->setMinimumContentsLength(25);
@@ -144,7 +153,7 @@ FrmReportSelection::FrmReportSelection(const SelectionDialogDef& def, QWidget* p
     connect(m_cmdOK, &QPushButton::clicked, this, &FrmReportSelection::onOk);
 
     fill();
-    placeWindow(def.caption);
+    placeWindow(tr(def.caption));
     m_txtFrom->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include "toolkit/Prompts.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,8 +33,12 @@ struct FileType {
 };
 // Code 5 is not offered.
 constexpr FileType fileTypes[] = {
-    {"Record Format", 0}, {"Tab Separated", 1},          {"Text Format", 2},
-    {"DIF Format", 3},    {"Comma Separated Values", 4}, {"Tab Separated Values", 6},
+    {QT_TRANSLATE_NOOP("reports::FrmRpt", "Record Format"), 0},
+    {QT_TRANSLATE_NOOP("reports::FrmRpt", "Tab Separated"), 1},
+    {QT_TRANSLATE_NOOP("reports::FrmRpt", "Text Format"), 2},
+    {QT_TRANSLATE_NOOP("reports::FrmRpt", "DIF Format"), 3},
+    {QT_TRANSLATE_NOOP("reports::FrmRpt", "Comma Separated Values"), 4},
+    {QT_TRANSLATE_NOOP("reports::FrmRpt", "Tab Separated Values"), 6},
 };
 
 QPointer<FrmRpt> g_instance;
@@ -87,7 +92,7 @@ FrmRpt::FrmRpt()
     : QDialog(nullptr, desktop::noControlBoxFlags(Qt::Dialog))
 {
     setObjectName("frmRpt");
-    setWindowTitle("Report Destination Selection");
+    setWindowTitle(tr("Report Destination Selection"));
     setModal(true);
     desktop::keepNormalState(this);
     build();
@@ -98,10 +103,10 @@ void FrmRpt::build()
     auto* fraWhere = new QGroupBox(this);
     fraWhere->setObjectName("fraWhere");
     // the two frames have no caption; a screen reader still needs to hear what they group
-    fraWhere->setAccessibleName("Destination");
-    m_opPrinter = option("opPrinter", "Printer", fraWhere);
-    m_opScreen = option("opScreen", "Screen", fraWhere);
-    m_opDisk = option("opDisk", "Disk", fraWhere);
+    fraWhere->setAccessibleName(tr("Destination"));
+    m_opPrinter = option("opPrinter", tr("Printer"), fraWhere);
+    m_opScreen = option("opScreen", tr("Screen"), fraWhere);
+    m_opDisk = option("opDisk", tr("Disk"), fraWhere);
     auto* where = new QVBoxLayout(fraWhere);
     where->addWidget(m_opPrinter);
     where->addWidget(m_opScreen);
@@ -109,14 +114,14 @@ void FrmRpt::build()
 
     auto* fraWhat = new QGroupBox(this);
     fraWhat->setObjectName("fraWhat");
-    fraWhat->setAccessibleName("Records");
-    m_opAll = option("opAll", "All Records", fraWhat);
-    m_opPartial = option("opPartial", "Partial Report", fraWhat);
+    fraWhat->setAccessibleName(tr("Records"));
+    m_opAll = option("opAll", tr("All Records"), fraWhat);
+    m_opPartial = option("opPartial", tr("Partial Report"), fraWhat);
     auto* what = new QVBoxLayout(fraWhat);
     what->addWidget(m_opAll);
     what->addWidget(m_opPartial);
 
-    auto* fraPrinter = new QGroupBox("Report To Printer", this);
+    auto* fraPrinter = new QGroupBox(tr("Report To Printer"), this);
     fraPrinter->setObjectName("fraPrinter");
     m_txtCopies = new QLineEdit("1", fraPrinter);
     m_txtCopies->setObjectName("txtCopies");
@@ -127,11 +132,11 @@ void FrmRpt::build()
     // after the digit filter, so it sees Enter first: Enter still presses OK there
     m_txtCopies->installEventFilter(this);
     auto* printer = new QHBoxLayout(fraPrinter);
-    printer->addWidget(labelFor("Copies:", m_txtCopies, fraPrinter));
+    printer->addWidget(labelFor(tr("Copies:"), m_txtCopies, fraPrinter));
     printer->addWidget(m_txtCopies);
     printer->addStretch();
 
-    auto* fraDisk = new QGroupBox("Report To Disk", this);
+    auto* fraDisk = new QGroupBox(tr("Report To Disk"), this);
     fraDisk->setObjectName("fraDisk");
     m_cmbFileType = new toolkit::ComboBox(false, fraDisk);
     m_cmbFileType->setObjectName("cmbFileType");
@@ -140,16 +145,16 @@ void FrmRpt::build()
     m_txtFileName->setObjectName("txtFileName");
     toolkit::useButtonFaceBackground(m_txtFileName);
     auto* disk = new QGridLayout(fraDisk);
-    disk->addWidget(labelFor("File Type:", m_cmbFileType, fraDisk), 0, 0);
+    disk->addWidget(labelFor(tr("File Type:"), m_cmbFileType, fraDisk), 0, 0);
     disk->addWidget(m_cmbFileType, 0, 1);
-    disk->addWidget(labelFor("File Name:", m_txtFileName, fraDisk), 1, 0);
+    disk->addWidget(labelFor(tr("File Name:"), m_txtFileName, fraDisk), 1, 0);
     disk->addWidget(m_txtFileName, 1, 1);
     disk->setColumnStretch(1, 1);
 
-    m_cmdOK = new QPushButton("&OK", this);
+    m_cmdOK = new QPushButton(tr("&OK"), this);
     m_cmdOK->setObjectName("cmdOK");
     m_cmdOK->setDefault(true);
-    m_cmdCancel = new QPushButton("&Cancel", this);
+    m_cmdCancel = new QPushButton(tr("&Cancel"), this);
     m_cmdCancel->setObjectName("cmdCancel");
     connect(m_cmdOK, &QPushButton::clicked, this, &FrmRpt::accept);
     connect(m_cmdCancel, &QPushButton::clicked, this, &FrmRpt::reject);
@@ -189,7 +194,9 @@ void FrmRpt::build()
 void FrmRpt::onLoad()
 {
     for (const FileType& t : fileTypes)
-        m_cmbFileType->addEntry(t.name, t.code);
+        m_cmbFileType->addEntry(tr(t.name), t.code);
+    // the box is as wide as its longest format, however long the language makes it
+    m_cmbFileType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_cmbFileType->setListIndex(0);
     m_opPrinter->setChecked(true);
     m_opAll->setChecked(true);

@@ -40,14 +40,14 @@ FrmTracksReport::FrmTracksReport(QWidget* parent) : SelectionDialog(parent)
     m_txtLike = new QLineEdit(this);
     m_txtLike->setObjectName("txtLike");
     toolkit::useButtonFaceBackground(m_txtLike);
-    m_cmdOK = new QPushButton("OK", this);
+    m_cmdOK = new QPushButton(tr("OK"), this);
     m_cmdOK->setObjectName("cmdOK");
     setOkButton(m_cmdOK);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor("Artist:", m_cmbGroup, this), 0, 0);
+    grid->addWidget(labelFor(tr("Artist:"), m_cmbGroup, this), 0, 0);
     grid->addWidget(m_cmbGroup, 0, 1);
-    grid->addWidget(labelFor("SearchFor:", m_txtLike, this), 1, 0);
+    grid->addWidget(labelFor(tr("SearchFor:"), m_txtLike, this), 1, 0);
     grid->addWidget(m_txtLike, 1, 1);
     grid->setColumnStretch(1, 1);
     layOut(grid);
@@ -57,7 +57,7 @@ FrmTracksReport::FrmTracksReport(QWidget* parent) : SelectionDialog(parent)
     connect(m_cmdOK, &QPushButton::clicked, this, &FrmTracksReport::onOk);
 
     m_cmbGroup->setEntries(walkAll("Group", "Group", "GroupName", "GroupID"));
-    placeWindow("Tracks Report Selection");
+    placeWindow(tr("Tracks Report Selection"));
     m_cmbGroup->setFocus();
 }
 

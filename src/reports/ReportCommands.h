@@ -21,6 +21,9 @@ struct ReportCommand {
     const char* caption;
     const char* reportFile;
     const char* selectionDialog;
+
+    // The caption in the session's language, as the menu shows it.
+    QString menuText() const;
 };
 
 // The seventeen commands in menu order within each kind.

@@ -328,9 +328,9 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         if (QWidget* editor = indexWidget(index)) {
             if (auto* box = qobject_cast<QLineEdit*>(editor))
                 refuseControlCharacters(box);
-            editor->setAccessibleName(cellName(
-                m_model->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString(),
-                index.data().toString()));
+            // a text box is named as its label would name it; its text is the value
+            editor->setAccessibleName(
+                m_model->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
         }
     return opened;
 }

@@ -22,6 +22,7 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     // before any interface of a window is made, so that every one is made by these
     desktop::installComboBoxNames();
+    desktop::installKeyGuards();
 }
 
 void Form::showForm()

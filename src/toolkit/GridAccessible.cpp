@@ -4,20 +4,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 
 namespace toolkit {
-
-QString cellName(const QString& heading, const QString& value)
-{
-    //: a grid cell as a screen reader says it: its column's heading, then its value
-    return value.isEmpty() ? heading
-                           : QCoreApplication::translate("toolkit::DataGrid", "%1, %2")
-                                 .arg(heading, value);
-}
 
 namespace {
 
@@ -43,16 +34,17 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    // a data cell is read with its column's heading: "Track Name, So What"
+    // a header cell is its heading, a data cell its value alone: screen readers read the
+    // heading from the column's header cell themselves, when the column changes
     QString text(QAccessible::Text t) const override
     {
         if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value))
             return {};
-        const QString heading = m_grid->model()->headerData(m_column, Qt::Horizontal).toString();
         if (m_row < 0)
-            return t == QAccessible::Name ? heading : QString();
-        const QString value = m_grid->model()->index(m_row, m_column).data().toString();
-        return t == QAccessible::Value ? value : cellName(heading, value);
+            return t == QAccessible::Name
+                       ? m_grid->model()->headerData(m_column, Qt::Horizontal).toString()
+                       : QString();
+        return m_grid->model()->index(m_row, m_column).data().toString();
     }
     void setText(QAccessible::Text, const QString&) override {}
 

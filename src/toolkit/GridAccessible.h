@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 namespace toolkit {
 
 class DataGrid;
@@ -14,8 +12,5 @@ void installGridAccessibility();
 // The focus event of the grid's current cell, by the table's own numbering of its cells (Qt's
 // would count the hidden columns and the row headers).
 void announceCurrentCell(DataGrid* grid);
-
-// What a data cell and its editor are called: its column's heading and its value.
-QString cellName(const QString& heading, const QString& value);
 
 } // namespace toolkit

@@ -250,9 +250,26 @@ try:
     check("Enter on the open list chooses its entry",
           focused("Edit Paperbacks") == ("combo box", "Author") and text(author) == "Frank Herbert",
           (focused("Edit Paperbacks"), text(author)))
+    # Esc on the open list closes only the list: the editor stays open with the user's edits
+    name = find(editor, "text", "Name")
+    keys("shift+Tab", "End", "space", "M", "e", "s", "s", "i", "a", "h", "Tab", "Down")
+    check("the edits are made", text(name) == "Dune Messiah" and text(author) == "Iain M. Banks",
+          (text(name), text(author)))
+    keys("alt+Down", "Down", wait=1.0)
+    keys("Escape", wait=1.0)
+    check("Esc on the open list closes the list and keeps the editor",
+          wait_window("Kestrova", "Edit Paperbacks", 1) is not None
+          and focused("Edit Paperbacks") == ("combo box", "Author"),
+          focused("Edit Paperbacks"))
+    check("and the editor keeps its edits",
+          text(name) == "Dune Messiah" and text(author) == "Iain M. Banks",
+          (text(name), text(author)))
     keys("Escape", wait=1.0)
     check("Esc in the editor brings the keyboard back to the list entry",
           focused("Paperbacks") == ("list item", "Dune"), focused("Paperbacks"))
+    stored = subprocess.run(["sqlite3", catalogue, "SELECT Name, AuthorID FROM Book"],
+                            capture_output=True, text=True).stdout.strip()
+    check("that Esc was the editor's Cancel: nothing stored", stored == "Dune|1", stored)
 
     # a lookup list opened from the menu: reading order, and the keyboard back where it was
     keys("alt+t", "Return", wait=1.0)
@@ -291,18 +308,29 @@ try:
     check("after the music editor the keyboard is on the album",
           focused("CDs") == ("list item", "Kind of Blue"), focused("CDs"))
 
-    # the track grid: the table, then each cell named by its heading and value
+    # the track grid: the table, then each cell by its value; the heading comes from the
+    # table's column header, which is what a screen reader reads when the column changes
     keys(*["Tab"] * 5, "space", wait=1.5)
     got = focus_events()
     check("the track list opens on the grid and its first cell",
-          got[-2:] == [("table", "Tracks"), ("table cell", "Track, 1")], got)
+          got[-2:] == [("table", "Tracks"), ("table cell", "1")], got)
     keys("Down")
-    check("Down: the next row's cell", focus_events()[-1:] == [("table cell", "Track, 2")],
+    check("Down: the next row's cell", focus_events()[-1:] == [("table cell", "2")],
           focus_events())
     keys("Right")
-    check("Right: the name cell, read with its heading",
-          focus_events()[-1:] == [("table cell", "Track Name, Freddie Freeloader")],
+    check("Right: the name cell", focus_events()[-1:] == [("table cell", "Freddie Freeloader")],
           focus_events())
+    grid = find(wait_window("Kestrova", "Kind of Blue"), "table", "Tracks")
+    table = grid.queryTable() if grid is not None else None
+    cell = table.getAccessibleAt(1, 1) if table else None
+    column = table.getColumnAtIndex(cell.getIndexInParent()) if cell is not None else -1
+    header = table.getColumnHeader(column) if column >= 0 else None
+    heard = [cell.name if cell is not None else "", header.name if header is not None else ""]
+    check("the name cell's heading is its column header's, and said once",
+          column == 1 and header is not None and header.getRoleName() == "table column header"
+          and heard == ["Freddie Freeloader", "Track Name"]
+          and " ".join(heard).count("Track Name") == 1,
+          (column, heard, header.getRoleName() if header is not None else None))
     keys("Return", wait=1.0)
     check("OK by Enter brings the keyboard back to the Tracks button",
           focused("CDs") == ("push button", "Tracks"), focused("CDs"))

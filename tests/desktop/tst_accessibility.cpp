@@ -178,12 +178,19 @@ void TestAccessibility::trackGridShowsItsColumnsAndEditor()
                 << c->text(QAccessible::Name);
         }
         QCOMPARE(headers, QStringList({"Track", "Track Name", "Time"}));
-        QCOMPARE(row, QStringList({"Track, 1", "Track Name, Come Together", "Time, 4:20"}));
-        QAccessibleInterface* time = table->tableInterface()->cellAt(0, 2);
-        QVERIFY(time && time->tableCellInterface());
-        QCOMPARE(time->tableCellInterface()->columnIndex(), 2);
-        QCOMPARE(time->tableCellInterface()->columnHeaderCells().value(0)->text(
-                     QAccessible::Name), QString("Time"));
+        // a cell is its value; its heading is read once, from its column's header cell
+        QCOMPARE(row, QStringList({"1", "Come Together", "4:20"}));
+        for (int column = 0; column < 3; ++column) {
+            QAccessibleInterface* cell = table->tableInterface()->cellAt(0, column);
+            QVERIFY(cell && cell->tableCellInterface());
+            QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+            const QList<QAccessibleInterface*> header =
+                cell->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(header.size(), 1);
+            QCOMPARE(header[0]->role(), QAccessible::ColumnHeader);
+            QCOMPARE(header[0]->text(QAccessible::Name), headers[column]);
+            QCOMPARE(cell->text(QAccessible::Value), row[column]);
+        }
 
         const int before = table->childCount();
         grid->setFocus();
@@ -193,6 +200,7 @@ void TestAccessibility::trackGridShowsItsColumnsAndEditor()
         QAccessibleInterface* editor = table->child(before);
         QVERIFY(editor);
         QCOMPARE(editor->role(), QAccessible::EditableText);
+        QCOMPARE(editor->text(QAccessible::Name), QString("Time"));
         QCOMPARE(editor->text(QAccessible::Value), QString("4:20"));
         // Esc leaves the edit as typed nothing; the editor is gone from the table then
         QTest::keyClick(qobject_cast<QWidget*>(editor->object()), Qt::Key_Escape);

@@ -3,6 +3,7 @@
 // command-line tool, and the Find window driven with keys (offscreen).
 
 #include "FindFixture.h"
+#include "PseudoWalk.h"
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
 #include "WindowControls.h"
@@ -129,6 +130,8 @@ toolkit::Form* shownForm()
 class TestFind : public QObject {
     Q_OBJECT
 private slots:
+    // the English plural forms ("1 item", "5 items"), as the program loads them
+    void initTestCase() { pseudo::installLanguage("en"); }
     void init() { qRegisterMetaType<find::FindResult>(); }
     void cleanup()
     {

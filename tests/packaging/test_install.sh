@@ -36,7 +36,7 @@ if command -v sqlite3 >/dev/null; then
         [ "$order" = "A b émile eve Zed" ]
 fi
 
-for f in "$data"/*.rpt "$data"/media.hlp; do
+for f in "$data"/*.rpt "$data"/*.hlp; do
     check "${f##*/} is installed unchanged" cmp -s "$f" "$prefix/share/kestrova/${f##*/}"
 done
 check "all seventeen report files are installed" \
@@ -45,6 +45,7 @@ check "all seventeen report files are installed" \
 for language in de fr; do
     qm=$prefix/share/kestrova/translations/kestrova_$language.qm
     check "the $language translation is installed" [ -s "$qm" ]
+    check "the $language help is installed" [ -s "$prefix/share/kestrova/media_$language.hlp" ]
 done
 # the installed program finds them from its own place, as it does in the build tree
 for program in kestrova-report kestrova-import; do

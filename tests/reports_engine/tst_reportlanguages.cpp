@@ -299,7 +299,7 @@ void ReportLanguagesTest::reportInSessionLanguage_data()
                                     << QStringList{"Bücherübersicht", "Titel\tAutor\tJahr\tKategorie",
                                                    "Bücher insgesamt: 7"};
     QTest::addRow("French summary") << "fr" << "rptBook1.rpt"
-                                    << QStringList{"Aperçu des livres",
+                                    << QStringList{"Récapitulatif des livres",
                                                    "Titre\tAuteur\tAn\tCatégorie",
                                                    "Nombre total de livres : 7"};
     QTest::addRow("German groups")

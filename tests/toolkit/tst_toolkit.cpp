@@ -14,7 +14,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenu>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -45,6 +47,9 @@ private slots:
     void firstDownChoosesFirstEntry_data();
     void firstDownChoosesFirstEntry();
     void escOnOpenListKeepsWindow();
+    void keyCopiesAreNoSecondShortcut();
+    void openListKeyStaysInDialog_data();
+    void openListKeyStaysInDialog();
     void listShowsWhereTheKeyboardIs();
     void textLimitKeepsWholeCharacters();
     void tabIntoListWithoutSelection_data();
@@ -559,6 +564,102 @@ void TestToolkit::escOnOpenListKeepsWindow()
     }
     QTest::keyClick(combo, Qt::Key_Escape);
     QCOMPARE(clicked.size(), 1);
+}
+
+// With a screen reader on, Qt's AT-SPI bridge holds each key press back until the reader's key
+// listeners have seen it, then posts a copy to the window. The copy of the Esc that closed an
+// open list is not the window's Cancel, and a copy still reaches the control as a key.
+void TestToolkit::keyCopiesAreNoSecondShortcut()
+{
+    toolkit::Form form;
+    auto* layout = new QHBoxLayout(&form);
+    auto* cancel = new QPushButton("Cancel", &form);
+    auto* combo = new toolkit::ComboBox(false, &form);
+    auto* box = new QLineEdit(&form);
+    for (QWidget* w : {static_cast<QWidget*>(cancel), static_cast<QWidget*>(combo),
+                       static_cast<QWidget*>(box)})
+        layout->addWidget(w);
+    combo->addEntry("one", 1);
+    form.setCancelButton(cancel);
+    QSignalSpy clicked(cancel, &QPushButton::clicked);
+    form.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto postCopy = [&form](Qt::Key key, const QString& text) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(form.windowHandle(),
+                                        new QKeyEvent(type, key, Qt::NoModifier, text));
+        QCoreApplication::processEvents();
+    };
+
+    combo->setFocus();
+    combo->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape); // the real key: the list takes it
+    QVERIFY(!combo->view()->isVisible());
+    postCopy(Qt::Key_Escape, QString());
+    QCOMPARE(clicked.size(), 0);
+    QVERIFY(form.isVisible());
+
+    box->setFocus();
+    postCopy(Qt::Key_A, "a");
+    QCOMPARE(box->text(), QString("a"));
+
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QCOMPARE(clicked.size(), 1);
+}
+
+// In a dialog, Esc and Enter on an open drop-down list are the list's: Esc closes it, Enter
+// chooses its entry; neither is the dialog's Cancel or default button, as they are with the list
+// closed. The keys come the way real ones do, to the window.
+void TestToolkit::openListKeyStaysInDialog_data()
+{
+    QTest::addColumn<bool>("ours");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("closedResult");
+    for (bool ours : {true, false}) {
+        const char* box = ours ? "ComboBox" : "QComboBox";
+        QTest::addRow("%s, Esc", box) << ours << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        QTest::addRow("%s, Enter", box) << ours << int(Qt::Key_Return) << int(QDialog::Accepted);
+    }
+}
+
+void TestToolkit::openListKeyStaysInDialog()
+{
+    QFETCH(bool, ours);
+    QFETCH(int, key);
+    QFETCH(int, closedResult);
+    desktop::installKeyGuards();
+    QDialog dialog;
+    auto* layout = new QHBoxLayout(&dialog);
+    QComboBox* combo = ours ? new toolkit::ComboBox(false, &dialog) : new QComboBox(&dialog);
+    for (const char* name : {"first", "second"})
+        ours ? void(static_cast<toolkit::ComboBox*>(combo)->addEntry(name, 1))
+             : combo->addItem(name);
+    combo->setCurrentIndex(0);
+    auto* ok = new QPushButton("OK", &dialog);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(combo);
+    layout->addWidget(ok);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    combo->setFocus();
+
+    combo->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
+    combo->view()->setCurrentIndex(combo->model()->index(1, 0));
+    QTest::keyClick(dialog.windowHandle(), Qt::Key(key));
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(combo->currentIndex(), key == Qt::Key_Escape ? 0 : 1);
+
+    QTest::keyClick(dialog.windowHandle(), Qt::Key(key));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(dialog.result(), closedResult);
 }
 
 // Of two lists, the one with the keyboard has the highlight frame and the active selection

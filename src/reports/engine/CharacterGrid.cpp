@@ -4,6 +4,7 @@
 #include "reports/engine/ReportError.h"
 #include "reports/engine/ReportFile.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <algorithm>
 
@@ -34,11 +35,14 @@ void writeAll(QIODevice& out, const QByteArray& bytes)
     if (out.write(bytes) != bytes.size()) {
         if (auto* f = qobject_cast<ReportFile*>(&out))
             throw ReportError(f->failureText());
-        QString name;
         if (auto* f = qobject_cast<QFileDevice*>(&out))
-            name = " \"" + f->fileName() + "\"";
-        throw ReportError(
-            QString("The file%1 cannot be written: %2.").arg(name, out.errorString()));
+            throw ReportError(QCoreApplication::translate("reports::engine::CharacterGrid",
+                                                          "The file \"%1\" cannot be "
+                                                          "written: %2.")
+                                  .arg(f->fileName(), out.errorString()));
+        throw ReportError(QCoreApplication::translate("reports::engine::CharacterGrid",
+                                                      "The file cannot be written: %1.")
+                              .arg(out.errorString()));
     }
 }
 

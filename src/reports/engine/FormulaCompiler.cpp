@@ -3,6 +3,7 @@
 #include "catalog/Database.h"
 #include "reports/engine/ReportError.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 
@@ -25,6 +26,8 @@ QString quote(const QString& s) { return '"' + s + '"'; }
 bool isAsciiDigit(QChar c) { return c >= '0' && c <= '9'; }
 
 class Compiler {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::FormulaCompiler)
+
 public:
     Compiler(const QString& formula, const ReportDefinition& def) : m_src(formula), m_def(def) {}
 
@@ -39,7 +42,7 @@ public:
             if (m_tok.kind == Token::End)
                 break;
             if (m_tok.kind != Token::Word || m_tok.text.compare("And", Qt::CaseInsensitive))
-                fail(m_tok, QString("\"And\" or the end of the formula was expected, found %1")
+                fail(m_tok, tr("\"And\" or the end of the formula was expected, found %1")
                                 .arg(describe(m_tok)));
             advance();
         }
@@ -50,7 +53,7 @@ public:
 private:
     [[noreturn]] void fail(const Token& at, const QString& what) const
     {
-        throw ReportError(QString("The selection formula was rejected at character %1: %2.\n"
+        throw ReportError(tr("The selection formula was rejected at character %1: %2.\n"
                                   "Formula: %3")
                               .arg(at.pos).arg(what, m_src));
     }
@@ -59,11 +62,11 @@ private:
     {
         switch (t.kind) {
         case Token::End:
-            return "the end of the formula";
+            return tr("the end of the formula");
         case Token::Field:
-            return "the field {" + t.text + "}";
+            return tr("the field {%1}").arg(t.text);
         case Token::String:
-            return "the text '" + t.text + "'";
+            return tr("the text '%1'").arg(t.text);
         default:
             return quote(t.text);
         }
@@ -87,7 +90,7 @@ private:
             if (close < 0 || (nextOpen >= 0 && nextOpen < close)) {
                 m_tok.kind = Token::Other;
                 m_tok.text = "{";
-                fail(m_tok, "the field that starts here has no closing \"}\"");
+                fail(m_tok, tr("the field that starts here has no closing \"}\""));
             }
             m_tok.kind = Token::Field;
             m_tok.text = m_src.mid(m_i + 1, close - m_i - 1);
@@ -97,7 +100,7 @@ private:
             ++m_i;
             for (;;) {
                 if (m_i >= m_src.size()) {
-                    fail(m_tok, "the text that starts here has no closing quote");
+                    fail(m_tok, tr("the text that starts here has no closing quote"));
                 }
                 if (m_src[m_i] == '\'') {
                     if (m_i + 1 < m_src.size() && m_src[m_i + 1] == '\'') {
@@ -122,15 +125,15 @@ private:
                 if (d.isDigit() && !isAsciiDigit(d)) {
                     Token at = m_tok;
                     at.pos = start + k + 1;
-                    fail(at, QString("%1 is not one of the digits 0 to 9, in which a formula "
+                    fail(at, tr("%1 is not one of the digits 0 to 9, in which a formula "
                                      "writes numbers")
                                  .arg(quote(QString(d))));
                 }
             }
             if (m_i < m_src.size() && m_src[m_i].isLetter())
-                fail(m_tok, QString("%1 is not a number").arg(quote(m_tok.text + m_src[m_i])));
+                fail(m_tok, tr("%1 is not a number").arg(quote(m_tok.text + m_src[m_i])));
             if (m_tok.text.count('.') > 1 || m_tok.text.endsWith('.'))
-                fail(m_tok, QString("%1 is not a decimal number").arg(quote(m_tok.text)));
+                fail(m_tok, tr("%1 is not a decimal number").arg(quote(m_tok.text)));
         } else if (c == '=' || c == '<' || c == '>') {
             m_tok.kind = Token::Op;
             ++m_i;
@@ -156,7 +159,7 @@ private:
             if (c.isSpace()) {
                 QString compact = t.text;
                 compact.remove(QRegularExpression("\\s"));
-                fail(t, QString("a field reference has no spaces inside its braces: write {%1}")
+                fail(t, tr("a field reference has no spaces inside its braces: write {%1}")
                             .arg(compact));
             }
         std::optional<FieldRef> f = ReportDefinition::resolveField(t.text);
@@ -164,15 +167,15 @@ private:
             const QString tableName = t.text.section('.', 0, 0).trimmed();
             const catalog::TableDef* table = catalog::findTable(tableName);
             if (!t.text.contains('.'))
-                fail(t, QString("{%1} is not a field; write {Table.Field}").arg(t.text));
+                fail(t, tr("{%1} is not a field; write {Table.Field}").arg(t.text));
             if (!table)
-                fail(t, QString("{%1} names the table %2, which the catalogue does not have")
+                fail(t, tr("{%1} names the table %2, which the catalogue does not have")
                             .arg(t.text, quote(tableName)));
-            fail(t, QString("{%1}: the table %2 has no field %3")
+            fail(t, tr("{%1}: the table %2 has no field %3")
                         .arg(t.text, table->name, quote(t.text.section('.', 1).trimmed())));
         }
         if (!m_def.readsTable(f->table))
-            fail(t, QString("{%1} is not read by the report \"%2\", which reads %3")
+            fail(t, tr("{%1} is not read by the report \"%2\", which reads %3")
                         .arg(f->key(), m_def.fileName, m_def.tablesRead().join(", ")));
         return *f;
     }
@@ -188,20 +191,20 @@ private:
         if (m_tok.kind == Token::String)
             return containment();
         if (m_tok.kind != Token::Field)
-            fail(m_tok, QString("a field in braces or a quoted text was expected, found %1")
+            fail(m_tok, tr("a field in braces or a quoted text was expected, found %1")
                             .arg(describe(m_tok)));
         const Token fieldTok = m_tok;
         const FieldRef f = field(fieldTok);
         advance();
         if (m_tok.kind != Token::Op || (m_tok.text != "=" && m_tok.text != ">=" &&
                                         m_tok.text != "<="))
-            fail(m_tok, QString("\" = \", \" >= \" or \" <= \" was expected after {%1}, found %2")
+            fail(m_tok, tr("\" = \", \" >= \" or \" <= \" was expected after {%1}, found %2")
                             .arg(f.key(), describe(m_tok)));
         const QString op = m_tok.text;
         advance();
         const Token value = m_tok;
         if (value.kind != Token::Number && value.kind != Token::String)
-            fail(value, QString("a number or a quoted text was expected after \"%1\", found %2")
+            fail(value, tr("a number or a quoted text was expected after \"%1\", found %2")
                             .arg(op, describe(value)));
         advance();
         FormulaCondition cond{f, op == "=" ? FormulaCondition::Equal
@@ -218,20 +221,20 @@ private:
         const bool isText = type == FieldType::Text || type == FieldType::DateTime;
         if (value.kind == Token::String) {
             if (!isText)
-                fail(value, QString("{%1} holds numbers, so it cannot be compared with the text "
+                fail(value, tr("{%1} holds numbers, so it cannot be compared with the text "
                                     "'%2'; write the number without quotes")
                                 .arg(f.key(), value.text));
             if (type == FieldType::DateTime) {
                 const QDate d = QDate::fromString(value.text, Qt::ISODate);
                 if (!d.isValid() || value.text.size() != 10)
-                    fail(value, QString("{%1} holds dates; write the date as 'YYYY-MM-DD', "
+                    fail(value, tr("{%1} holds dates; write the date as 'YYYY-MM-DD', "
                                         "not '%2'")
                                     .arg(f.key(), value.text));
             }
             return value.text;
         }
         if (isText)
-            fail(value, QString("{%1} holds text, so it cannot be compared with the number %2; "
+            fail(value, tr("{%1} holds text, so it cannot be compared with the number %2; "
                                 "write the text in single quotes")
                             .arg(f.key(), value.text));
         if (type == FieldType::Currency) {
@@ -253,28 +256,28 @@ private:
         const Token text = m_tok;
         advance();
         if (m_tok.kind != Token::Word || m_tok.text.compare("In", Qt::CaseInsensitive))
-            fail(m_tok, QString("\"In\" was expected after the text '%1', found %2")
+            fail(m_tok, tr("\"In\" was expected after the text '%1', found %2")
                             .arg(text.text, describe(m_tok)));
         advance();
         if (m_tok.kind != Token::Word || m_tok.text.compare("UpperCase", Qt::CaseInsensitive))
-            fail(m_tok, QString("\"UpperCase(\" was expected after \"In\", found %1")
+            fail(m_tok, tr("\"UpperCase(\" was expected after \"In\", found %1")
                             .arg(describe(m_tok)));
         advance();
         if (m_tok.kind != Token::Other || m_tok.text != "(")
-            fail(m_tok, QString("\"(\" was expected after \"UpperCase\", found %1")
+            fail(m_tok, tr("\"(\" was expected after \"UpperCase\", found %1")
                             .arg(describe(m_tok)));
         advance();
         if (m_tok.kind != Token::Field)
-            fail(m_tok, QString("a field in braces was expected in UpperCase( ), found %1")
+            fail(m_tok, tr("a field in braces was expected in UpperCase( ), found %1")
                             .arg(describe(m_tok)));
         const Token fieldTok = m_tok;
         const FieldRef f = field(fieldTok);
         if (f.def->type != FieldType::Text)
-            fail(fieldTok, QString("UpperCase( ) needs a text field, and {%1} is not one")
+            fail(fieldTok, tr("UpperCase( ) needs a text field, and {%1} is not one")
                                .arg(f.key()));
         advance();
         if (m_tok.kind != Token::Other || m_tok.text != ")")
-            fail(m_tok, QString("\")\" was expected after {%1}, found %2")
+            fail(m_tok, tr("\")\" was expected after {%1}, found %2")
                             .arg(f.key(), describe(m_tok)));
         advance();
         m_out.conditions.push_back({f, FormulaCondition::Contains, text.text});

@@ -111,11 +111,17 @@ QString PagePainter::undrawableWarning(const QString& undrawable)
                      .arg(QString::fromStdU32String(std::u32string(1, missing[i])),
                           QString::number(uint(missing[i]), 16).toUpper().rightJustified(4, '0'));
     if (missing.size() > 8)
-        names << QString("%1 more").arg(missing.size() - 8);
-    return QString("No installed font can draw %1, so %2 blank on the printed pages. Fonts "
-                   "that cover more scripts (Debian's fonts-noto-core and fonts-noto-cjk) "
-                   "print them.")
-        .arg(names.join(", "), missing.size() == 1 ? "it stays" : "they stay");
+        //: after eight characters that no font draws: how many more there are
+        names << tr("%1 more").arg(missing.size() - 8);
+    //: %1 lists the characters, as "ж" (U+0436)
+    return (missing.size() == 1
+                ? tr("No installed font can draw %1, so it stays blank on the printed pages. "
+                     "Fonts that cover more scripts (Debian's fonts-noto-core and "
+                     "fonts-noto-cjk) print them.")
+                : tr("No installed font can draw %1, so they stay blank on the printed pages. "
+                     "Fonts that cover more scripts (Debian's fonts-noto-core and "
+                     "fonts-noto-cjk) print them."))
+        .arg(names.join(", "));
 }
 
 struct PagePainter::GlyphCache {

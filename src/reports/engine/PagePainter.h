@@ -2,6 +2,7 @@
 
 #include "reports/engine/PageModel.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QList>
 #include <QMarginsF>
@@ -30,6 +31,8 @@ inline const QMarginsF PaperMargins(12, 12, 12, 12);
 // character cells is stretched over the printable area of the paper; texts keep their cells,
 // numbers right-aligned, and a text wider than its cell is shortened with an ellipsis.
 class PagePainter {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::PagePainter)
+
 public:
     explicit PagePainter(const PagedReport& report) : m_report(report) {}
 

@@ -40,8 +40,8 @@ public:
     Spool() : m_file(QDir::temp().filePath("kestrova-pages-XXXXXX"))
     {
         if (!m_file.open())
-            throw ReportError(QString("The report cannot be shown: no temporary file can be "
-                                      "made in %1 (%2).")
+            throw ReportError(PageStream::tr("The report cannot be shown: no temporary file "
+                                             "can be made in %1 (%2).")
                                   .arg(QDir::toNativeSeparators(QDir::tempPath()),
                                        m_file.errorString()));
         m_stream.setDevice(&m_file);
@@ -122,8 +122,9 @@ private:
     }
     [[noreturn]] void fail()
     {
-        throw ReportError(QString("The report cannot be shown: its temporary file \"%1\" "
-                                  "failed (%2). Free some space there and run it again.")
+        throw ReportError(PageStream::tr("The report cannot be shown: its temporary file "
+                                         "\"%1\" failed (%2). Free some space there and "
+                                         "run it again.")
                               .arg(QDir::toNativeSeparators(m_file.fileName()),
                                    m_file.errorString()));
     }
@@ -234,7 +235,7 @@ void PageStream::run(int first, const std::function<bool(const Page&, int)>& wan
 const Page& PageStream::page(int index)
 {
     if (!m_counted)
-        throw ReportError("The pages of the report are still being counted.");
+        throw ReportError(tr("The pages of the report are still being counted."));
     index = std::clamp(index, 0, std::max(0, m_total - 1));
     if (auto found = m_cache.find(index); found != m_cache.end())
         return found->second;
@@ -259,7 +260,7 @@ const Page& PageStream::page(int index)
 void PageStream::pages(const PageSink& sink)
 {
     if (!m_counted)
-        throw ReportError("The pages of the report are still being counted.");
+        throw ReportError(tr("The pages of the report are still being counted."));
     run(0, [&](const Page& page, int index) {
         sink(page, index);
         return true;

@@ -6,6 +6,7 @@
 #include "reports/engine/ReportDefinition.h"
 #include "reports/engine/ValueText.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 #include <functional>
 #include <map>
@@ -23,6 +24,8 @@ namespace reports::engine {
 // out again from the nearest kept state before it, with its "Page N of M" and the continued
 // headers of its groups.
 class PageStream {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::PageStream)
+
 public:
     // Fills row with the next row and returns true, or returns false at the end; may throw
     // ReportError.

@@ -61,7 +61,8 @@ void Paginator::newPage()
         return;
     for (PrintedLine l : m_open) {
         if (!l.texts.empty())
-            l.texts.front().text += QStringLiteral(" (continued)");
+            //: a group's heading repeated at the top of the next page
+            l.texts.front().text = tr("%1 (continued)").arg(l.texts.front().text);
         l.keepWithNext = false;
         m_bodies.back().push_back(std::move(l));
     }
@@ -118,7 +119,7 @@ Page Paginator::makePage(std::vector<PrintedLine>& body, int index, int total) c
 
 QString Paginator::pageNumber(int index, int total)
 {
-    return QString("Page %1 of %2").arg(index + 1).arg(total);
+    return tr("Page %1 of %2").arg(index + 1).arg(total);
 }
 
 PagedReport Paginator::finish()

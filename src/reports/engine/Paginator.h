@@ -2,6 +2,7 @@
 
 #include "reports/engine/PageModel.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace reports::engine {
 // A group that goes on over a page break repeats its header (and those of the groups around
 // it) at the top of the new page, marked "(continued)".
 class Paginator : public LineSink {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::Paginator)
+
 public:
     // ruleWidth: how far the footer rule reaches, as the heading rule does (0: the page width)
     Paginator(int width, int length, std::vector<PrintedLine> pageHeader, QString printedOn,

@@ -5,6 +5,7 @@
 #include "reports/engine/ReportError.h"
 #include "reports/engine/ReportFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace reports::engine {
@@ -14,8 +15,11 @@ void writePdf(const PagedReport& shape, const QString& title, const QString& pat
               const std::function<QString(int index, int total)>& laterText)
 {
     if (path.isEmpty())
-        throw ReportError("The PDF file cannot be written: no file name was given.");
-    ReportFile file(path, "PDF file", path);
+        throw ReportError(QCoreApplication::translate(
+            "reports::engine::PdfFile", "The PDF file cannot be written: no file name was given."));
+    //: fills "The %1 "%2" cannot be written", as the name of the file written
+    ReportFile file(path, QCoreApplication::translate("reports::engine::PdfFile", "PDF file"),
+                    path);
     file.open();
     PdfWriter pdf(file,
                   QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

@@ -2,6 +2,7 @@
 
 #include "reports/engine/ReportError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <cups/cups.h>
@@ -63,8 +64,10 @@ QueueState queueState(const QByteArray& name)
 
 [[noreturn]] void refused(const QString& printer, const QString& why)
 {
-    throw ReportError(QString("The printer \"%1\" did not accept the report: %2. Nothing was "
-                              "printed.")
+    //: %2 says why, as "it is stopped"
+    throw ReportError(QCoreApplication::translate("reports::engine::PrintJob",
+                                                  "The printer \"%1\" did not accept the "
+                                                  "report: %2. Nothing was printed.")
                           .arg(printer, why));
 }
 
@@ -77,18 +80,32 @@ void printPdf(const QString& printer, const QString& pdfFile, const QString& tit
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr),
         [](cups_dest_t* d) { cupsFreeDests(1, d); });
     if (!dest)
-        refused(printer, QString("the print server does not know it (%1)").arg(lastError()));
+        refused(printer, QCoreApplication::translate("reports::engine::PrintJob",
+                                                      "the print server does not know it (%1)")
+                             .arg(lastError()));
     const QueueState state = queueState(name);
-    const QString why = state.why.isEmpty() ? QString() : " (" + state.why + ")";
     if (!state.accepting)
-        refused(printer, "it is not accepting jobs" + why);
+        refused(printer, state.why.isEmpty()
+                             ? QCoreApplication::translate("reports::engine::PrintJob",
+                                                           "it is not accepting jobs")
+                             : QCoreApplication::translate("reports::engine::PrintJob",
+                                                           "it is not accepting jobs (%1)")
+                                   .arg(state.why));
     if (state.stopped)
-        refused(printer, "it is stopped" + why + "; start it again and print once more");
+        refused(printer, state.why.isEmpty()
+                             ? QCoreApplication::translate(
+                                   "reports::engine::PrintJob",
+                                   "it is stopped; start it again and print once more")
+                             : QCoreApplication::translate(
+                                   "reports::engine::PrintJob",
+                                   "it is stopped (%1); start it again and print once more")
+                                   .arg(state.why));
 
     QFile file(pdfFile);
     if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(QString("The report for the printer \"%1\" cannot be read back from "
-                                  "\"%2\": %3.")
+        throw ReportError(QCoreApplication::translate("reports::engine::PrintJob",
+                                                      "The report for the printer \"%1\" "
+                                                      "cannot be read back from \"%2\": %3.")
                               .arg(printer, pdfFile, file.errorString()));
     cups_option_t* options = nullptr;
     int count = cupsAddOption("copies", QByteArray::number(copies).constData(), 0, &options);
@@ -97,7 +114,9 @@ void printPdf(const QString& printer, const QString& pdfFile, const QString& tit
                                   count, options);
     cupsFreeOptions(count, options);
     if (job == 0)
-        refused(printer, QString("the print server refused the job (%1)").arg(lastError()));
+        refused(printer, QCoreApplication::translate("reports::engine::PrintJob",
+                                                      "the print server refused the job (%1)")
+                             .arg(lastError()));
     const auto fail = [&](const QString& what) {
         const QString text = lastError();
         cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
@@ -105,17 +124,22 @@ void printPdf(const QString& printer, const QString& pdfFile, const QString& tit
     };
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, docName.constData(),
                           CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
-        fail("the print server would not take the document");
+        fail(QCoreApplication::translate("reports::engine::PrintJob",
+                                         "the print server would not take the document"));
     while (!file.atEnd()) {
         const QByteArray chunk = file.read(1 << 16);
         if (chunk.isEmpty() && file.error() != QFile::NoError)
-            fail("the report could not be read back: " + file.errorString());
+            fail(QCoreApplication::translate("reports::engine::PrintJob",
+                                             "the report could not be read back: %1")
+                     .arg(file.errorString()));
         if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, chunk.constData(), size_t(chunk.size())) !=
             HTTP_STATUS_CONTINUE)
-            fail("the print server stopped taking the document");
+            fail(QCoreApplication::translate("reports::engine::PrintJob",
+                                             "the print server stopped taking the document"));
     }
     if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) > IPP_STATUS_OK_CONFLICTING)
-        fail("the print server could not store the document");
+        fail(QCoreApplication::translate("reports::engine::PrintJob",
+                                         "the print server could not store the document"));
 }
 
 } // namespace reports::engine

@@ -3,6 +3,7 @@
 #include "reports/engine/CharacterGrid.h"
 #include "reports/engine/ReportError.h"
 
+#include <QCoreApplication>
 #include <QTemporaryFile>
 
 namespace reports::engine {
@@ -173,7 +174,9 @@ public:
         m_title = title;
         m_columns = int(columns.size());
         if (!m_body.open())
-            throw ReportError(QString("A temporary file for the DIF table cannot be made: %1.")
+            throw ReportError(QCoreApplication::translate("reports::engine::RecordWriter",
+                                                          "A temporary file for the DIF "
+                                                          "table cannot be made: %1.")
                                   .arg(m_body.errorString()));
         m_out = &m_body;
         put(QByteArray("-1,0\r\nBOT\r\n"));

@@ -238,9 +238,11 @@ QString ReportBands::totalText(size_t i, const Totals& t) const
     qint64 value = t.sums[i];
     // said in the cell, so that no reader takes a wrapped or partial sum for the total
     if (t.overflow[i] == TooLarge)
-        return QStringLiteral("too large");
+        //: in a total's cell: the sum does not fit
+        return tr("too large");
     if (t.overflow[i] == Invalid)
-        return QStringLiteral("invalid");
+        //: in a total's cell: a value could not be added
+        return tr("invalid");
     if (td.kind == TotalKind::Average) {
         if (t.counts[i] == 0)
             return {};
@@ -273,7 +275,7 @@ void ReportBands::totalLines(const QString& label, const Totals& t, PrintedLine:
     std::vector<PrintedLine> lines;
     for (TotalKind kind2 : {TotalKind::Sum, TotalKind::Average}) {
         PrintedLine line{kind, {}, {}, true};
-        const QString lineLabel = kind2 == TotalKind::Sum ? label : QStringLiteral("Average");
+        const QString lineLabel = kind2 == TotalKind::Sum ? label : tr("Average");
         std::vector<TextItem> values;
         int firstX = m_def.pageWidth;
         int next = lineLabel.size() + FormGap;
@@ -464,7 +466,7 @@ void ReportBands::finish()
             footer(l);
     if (m_rows == 0)
         send(PrintedLine{PrintedLine::Detail,
-                         {{0, m_usedWidth, QStringLiteral("No records match the selection."),
+                         {{0, m_usedWidth, tr("No records match the selection."),
                            Align::Left}}});
     if (m_def.summary.empty() && m_def.totals.empty())
         return;
@@ -477,7 +479,7 @@ void ReportBands::finish()
         else if (p.kind == TemplatePart::Count)
             label += QString::number(m_grand.count);
     }
-    totalLines(label.isEmpty() && !m_def.totals.empty() ? QStringLiteral("Total") : label,
+    totalLines(label.isEmpty() && !m_def.totals.empty() ? tr("Total") : label,
                m_grand, PrintedLine::Summary);
 }
 

@@ -3,6 +3,7 @@
 #include "reports/engine/PageModel.h"
 #include "reports/engine/ValueText.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 #include <functional>
 #include <vector>
@@ -13,6 +14,8 @@ namespace reports::engine {
 // (one line per record in a table layout, a block of labelled fields in a form layout), group
 // footers with counts and totals, and the summary. Knows nothing about pages.
 class ReportBands {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::ReportBands)
+
 public:
     using FieldIndex = std::function<int(const FieldRef&)>; // position of a field in a row
 

@@ -47,7 +47,7 @@ RunSettings ReportControl::settings() const
 void ReportControl::setAction(int action)
 {
     if (action != 1)
-        throw ReportError(QString("The report action %1 is not known; action 1 runs the report.")
+        throw ReportError(tr("The report action %1 is not known; action 1 runs the report.")
                               .arg(action));
     run();
 }
@@ -57,8 +57,8 @@ void ReportControl::run()
     beginRun();
     const int dest = d->destination;
     if (dest != ToWindow && dest != ToPrinter && dest != ToFile)
-        throw ReportError(QString("The report destination %1 is not known: 0 is the preview "
-                                  "window, 1 the printer, 2 a disk file.")
+        throw ReportError(tr("The report destination %1 is not known: 0 is the preview "
+                             "window, 1 the printer, 2 a disk file.")
                               .arg(dest));
     if (dest == ToFile) {
         runToDisk();
@@ -67,8 +67,8 @@ void ReportControl::run()
     const double copies = d->copies;
     if (dest == ToPrinter &&
         (!std::isfinite(copies) || copies < 1 || copies > 999 || copies != std::floor(copies)))
-        throw ReportError(QString("The number of copies must be a whole number from 1 to 999, "
-                                  "not %1.")
+        throw ReportError(tr("The number of copies must be a whole number from 1 to 999, "
+                             "not %1.")
                               .arg(copies));
     WindowRun report(settings(), d->parent);
     report.setPreviewSlice(d->previewSlice);

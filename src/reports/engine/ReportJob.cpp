@@ -14,8 +14,8 @@ QString ReportJob::selectionFormula() const { return m_formula; }
 void ReportJob::setDataFiles(int index, const QString& file)
 {
     if (index != 0)
-        throw ReportError(QString("The report reads one data file, entry 0; there is no "
-                                  "entry %1.")
+        throw ReportError(tr("The report reads one data file, entry 0; there is no "
+                             "entry %1.")
                               .arg(index));
     m_dataFile = file;
 }
@@ -42,12 +42,12 @@ RunSettings ReportJob::settings() const
 void ReportJob::checkDiskFile() const
 {
     if (!ReportRun::isFileType(m_printFileType))
-        throw ReportError(QString("The disk file type %1 is not known: use 0 Record Format, "
-                                  "1 Tab Separated, 2 Text Format, 3 DIF Format, 4 Comma "
-                                  "Separated Values or 6 Tab Separated Values.")
+        throw ReportError(tr("The disk file type %1 is not known: use 0 Record Format, "
+                             "1 Tab Separated, 2 Text Format, 3 DIF Format, 4 Comma "
+                             "Separated Values or 6 Tab Separated Values.")
                               .arg(m_printFileType));
     if (m_printFile.trimmed().isEmpty())
-        throw ReportError("No file name was given for the report to disk.");
+        throw ReportError(tr("No file name was given for the report to disk."));
 }
 
 void ReportJob::beginRun()
@@ -67,7 +67,7 @@ void ReportJob::execute(ReportRun& run, const std::function<void()>& work)
         m_cancelled = true;
     } catch (const catalog::EngineError& e) {
         // every failure leaves the engine as its own kind of error
-        throw ReportError(QString("The report \"%1\" failed: %2").arg(m_reportFile, e.text()));
+        throw ReportError(tr("The report \"%1\" failed: %2").arg(m_reportFile, e.text()));
     }
 }
 
@@ -83,7 +83,7 @@ void ReportJob::runToPdf(const QString& path)
 {
     beginRun();
     if (path.trimmed().isEmpty())
-        throw ReportError("No file name was given for the PDF file.");
+        throw ReportError(tr("No file name was given for the PDF file."));
     ReportRun run(settings());
     execute(run, [&] { run.toPdf(path); });
 }

@@ -2,6 +2,7 @@
 
 #include "reports/engine/ReportError.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -17,6 +18,8 @@ struct RunSettings;
 // read relative to the working directory, and the data file is opened by the run itself.
 // Failures throw ReportError. ReportControl adds the screen and the printer for the windows.
 class ReportJob {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::ReportJob)
+
 public:
     ReportJob();
     virtual ~ReportJob();

@@ -117,7 +117,8 @@ ReportPreview::ReportPreview(std::unique_ptr<PageStream> pages, const QString& t
 {
     setObjectName("ReportPreview");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(title + tr(" - Preview"));
+    //: the preview window's title: %1 is the report's title
+    setWindowTitle(tr("%1 - Preview").arg(title));
 
     auto* bar = new QToolBar(this);
     bar->setObjectName("tbPreview");
@@ -347,7 +348,7 @@ void ReportPreview::finishCounting()
 void ReportPreview::printTo(QPrinter& printer) const
 {
     if (!m_pages->counted())
-        throw ReportError("The report cannot be printed before its pages are counted.");
+        throw ReportError(tr("The report cannot be printed before its pages are counted."));
     // a file chosen in the print dialog and a printer get the same PDF as Export PDF
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         exportPdf(printer.outputFileName());
@@ -355,8 +356,8 @@ void ReportPreview::printTo(QPrinter& printer) const
     }
     const QTemporaryDir spool(QDir::temp().filePath("kestrova-print-XXXXXX"));
     if (!spool.isValid())
-        throw ReportError(QString("The report for the printer \"%1\" cannot be prepared: no "
-                                  "temporary folder can be made in %2.")
+        throw ReportError(tr("The report for the printer \"%1\" cannot be prepared: no "
+                             "temporary folder can be made in %2.")
                               .arg(printer.printerName(),
                                    QDir::toNativeSeparators(QDir::tempPath())));
     const QString pdf = spool.filePath("report.pdf");
@@ -425,7 +426,7 @@ void ReportPreview::fitPage() { m_view->fitInView(); }
 void ReportPreview::exportPdf(const QString& path) const
 {
     if (!m_pages->counted())
-        throw ReportError("The PDF file cannot be written before the pages are counted.");
+        throw ReportError(tr("The PDF file cannot be written before the pages are counted."));
     writePdf(m_pages->shape(), m_title, path,
              [this](const PageSink& sink) { m_pages->pages(sink); });
 }

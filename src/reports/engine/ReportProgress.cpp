@@ -11,9 +11,13 @@ ReportProgress::ReportProgress(QWidget* parent, bool enabled, int delayMs, const
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cursor = true;
-    m_dialog = new QProgressDialog(label, QObject::tr("Cancel"), 0, 1000, parent);
+    m_dialog = new QProgressDialog(
+        label, QCoreApplication::translate("reports::engine::ReportProgress", "Cancel"), 0, 1000,
+        parent);
     m_dialog->setObjectName("dlgReportProgress");
-    m_dialog->setWindowTitle(QObject::tr("Report"));
+    //: the progress window's title while a report runs
+    m_dialog->setWindowTitle(
+        QCoreApplication::translate("reports::engine::ReportProgress", "Report"));
     m_dialog->setWindowModality(Qt::ApplicationModal);
     m_dialog->setMinimumDuration(delayMs);
     m_dialog->setAutoClose(false);

@@ -29,7 +29,7 @@ bool ReportRun::isFileType(int code) { return (code >= 0 && code <= 4) || code =
 void ReportRun::prepare()
 {
     if (m_settings.reportFile.isEmpty())
-        throw ReportError("No report file was given.");
+        throw ReportError(tr("No report file was given."));
     m_def = ReportFileParser::parseFile(QDir::current().filePath(m_settings.reportFile));
     // the report speaks the session's language where its file has the words
     m_def = m_def.translated(l10n::installedLanguage());
@@ -39,12 +39,12 @@ void ReportRun::prepare()
 
     const QString data = m_settings.dataFile;
     if (data.isEmpty())
-        throw ReportError("No data file was given for the report.");
+        throw ReportError(tr("No data file was given for the report."));
     const QFileInfo info(QDir::current(), data);
     if (!info.exists())
-        throw ReportError(QString("The data file \"%1\" was not found in %2.")
+        throw ReportError(tr("The data file \"%1\" was not found in %2.")
                               .arg(info.fileName(), info.absolutePath()));
-    const QString label = QString("Preparing the report \"%1\"...").arg(m_def.title);
+    const QString label = tr("Preparing the report \"%1\"...").arg(m_def.title);
     m_progress = m_settings.progress ? m_settings.progress(label) : nullptr;
     if (!m_progress)
         m_progress = std::make_unique<RunProgress>();
@@ -63,7 +63,7 @@ void ReportRun::prepare()
     } catch (const catalog::EngineError& e) {
         if (e.number() == catalog::ErrCancelled)
             throw ReportCancelled{};
-        throw ReportError(QString("The data file \"%1\" cannot be used for the report \"%2\": %3")
+        throw ReportError(tr("The data file \"%1\" cannot be used for the report \"%2\": %3")
                               .arg(info.fileName(), m_def.fileName, e.text()));
     }
 }
@@ -125,7 +125,7 @@ template <class RowFn> void ReportRun::forEachRow(RowFn&& fn, int from, int to)
     } catch (const catalog::EngineError& e) {
         if (e.number() == catalog::ErrCancelled)
             throw ReportCancelled{};
-        throw ReportError(QString("The report \"%1\" could not read its data: %2")
+        throw ReportError(ReportRun::tr("The report \"%1\" could not read its data: %2")
                               .arg(m_def.fileName, e.text()));
     }
 }
@@ -146,7 +146,9 @@ Paginator ReportRun::paginator() const
     const QDate today = m_settings.printDate.isValid() ? m_settings.printDate
                                                         : QDate::currentDate();
     return Paginator(m_printed.pageWidth, m_printed.pageLength, std::move(header),
-                     "Printed on " + m_text.date(today), ReportBands::usedWidth(m_printed));
+                     //: the page footer; %1 is the date the report was printed
+                     tr("Printed on %1").arg(m_text.date(today)),
+                     ReportBands::usedWidth(m_printed));
 }
 
 void ReportRun::runBands(Paginator& pages, int from, int to)
@@ -203,22 +205,24 @@ void ReportRun::checkTarget(const QString& path) const
     const QFileInfo data(QDir::current(), m_settings.dataFile);
     const QFileInfo report(QDir::current(), m_settings.reportFile);
     if (canonical == data.canonicalFilePath() || canonical == report.canonicalFilePath())
-        throw ReportError(QString("The disk file \"%1\" is the report's own %2; choose another "
-                                  "file name.")
-                              .arg(path, canonical == data.canonicalFilePath()
-                                             ? QString("data file")
-                                             : QString("report file")));
+        throw ReportError((canonical == data.canonicalFilePath()
+                               ? tr("The disk file \"%1\" is the report's own data file; "
+                                    "choose another file name.")
+                               : tr("The disk file \"%1\" is the report's own report file; "
+                                    "choose another file name."))
+                              .arg(path));
     if (target.isDir())
-        throw ReportError(QString("The disk file \"%1\" cannot be written: it is a folder.")
+        throw ReportError(tr("The disk file \"%1\" cannot be written: it is a folder.")
                               .arg(path));
 }
 
 void ReportRun::toDisk(int fileType, const QString& path)
 {
     checkTarget(path);
-    ReportFile file(QDir::current().filePath(path), "disk file", path);
+    //: fills "The %1 "%2" cannot be written", as the name of the file written
+    ReportFile file(QDir::current().filePath(path), tr("disk file"), path);
     file.open();
-    m_progress->setLabel(QString("Writing \"%1\"...").arg(path));
+    m_progress->setLabel(tr("Writing \"%1\"...").arg(path));
     if (auto writer = RecordWriter::forFileType(fileType, file, m_settings.rawCells)) {
         const std::vector<ColumnDef> columns = m_def.dataColumns();
         writer->begin(m_def.title, columns);
@@ -284,7 +288,7 @@ std::function<bool(std::vector<QVariant>&)> ReportRun::rowSource() const
                 row[i] = rows->statement->value(int(i));
             return true;
         } catch (const catalog::EngineError& e) {
-            throw ReportError(QString("The report \"%1\" could not read its data: %2")
+            throw ReportError(tr("The report \"%1\" could not read its data: %2")
                                   .arg(rows->reportName, e.text()));
         }
     };

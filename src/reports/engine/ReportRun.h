@@ -8,6 +8,7 @@
 #include "reports/engine/ValueText.h"
 #include "catalog/Work.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -39,6 +40,8 @@ struct RunSettings {
 // ReportError for every failure and ReportCancelled when the user cancels. The destinations
 // that need windows (the preview, the printer) are added by WindowRun, above this library.
 class ReportRun {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::ReportRun)
+
 public:
     explicit ReportRun(RunSettings settings);
     virtual ~ReportRun();

@@ -3,6 +3,8 @@
 #include "catalog/Database.h"
 #include "catalog/Kinds.h"
 
+#include <QCoreApplication>
+
 namespace reports::engine {
 namespace {
 
@@ -16,23 +18,37 @@ struct Reference {
 };
 
 constexpr Reference References[] = {
-    {"MediaID", "MediaType", "MediaID", "MediaType", "Media type"},
-    {"AuthorID", "Author", "AuthorID", "Author", "Author"},
-    {"CategoryID", "Category", "CategoryID", "Category", "Category"},
-    {"PublisherID", "Publisher", "PublisherID", "PublisherName", "Publisher"},
-    {"ProducerID", "Publisher", "PublisherID", "PublisherName", "Producer"},
-    {"ReleaseID", "ReleaseCompany", "CompanyID", "CompanyName", "Release company"},
-    {"GroupID", "Group", "GroupID", "GroupName", "Artist"},
-    {"DirectorID", "Director", "DirectorID", "Director", "Director"},
-    {"FormatID", "Format", "FormatID", "Format", "Format"},
-    {"MusicID", "Music", "MusicID", "Name", "Album"},
+    {"MediaID", "MediaType", "MediaID", "MediaType",
+     QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Media type")},
+    {"AuthorID", "Author", "AuthorID", "Author",
+     QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Author")},
+    {"CategoryID", "Category", "CategoryID", "Category",
+     QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Category")},
+    {"PublisherID", "Publisher", "PublisherID", "PublisherName",
+     QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Publisher")},
+    {"ProducerID", "Publisher", "PublisherID", "PublisherName",
+     QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Producer")},
+    {"ReleaseID", "ReleaseCompany", "CompanyID", "CompanyName",
+     QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Release company")},
+    {"GroupID", "Group", "GroupID", "GroupName",
+     QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Artist")},
+    {"DirectorID", "Director", "DirectorID", "Director",
+     QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Director")},
+    {"FormatID", "Format", "FormatID", "Format",
+     QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Format")},
+    {"MusicID", "Music", "MusicID", "Name",
+     QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Album")},
 };
 
 constexpr std::pair<const char*, const char*> Captions[] = {
-    {"CopyrightDate", "Copyright year"}, {"ReleaseDate", "Release year"},
-    {"PublishDate", "Year published"},   {"TrackName", "Track name"},
-    {"Name", "Title"},                   {"PurchaseDate", "Purchase date"},
-    {"PurchasePrice", "Price"},          {"PlayingTime", "Playing time"},
+    {"CopyrightDate", QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Copyright year")},
+    {"ReleaseDate", QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Release year")},
+    {"PublishDate", QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Year published")},
+    {"TrackName", QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Track name")},
+    {"Name", QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Title")},
+    {"PurchaseDate", QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Purchase date")},
+    {"PurchasePrice", QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Price")},
+    {"PlayingTime", QT_TRANSLATE_NOOP("reports::engine::SelectionText", "Playing time")},
 };
 
 const Reference* referenceOf(const FieldRef& f)
@@ -51,12 +67,12 @@ QString captionOf(const FieldRef& f, const ReportDefinition& def)
         return def.columns[c].title;
     if (const Reference* r = referenceOf(f)) {
         if (f.table == "Music" && f.field == "ReleaseID")
-            return "Record label";
-        return r->caption;
+            return QCoreApplication::translate("reports::engine::SelectionText", "Record label");
+        return QCoreApplication::translate("reports::engine::SelectionText", r->caption);
     }
     for (const auto& [field, caption] : Captions)
         if (f.field == field)
-            return caption;
+            return QCoreApplication::translate("reports::engine::SelectionText", caption);
     return f.field;
 }
 
@@ -68,7 +84,8 @@ QString lookupName(catalog::Database& db, const Reference& r, const QString& id)
     query.bind(1, id.toLongLong());
     if (query.next() && !query.value(0).isNull())
         return query.value(0).toString();
-    return QString("none (%1)").arg(id);
+    //: a lookup value that no longer exists; %1 is its number
+    return QCoreApplication::translate("reports::engine::SelectionText", "none (%1)").arg(id);
 }
 
 } // namespace
@@ -89,7 +106,7 @@ QString SelectionText::describe(const CompiledFormula& formula, const ReportDefi
             if (c.field.def->type == catalog::FieldType::DateTime)
                 return text.display(literal, ValueFormat::Date);
             if (c.field.def->type == catalog::FieldType::Boolean)
-                return literal.toDouble() != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
+                return literal.toDouble() != 0 ? tr("Yes") : tr("No");
             return literal;
         };
         QString value = shown(c.literal);
@@ -97,7 +114,8 @@ QString SelectionText::describe(const CompiledFormula& formula, const ReportDefi
         case FormulaCondition::Equal:
             if (ref && !c.literal.contains('.'))
                 value = lookupName(db, *ref, c.literal);
-            parts << (c.field.field == "MediaID" ? value : caption + ": " + value);
+            //: one condition of the selection: %1 is the field, %2 the value
+            parts << (c.field.field == "MediaID" ? value : tr("%1: %2").arg(caption, value));
             break;
         case FormulaCondition::AtLeast: {
             // a range reads better as one phrase
@@ -109,19 +127,20 @@ QString SelectionText::describe(const CompiledFormula& formula, const ReportDefi
                     used[k] = true;
                     break;
                 }
-            parts << (upTo.isEmpty() ? caption + " from " + value
-                                     : caption + " " + value + " to " + upTo);
+            //: a range of values: %1 is the field, as "Copyright year from 1990 to 1999"
+            parts << (upTo.isEmpty() ? tr("%1 from %2").arg(caption, value)
+                                     : tr("%1 %2 to %3").arg(caption, value, upTo));
             break;
         }
         case FormulaCondition::AtMost:
-            parts << caption + " up to " + value;
+            parts << tr("%1 up to %2").arg(caption, value);
             break;
         case FormulaCondition::Contains:
-            parts << caption + " contains \"" + c.literal + '"';
+            parts << tr("%1 contains \"%2\"").arg(caption, c.literal);
             break;
         }
     }
-    return parts.isEmpty() ? QStringLiteral("All records") : parts.join("; ");
+    return parts.isEmpty() ? tr("All records") : parts.join("; ");
 }
 
 } // namespace reports::engine

@@ -3,6 +3,7 @@
 #include "reports/engine/FormulaCompiler.h"
 #include "reports/engine/ValueText.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace catalog {
@@ -15,6 +16,8 @@ namespace reports::engine {
 // lookups by name ("Author: Émile Zola"), year ranges, track texts; "All records" without a
 // formula.
 class SelectionText {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::SelectionText)
+
 public:
     static QString describe(const CompiledFormula& formula, const ReportDefinition& def,
                             catalog::Database& db, const ValueText& text);

@@ -163,7 +163,7 @@ QString ValueText::display(const QVariant& value, ValueFormat format) const
         return d.isValid() ? date(d) : value.toString();
     }
     case ValueFormat::YesNo:
-        return integerOf(value) ? QStringLiteral("Yes") : QStringLiteral("No");
+        return integerOf(value) ? tr("Yes") : tr("No");
     case ValueFormat::Time:
     case ValueFormat::PlayTime:
         return value.toString().trimmed();

@@ -2,6 +2,7 @@
 
 #include "reports/engine/ReportDefinition.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -21,6 +22,8 @@ struct DataValue {
 // the texts that reports print and that the data formats write. Currency is stored as
 // ten-thousandths; dates as ISO text; booleans as 0/1; track times as "mm:ss".
 class ValueText {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::ValueText)
+
 public:
     explicit ValueText(const QLocale& locale = QLocale());
 

@@ -23,14 +23,14 @@ void WindowRun::toPrinter(int copies)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw ReportError("No printer is available. Set up a printer, or send the report to "
-                          "the screen or to a disk file.");
-    m_progress->setLabel(QString("Printing \"%1\"...").arg(m_def.title));
+        throw ReportError(tr("No printer is available. Set up a printer, or send the report "
+                             "to the screen or to a disk file."));
+    m_progress->setLabel(tr("Printing \"%1\"...").arg(m_def.title));
     // the printer gets the same PDF file as a report to a PDF file: one producer for both
     const QTemporaryDir spool(QDir::temp().filePath("kestrova-print-XXXXXX"));
     if (!spool.isValid())
-        throw ReportError(QString("The report for the printer \"%1\" cannot be prepared: no "
-                                  "temporary folder can be made in %2.")
+        throw ReportError(tr("The report for the printer \"%1\" cannot be prepared: no "
+                             "temporary folder can be made in %2.")
                               .arg(info.printerName(), QDir::toNativeSeparators(QDir::tempPath())));
     const QString pdf = spool.filePath("report.pdf");
     writeOnePassPdf(pdf);

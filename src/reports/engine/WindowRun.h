@@ -2,6 +2,7 @@
 
 #include "reports/engine/ReportRun.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 class QWidget;
@@ -12,6 +13,8 @@ class ReportPreview;
 
 // A report run with the destinations that need windows: the preview window and the printer.
 class WindowRun : public ReportRun {
+    Q_DECLARE_TR_FUNCTIONS(reports::engine::WindowRun)
+
 public:
     // parent: the window over which the preview appears (may be null).
     WindowRun(RunSettings settings, QWidget* parent);
