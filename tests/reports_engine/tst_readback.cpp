@@ -9,8 +9,10 @@
 #include "TestCatalog.h"
 #include "catalog/Database.h"
 #include "reports/engine/ReportControl.h"
+#include "reports/engine/PdfFile.h"
 #include "reports/engine/ReportFileParser.h"
 #include "reports/engine/ReportQuery.h"
+#include "reports/engine/ReportRun.h"
 #include "reports/engine/ValueText.h"
 
 #include <QDir>
@@ -36,6 +38,8 @@ private slots:
     void cellsAsTheQueryHasThem();
     void pdfAsViewersReadIt_data();
     void pdfAsViewersReadIt();
+    void pageTotalsDrawnAtTheEnd_data();
+    void pageTotalsDrawnAtTheEnd();
 
 private:
     QList<QStringList> expected(const QString& report, const QString& reader) const;
@@ -303,6 +307,188 @@ void ReadBackTest::pdfAsViewersReadIt()
         std::reverse(drawn.begin(), drawn.end());
         QVERIFY2(all.contains(want) || (reader == "gs" && all.contains(drawn)), text);
     }
+}
+
+namespace {
+
+// The report laid out whole before it is written, every page knowing the total: how a PDF
+// file's pages were made before they streamed, the reference for the streamed ones.
+class WholeReport : public ReportRun {
+public:
+    using ReportRun::ReportRun;
+    PagedReport pages() { return layout(0, 1000); }
+};
+
+RunSettings numberedBooks(const TestCatalog& catalog, int books)
+{
+    RunSettings s;
+    s.reportFile = "numbered.rpt";
+    s.dataFile = catalog.path();
+    s.formula = QString("{Book.CopyrightDate} <= %1").arg(books);
+    s.printDate = QDate(2024, 3, 5);
+    return s;
+}
+
+int pagesOf(const TestCatalog& catalog, int books)
+{
+    WholeReport run(numberedBooks(catalog, books));
+    run.prepare();
+    return int(run.pages().pages.size());
+}
+
+struct Word {
+    QString text;
+    double xMax = 0, yMax = 0;
+};
+
+// The words of each page as Poppler places them; the raw lines too, to compare two files.
+QList<QList<Word>> wordsOf(const QString& bbox, QStringList* lines)
+{
+    static const QRegularExpression word(
+        "<word xMin=\"[-0-9.]+\" yMin=\"[-0-9.]+\" xMax=\"([-0-9.]+)\" "
+        "yMax=\"([-0-9.]+)\">([^<]*)</word>");
+    QList<QList<Word>> pages;
+    for (const QString& line : bbox.split('\n')) {
+        const QString l = line.trimmed();
+        if (l.startsWith("<page "))
+            pages.append(QList<Word>());
+        if (const auto m = word.match(l); m.hasMatch() && !pages.isEmpty()) {
+            pages.back().append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+            *lines << l;
+        } else if (l.startsWith("<page ")) {
+            *lines << l;
+        }
+    }
+    return pages;
+}
+
+} // namespace
+
+void ReadBackTest::pageTotalsDrawnAtTheEnd_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("books"); // how many: none, a few, the most or the fewest
+    QTest::newRow("empty report") << 1 << "none";
+    QTest::newRow("one page") << 1 << "few";
+    QTest::newRow("exactly a page's worth") << 1 << "most";
+    QTest::newRow("9 to 10 pages") << 10 << "fewest";
+    QTest::newRow("99 to 100 pages") << 100 << "fewest";
+}
+
+// A PDF file's pages are painted as they fill and their "Page N of M" once the last page has
+// given the total: read back, every page has its own number and the true total, right-aligned
+// exactly where the pages of a report laid out whole before writing have it, and every other
+// word where it was too; also where the total has one digit more than the first pages had.
+void ReadBackTest::pageTotalsDrawnAtTheEnd()
+{
+    QFETCH(int, pages);
+    QFETCH(QString, books);
+    for (const char* tool : {"pdftotext", "gs"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QSKIP(qPrintable(QString(tool) + " is not installed (poppler-utils, ghostscript)"));
+    TestCatalog catalog;
+    copyDataFiles(catalog.dir());
+    QFile source("rptBook1.rpt");
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QFile paged("numbered.rpt");
+    QVERIFY(paged.open(QIODevice::WriteOnly));
+    paged.write(source.readAll().replace("from     Book", "page length 20\nfrom Book"));
+    paged.close();
+    const int media = catalog.addMediaType("Numbered", app::BookTypeId);
+    {
+        catalog::Transaction transaction(*app::CatalogDb);
+        for (int i = 1; i <= 1400; ++i)
+            catalog.insert("Book", {{"MediaID", media},
+                                    {"Name", QString("Book %1").arg(i, 4, 10, QChar('0'))},
+                                    {"CopyrightDate", i}});
+        transaction.commit();
+    }
+    // the fewest books that take at least this many pages
+    const auto fewestFor = [&](int wanted) {
+        int low = 0, high = 1400;
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (pagesOf(catalog, mid) >= wanted)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    };
+    const int n = books == "none" ? 0
+        : books == "few"          ? 3
+        : books == "most"         ? fewestFor(pages + 1) - 1
+                                  : fewestFor(pages);
+    QCOMPARE(pagesOf(catalog, n), pages);
+    if (books == "fewest")
+        QCOMPARE(pagesOf(catalog, n - 1), pages - 1);
+    if (books == "most")
+        QCOMPARE(pagesOf(catalog, n + 1), pages + 1);
+
+    const QString streamed = QDir(catalog.dir()).filePath("streamed.pdf");
+    const QString whole = QDir(catalog.dir()).filePath("whole.pdf");
+    {
+        ReportRun run(numberedBooks(catalog, n));
+        run.prepare();
+        run.toPdf(streamed);
+    }
+    {
+        WholeReport run(numberedBooks(catalog, n));
+        run.prepare();
+        writePdf(run.pages(), "Book Summary", whole);
+    }
+    auto read = [](const QStringList& args, QString* err) {
+        QProcess p;
+        p.start(args.front(), args.mid(1));
+        if (!p.waitForFinished(60000))
+            p.kill();
+        *err = p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardError())
+                                 : QString("exit %1").arg(p.exitCode());
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    QString err;
+    QStringList streamedLines, wholeLines;
+    const QList<QList<Word>> words =
+        wordsOf(read({"pdftotext", "-bbox", streamed, "-"}, &err), &streamedLines);
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+    wordsOf(read({"pdftotext", "-bbox", whole, "-"}, &err), &wholeLines);
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+    QCOMPARE(words.size(), pages);
+    QCOMPARE(streamedLines, wholeLines);
+
+    double right = -1;
+    for (int p = 0; p < pages; ++p) {
+        // the footer's words, in the order they stand on its line
+        const QList<Word>& all = words[p];
+        QVERIFY(!all.isEmpty());
+        double bottom = 0;
+        for (const Word& w : all)
+            bottom = std::max(bottom, w.yMax);
+        QList<Word> footer;
+        for (const Word& w : all)
+            if (std::abs(w.yMax - bottom) < 0.5)
+                footer.append(w);
+        std::sort(footer.begin(), footer.end(),
+                  [](const Word& a, const Word& b) { return a.xMax < b.xMax; });
+        QStringList texts;
+        for (const Word& w : footer.mid(std::max<qsizetype>(0, footer.size() - 4)))
+            texts << w.text;
+        QCOMPARE(texts.join(' '), QString("Page %1 of %2").arg(p + 1).arg(pages));
+        if (p == 0)
+            right = footer.back().xMax;
+        QVERIFY2(std::abs(footer.back().xMax - right) < 0.01,
+                 qPrintable(QString("page %1 ends at %2, page 1 at %3")
+                                .arg(p + 1)
+                                .arg(footer.back().xMax)
+                                .arg(right)));
+    }
+    // the other reader a print queue runs the file through
+    const QString gs = read({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=txtwrite",
+                             "-sOutputFile=-", streamed},
+                            &err);
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+    QVERIFY2(gs.contains(QString("Page %1 of %1").arg(pages)), qPrintable(gs.right(300)));
+    QVERIFY2(gs.contains(QString("Total books: %1").arg(n)), qPrintable(gs.right(300)));
 }
 
 QTEST_MAIN(ReadBackTest)

@@ -27,6 +27,7 @@ struct TextItem {
     Align align = Align::Left;
     TextStyle style = TextStyle::Normal;
     bool numeric = false; // a number or date that does not fit is shown as '#', never cut
+    bool later = false;   // its text is known only once every page is out (the page total)
 };
 
 struct RuleItem {

@@ -249,7 +249,16 @@ struct PagePainter::PainterCanvas : Canvas {
 };
 
 struct PagePainter::PdfCanvas : Canvas {
-    explicit PdfCanvas(PdfWriter& pdf) : pdf(pdf) {}
+    explicit PdfCanvas(PdfWriter& pdf, std::vector<Later>* waiting = nullptr, int page = 0)
+        : pdf(pdf), waiting(waiting), page(page)
+    {
+    }
+    // the page shows a form of its own there, which the end of the file fills in
+    void later(const TextItem& item, int line) override
+    {
+        if (waiting)
+            waiting->push_back({pdf.laterForm(), page, line, item});
+    }
     void rule(const QPointF& from, const QPointF& to, qreal width) override
     {
         pdf.line(from, to, width);
@@ -322,6 +331,8 @@ struct PagePainter::PdfCanvas : Canvas {
         }
     }
     PdfWriter& pdf;
+    std::vector<Later>* waiting;
+    int page;
 };
 
 void PagePainter::paintPage(QPainter& painter, const QRectF& area, const Page& page) const
@@ -340,6 +351,7 @@ void PagePainter::draw(Canvas& canvas, const QPaintDevice* metrics, const QRectF
     const qreal cellWidth = area.width() / m_report.width;
     const qreal ruleWidth = std::max<qreal>(1.0, lineHeight / 18.0);
     GlyphBatch batches[3];
+    std::vector<std::pair<const TextItem*, int>> waiting;
     for (size_t i = 0; i < page.lines.size(); ++i) {
         const PrintedLine& line = page.lines[i];
         const qreal top = area.top() + qreal(i) * lineHeight;
@@ -350,6 +362,10 @@ void PagePainter::draw(Canvas& canvas, const QPaintDevice* metrics, const QRectF
                         QPointF(area.left() + end * cellWidth, y), ruleWidth);
         }
         for (const TextItem& t : line.texts) {
+            if (t.later) {
+                waiting.push_back({&t, int(i)});
+                continue;
+            }
             const int w = std::min(t.width, m_report.width - t.column);
             if (w <= 0 || t.text.isEmpty())
                 continue;
@@ -359,9 +375,11 @@ void PagePainter::draw(Canvas& canvas, const QPaintDevice* metrics, const QRectF
             const QFontMetricsF& metrics = metricsOf[int(t.style)];
             const QRectF box(area.left() + t.column * cellWidth, top, w * cellWidth, lineHeight);
             QString text = t.text;
-            for (QChar& c : text)
-                if (c.unicode() < 0x20)
-                    c = ' ';
+            // the text is copied only when it has a control character to blank
+            if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; }))
+                for (QChar& c : text)
+                    if (c.unicode() < 0x20)
+                        c = ' ';
             if (addSimple(batches[int(t.style)], box, text, t.align, int(t.style), font))
                 continue;
             if (metrics.horizontalAdvance(text) > box.width()) {
@@ -377,9 +395,14 @@ void PagePainter::draw(Canvas& canvas, const QPaintDevice* metrics, const QRectF
                         text, font);
         }
     }
-    for (int style = 0; style < 3; ++style)
+    for (int style = 0; style < 3; ++style) {
         if (!batches[style].glyphs.isEmpty())
             canvas.glyphs(m_glyphs[style]->raw, batches[style]);
+        // where the text would have been among the page's own, for readers that keep order
+        for (const auto& [item, line] : waiting)
+            if (int(item->style) == style)
+                canvas.later(*item, line);
+    }
 }
 
 void PagePainter::paintNext(QPainter& painter, QPagedPaintDevice& device, const Page& page,
@@ -396,15 +419,33 @@ void PagePainter::paintNext(QPainter& painter, QPagedPaintDevice& device, const 
     draw(canvas, painter.device(), m_deviceArea, page, *m_deviceFonts);
 }
 
-void PagePainter::paintNext(PdfWriter& pdf, const Page& page, int)
+void PagePainter::paintNext(PdfWriter& pdf, const Page& page, int index)
 {
     if (!m_deviceFonts) {
         m_deviceArea = pdf.area();
         m_deviceFonts = fontsFor(nullptr, m_deviceArea);
     }
     pdf.newPage();
-    PdfCanvas canvas(pdf);
+    PdfCanvas canvas(pdf, &m_later, index);
     draw(canvas, nullptr, m_deviceArea, page, *m_deviceFonts);
+}
+
+void PagePainter::paintLater(PdfWriter& pdf, const std::function<QString(int page)>& textOf)
+{
+    for (const Later& l : m_later) {
+        // the text alone, on its line of an otherwise empty page
+        Page page;
+        page.lines.resize(size_t(l.line) + 1);
+        TextItem item = l.item;
+        item.text = textOf(l.page);
+        item.later = false;
+        page.lines.back().texts.push_back(std::move(item));
+        pdf.beginForm(l.form);
+        PdfCanvas canvas(pdf);
+        draw(canvas, nullptr, m_deviceArea, page, *m_deviceFonts);
+        pdf.endForm();
+    }
+    m_later.clear();
 }
 
 void PagePainter::paint(QPainter& painter, QPagedPaintDevice& device,

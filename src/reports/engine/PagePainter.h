@@ -43,6 +43,9 @@ public:
     // report given to the constructor then only tells the grid's size).
     void paintNext(QPainter& painter, QPagedPaintDevice& device, const Page& page, int index);
     void paintNext(PdfWriter& pdf, const Page& page, int index);
+    // The texts of the pages painted into pdf that waited for the end (a footer's page total),
+    // each given by textOf(page index), drawn where they would have been.
+    void paintLater(PdfWriter& pdf, const std::function<QString(int page)>& textOf);
     void paintPage(QPainter& painter, const QRectF& area, const Page& page) const;
 
     // The characters of the report that no installed font can draw (Qt falls back through
@@ -83,6 +86,14 @@ private:
         // any other text, laid out by Qt in its box
         virtual void text(const QRectF& box, Qt::Alignment align, const QString& text,
                           const QFont& font) = 0;
+        // a text that waits for the end: only a PDF file leaves room for it
+        virtual void later(const TextItem& item, int line) { (void)item, (void)line; }
+    };
+    struct Later {
+        int form = 0; // in the PDF file
+        int page = 0;
+        int line = 0;
+        TextItem item;
     };
     struct PainterCanvas;
     struct PdfCanvas;
@@ -96,6 +107,7 @@ private:
     const PagedReport& m_report;
     std::shared_ptr<GlyphCache> m_glyphs[3];
     std::optional<Fonts> m_deviceFonts;
+    std::vector<Later> m_later;
     QRectF m_deviceArea;
 };
 

@@ -107,12 +107,19 @@ Page Paginator::makePage(std::vector<PrintedLine>& body, int index, int total) c
     while (int(page.lines.size()) < m_length - FooterLines)
         page.lines.push_back(PrintedLine{});
     page.lines.push_back(PrintedLine{PrintedLine::PageFooter, {}, {{0, m_ruleWidth}}});
-    const QString number = tr("Page %1 of %2").arg(index + 1).arg(total);
+    const QString number = total == TotalLater ? QString() : pageNumber(index, total);
     page.lines.push_back(PrintedLine{
         PrintedLine::PageFooter,
         {{0, m_ruleWidth / 2, m_printedOn, Align::Left},
          {m_ruleWidth / 2, m_ruleWidth - m_ruleWidth / 2, number, Align::Right}}});
+    if (total == TotalLater)
+        page.lines.back().texts.back().later = true;
     return page;
+}
+
+QString Paginator::pageNumber(int index, int total)
+{
+    return tr("Page %1 of %2").arg(index + 1).arg(total);
 }
 
 PagedReport Paginator::finish()

@@ -25,6 +25,11 @@ public:
     // Hands each page to sink as soon as the next one begins instead of keeping it, numbered
     // "Page N of totalPages" (a first run without a sink that keeps nothing counts them).
     void streamTo(PageSink sink, int totalPages);
+    // As totalPages when the total is not known until the end: each page's footer number is
+    // left blank, its item marked `later`, for the sink to draw once the pages are all out.
+    static constexpr int TotalLater = -1;
+    // The footer's "Page N of M" (index from 0): the one place it is worded.
+    static QString pageNumber(int index, int total);
     void line(PrintedLine&& line) override;
     void groupEnds(int level) override;
     // The kept pages; when streamed, the last pages go to the sink and none are returned.

@@ -6,11 +6,13 @@
 #include "reports/engine/ReportFile.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace reports::engine {
 
 void writePdf(const PagedReport& shape, const QString& title, const QString& path,
-              const std::function<void(const PageSink&)>& produce)
+              const std::function<void(const PageSink&)>& produce,
+              const std::function<QString(int index, int total)>& laterText)
 {
     if (path.isEmpty())
         throw ReportError(QCoreApplication::translate(
@@ -24,7 +26,15 @@ void writePdf(const PagedReport& shape, const QString& title, const QString& pat
                               PaperMargins, QPageLayout::Millimeter),
                   title, "Kestrova");
     PagePainter pages(shape);
-    produce([&](const Page& page, int index) { pages.paintNext(pdf, page, index); });
+    int total = 0;
+    produce([&](const Page& page, int index) {
+        pages.paintNext(pdf, page, index);
+        total = std::max(total, index + 1);
+    });
+    if (laterText) {
+        pdf.endPages();
+        pages.paintLater(pdf, [&](int index) { return laterText(index, total); });
+    }
     pdf.finish();
     file.commit();
 }

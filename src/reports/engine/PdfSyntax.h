@@ -50,9 +50,15 @@ constexpr char Hex[] = "0123456789ABCDEF";
 
 inline void hex16(QByteArray& out, uint v)
 {
-    const char digits[4] = {Hex[(v >> 12) & 15], Hex[(v >> 8) & 15], Hex[(v >> 4) & 15],
-                            Hex[v & 15]};
-    out.append(digits, 4);
+    // written in place: appending goes through QByteArray's general insert, a page's
+    // glyphs are thousands of these
+    const qsizetype at = out.size();
+    out.resize(at + 4);
+    char* digits = out.data() + at;
+    digits[0] = Hex[(v >> 12) & 15];
+    digits[1] = Hex[(v >> 8) & 15];
+    digits[2] = Hex[(v >> 4) & 15];
+    digits[3] = Hex[v & 15];
 }
 
 // A text string of the file's dictionaries: UTF-16 with its byte order mark, so that any

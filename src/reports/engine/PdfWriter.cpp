@@ -275,14 +275,76 @@ void PdfWriter::writeCompressed()
     }
 }
 
-void PdfWriter::finish()
+int PdfWriter::laterForm()
 {
+    if (!m_inPage)
+        newPage();
+    endText();
+    m_forms.push_back(reserveObject());
+    const int form = int(m_forms.size());
+    m_content += "/P";
+    number(m_content, form);
+    m_content += " Do\n";
+    return form;
+}
+
+void PdfWriter::endPages()
+{
+    if (m_pagesEnded)
+        return;
     if (!m_inPage && m_pages.empty())
         newPage();
     if (m_inPage)
         endPage();
     compressDrawn();
     writeCompressed();
+    m_pagesEnded = true;
+}
+
+void PdfWriter::beginForm(int form)
+{
+    endPages();
+    m_inForm = form;
+    m_inPage = true;
+    m_content.clear();
+    m_font = -1;
+    // the page's own state at the form's place is not assumed: the form sets what it uses
+    m_render = -1;
+    m_lineWidth = -1;
+}
+
+void PdfWriter::endForm()
+{
+    if (m_inForm < 1)
+        return;
+    endText();
+    // drawn in the page's own coordinates, which the page has set when it shows the form
+    const QRectF box = area();
+    QByteArray dict = " /Type /XObject /Subtype /Form /BBox [";
+    number(dict, box.left());
+    dict += ' ';
+    number(dict, box.top());
+    dict += ' ';
+    number(dict, box.right());
+    dict += ' ';
+    number(dict, box.bottom());
+    dict += "] /Resources 3 0 R";
+    beginObject(m_forms[size_t(m_inForm - 1)]);
+    putStream(dict, m_content);
+    m_content.clear();
+    m_inForm = -1;
+    m_inPage = false;
+}
+
+void PdfWriter::finish()
+{
+    endPages();
+    // a form left without content still has to be in the file
+    for (int form = 1; form <= int(m_forms.size()); ++form)
+        if (m_objects[size_t(m_forms[size_t(form - 1)])] == 0) {
+            beginForm(form);
+            endForm();
+        }
 
     QByteArray fonts;
     writeFonts(fonts);
@@ -295,11 +357,19 @@ void PdfWriter::finish()
         number(images, m_images[i]);
         images += " 0 R";
     }
-    if (images.isEmpty())
+    QByteArray forms;
+    for (size_t i = 0; i < m_forms.size(); ++i) {
+        forms += i % 8 ? " /P" : "\n/P";
+        number(forms, qint64(i + 1));
+        forms += ' ';
+        number(forms, m_forms[i]);
+        forms += " 0 R";
+    }
+    if (images.isEmpty() && forms.isEmpty())
         put("<< /ProcSet [/PDF /Text] /Font <<" + fonts + " >> >>\nendobj\n");
     else
-        put("<< /ProcSet [/PDF /Text /ImageC] /Font <<" + fonts + " >> /XObject <<" + images
-            + " >> >>\nendobj\n");
+        put(QByteArray("<< /ProcSet [/PDF /Text") + (images.isEmpty() ? "" : " /ImageC")
+            + "] /Font <<" + fonts + " >> /XObject <<" + images + forms + " >> >>\nendobj\n");
 
     beginObject(PagesObject);
     QByteArray pages = "<< /Type /Pages /Count ";

@@ -51,6 +51,15 @@ public:
     // The same for shaped text: what each glyph stands for, none, one or several characters.
     void glyphs(const QRawFont& font, const QList<quint32>& glyphs,
                 const QList<QPointF>& positions, const QList<QString>& texts);
+    // Shows on the page being drawn a form whose content is drawn later, between
+    // beginForm(form) and endForm() after endPages(): for what is known only once every page
+    // is out. Returns the form.
+    int laterForm();
+    // Ends the last page; from here on only later forms are drawn.
+    void endPages();
+    // Lines and glyphs go into this later form until endForm().
+    void beginForm(int form);
+    void endForm();
     // Ends the last page and writes the fonts, the page tree and the cross-reference table.
     void finish();
 
@@ -102,6 +111,9 @@ private:
     PageStreams m_drawn;
     std::future<PageStreams> m_compressing;
     bool m_inPage = false;
+    bool m_pagesEnded = false;
+    std::vector<int> m_forms; // object number of each later form: /P1, /P2...
+    int m_inForm = -1;
     bool m_inText = false;
     bool m_inArray = false;
     bool m_inHex = false;

@@ -313,13 +313,31 @@ std::unique_ptr<PageStream> ReportRun::toPageStream(int budgetMs)
 void ReportRun::toPdf(const QString& path)
 {
     checkTarget(path);
+    writeOnePassPdf(QDir::current().filePath(path));
+}
+
+void ReportRun::writeOnePassPdf(const QString& file)
+{
     PagePainter::Scan scan;
-    writePdf(pageShape(), m_def.title, QDir::current().filePath(path), [&](const PageSink& sink) {
-        streamPages(0, 1000, [&](const Page& page, int index) {
-            scan.page(page);
-            sink(page, index);
+    writePdf(
+        pageShape(), m_def.title, file,
+        [&](const PageSink& sink) {
+            Paginator pages = paginator();
+            pages.streamTo(
+                [&](const Page& page, int index) {
+                    scan.page(page);
+                    sink(page, index);
+                },
+                Paginator::TotalLater);
+            runBands(pages, 0, 1000);
+            pages.finish();
+        },
+        [&](int index, int total) {
+            const QString number = Paginator::pageNumber(index, total);
+            if (index + 1 == total) // the others differ from it in digits alone
+                scan.line(PrintedLine{PrintedLine::PageFooter, {{0, 1, number}}});
+            return number;
         });
-    });
     m_warning = PagePainter::undrawableWarning(scan.undrawable());
 }
 

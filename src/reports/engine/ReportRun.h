@@ -66,6 +66,9 @@ protected:
     void streamPages(int from, int to, const PageSink& sink);
     // The grid of the printed pages without any page: what a painter of streamed pages needs.
     PagedReport pageShape() const;
+    // The report as a PDF file in one pass over the rows: each page is painted as it fills,
+    // its "Page N of M" once the last page has given the total (printing and PDF files).
+    void writeOnePassPdf(const QString& file);
 
     RunSettings m_settings;
     ReportDefinition m_def;

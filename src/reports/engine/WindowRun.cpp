@@ -33,15 +33,8 @@ void WindowRun::toPrinter(int copies)
                              "temporary folder can be made in %2.")
                               .arg(info.printerName(), QDir::toNativeSeparators(QDir::tempPath())));
     const QString pdf = spool.filePath("report.pdf");
-    PagePainter::Scan scan;
-    writePdf(pageShape(), m_def.title, pdf, [&](const PageSink& sink) {
-        streamPages(0, 1000, [&](const Page& page, int index) {
-            scan.page(page);
-            sink(page, index);
-        });
-    });
+    writeOnePassPdf(pdf);
     printPdf(info.printerName(), pdf, m_def.title, copies);
-    m_warning = PagePainter::undrawableWarning(scan.undrawable());
 }
 
 ReportPreview* WindowRun::toPreview()
