@@ -113,11 +113,9 @@ void RepairCatalog(const QString& file, int lockWaitMs)
         toolkit::Hourglass hourglass;
         RepairProgress progress;
         try {
-            std::optional<quint32> checkedAt;
-            backup::backupBefore(file, backup::Kind::BeforeRepair, &checkedAt);
+            backup::backupBefore(file, backup::Kind::BeforeRepair);
             catalog::CatalogRepair repair(file, CompactFileName, lockWaitMs);
             repair.setWatch(&progress.watch);
-            repair.setCheckedAt(checkedAt);
             repair.repair();
             damagedCopy = repair.damagedCopy();
             damaged = repair.wasDamaged();

@@ -208,8 +208,7 @@ QString backupFolder(const QString& catalogPath)
 
 namespace {
 
-QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked,
-                       std::optional<quint32>* checkedAt = nullptr)
+QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked)
 {
     const QString what = whatFor(catalogPath);
     const QByteArray catalogFile = QFile::encodeName(catalogPath);
@@ -260,12 +259,9 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
         // not a member of the catalogue's group: the backup keeps ours
     }
 
-    std::optional<quint32> counter;
-    const qint64 takenNs = catalog::copyCatalog(catalogPath, tempPath, &counter);
-    bool checked = false;
+    const qint64 takenNs = catalog::copyCatalog(catalogPath, tempPath);
     try {
         catalog::checkCatalogCopy(tempPath, base);
-        checked = true;
     } catch (const EngineError& e) {
         if (!keepUnchecked)
             throw EngineError(e.number(),
@@ -293,8 +289,6 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
             ::unlink(temp.constData());
             ::close(fd);
             syncFolder(folderPath);
-            if (checkedAt && checked)
-                *checkedAt = counter;
             return path;
         }
         if (errno != EEXIST) {
@@ -313,9 +307,9 @@ QString makeBackupFile(const QString& catalogPath, Kind kind, bool keepUnchecked
 
 } // namespace
 
-QString makeBackup(const QString& catalogPath, Kind kind, std::optional<quint32>* checkedAt)
+QString makeBackup(const QString& catalogPath, Kind kind)
 {
-    const QString path = makeBackupFile(catalogPath, kind, false, checkedAt);
+    const QString path = makeBackupFile(catalogPath, kind, false);
     rotate(catalogPath, kind);
     return path;
 }
@@ -382,10 +376,10 @@ QString makeAutomaticBackupIfDue(const QString& catalogPath)
     return makeBackup(catalogPath, Kind::Automatic);
 }
 
-QString backupBefore(const QString& catalogPath, Kind kind, std::optional<quint32>* checkedAt)
+QString backupBefore(const QString& catalogPath, Kind kind)
 {
     try {
-        return makeBackup(catalogPath, kind, checkedAt);
+        return makeBackup(catalogPath, kind);
     } catch (const EngineError& e) {
         if (!isCatalogFault(e))
             notice(e.text());

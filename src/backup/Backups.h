@@ -7,7 +7,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace backup {
@@ -48,9 +47,7 @@ QString backupFolder(const QString& catalogPath);
 
 // Makes a backup of the kind and returns its path. Throws catalog::EngineError with a text for
 // the user; the catalogue and the other backups stay as they were, and no half file counts.
-// checkedAt: as in backupBefore.
-QString makeBackup(const QString& catalogPath, Kind kind,
-                   std::optional<quint32>* checkedAt = nullptr);
+QString makeBackup(const QString& catalogPath, Kind kind);
 
 // Every file in the backup folder, newest first; foreign and damaged files are there too, not
 // usable. Quick: reads each file's header and item counts, not the whole file; a restore
@@ -72,10 +69,8 @@ bool isCatalogFault(const catalog::EngineError& e);
 
 // The backup before an import, repair or file upgrade. A failure does not stop the caller: it
 // is said once per session (see notice), unless it is a fault of the catalogue itself, and an
-// empty path is returned. checkedAt, when given, gets the catalogue's change counter of the
-// state the backup holds, which passed the whole check of the copy (none without a backup).
-QString backupBefore(const QString& catalogPath, Kind kind,
-                     std::optional<quint32>* checkedAt = nullptr);
+// empty path is returned.
+QString backupBefore(const QString& catalogPath, Kind kind);
 
 // Makes every upgrade of a catalogue's format in this process keep a backup of the file as it
 // was first (Kind::BeforeUpgrade). Each program that opens catalogues calls it once at start.

@@ -143,8 +143,7 @@ void checkSchema(const Connection& c, const QString& name)
 
 } // namespace
 
-qint64 copyCatalog(const QString& catalogPath, const QString& targetPath,
-                   std::optional<quint32>* counter)
+qint64 copyCatalog(const QString& catalogPath, const QString& targetPath)
 {
     const QString what = Words::tr("Backing up the catalogue \"%1\"").arg(fileName(catalogPath));
     Connection from = connect(catalogPath, SQLITE_OPEN_READWRITE, what, 3000);
@@ -164,8 +163,6 @@ qint64 copyCatalog(const QString& catalogPath, const QString& targetPath,
     // One read transaction holds the state that is copied, from its first page to its last.
     const sql::Transaction read(from, sql::Transaction::Deferred, what);
     from.scalar("SELECT count(*) FROM sqlite_schema");
-    if (counter)
-        *counter = changeCounter(from);
 
     sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
     if (!backup)

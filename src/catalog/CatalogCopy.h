@@ -3,7 +3,6 @@
 #include "catalog/Kinds.h"
 
 #include <QString>
-#include <optional>
 #include <array>
 #include <memory>
 
@@ -20,10 +19,8 @@ namespace sql { class Connection; class Transaction; }
 // Copies the catalogue at catalogPath into targetPath, an empty file the caller created and
 // flushes. Readers and writers of the catalogue wait for the copy at most a few seconds, and
 // the copy waits up to ten seconds for a writer to let it in.
-// Returns the nanoseconds since the epoch at which the copied state was read; counter, when
-// given, gets the catalogue's change counter of that state (none in WAL mode).
-qint64 copyCatalog(const QString& catalogPath, const QString& targetPath,
-                   std::optional<quint32>* counter = nullptr);
+// Returns the nanoseconds since the epoch at which the copied state was read.
+qint64 copyCatalog(const QString& catalogPath, const QString& targetPath);
 
 // Whether a copy can stand for the catalogue: SQLite's file, our application id, a format this
 // program reads (a newer one is refused with the sentence of opening it), PRAGMA

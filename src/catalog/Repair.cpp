@@ -253,9 +253,7 @@ bool CatalogRepair::repairSteps()
                                     "Kestrova catalogue. Nothing was changed.")
                               .arg(what));
 
-    if (m_checkedAt && changeCounter(*from) == m_checkedAt) {
-        m_damaged = false; // no commit since the checked copy; WAL mode gives no counter
-    } else {
+    {
         int rc = SQLITE_OK;
         bool sound = false;
         try {

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace catalog {
 
@@ -51,10 +50,6 @@ public:
     // Long work the user may stop: the steps report how far they are (tables salvaged,
     // pages copied) and end with ErrCancelled at the watch's Cancel, the catalogue as it was.
     void setWatch(WorkWatch* watch) { m_watch = watch; }
-    // A copy of the catalogue's state at this change counter has just passed the whole
-    // integrity check (the backup before the repair): while the counter is the same, repair()
-    // takes its verdict instead of reading the whole file through the check a second time.
-    void setCheckedAt(std::optional<quint32> counter) { m_checkedAt = counter; }
 
     // The refusal when compact() and replace() never got a quiet moment.
     static QString changedMeanwhileText(const QString& what);
@@ -97,7 +92,6 @@ private:
     WorkWatch* m_watch = nullptr;
     std::unique_ptr<WriteGuard> m_guard; // holds the write lock from a snapshot to its writing
     quint32 m_counter = 0;             // the catalogue's change counter at the snapshot
-    std::optional<quint32> m_checkedAt;
     int m_compactFd = -1; // the compacted copy, while it is ours and not yet in place
     unsigned m_fileMode = 0644;
     int m_refusedRows = 0;

@@ -82,7 +82,6 @@ private slots:
     void aWriterCommittingInALoopLosesNothing();
     void theFileKeepsItsIdentity_data();
     void theFileKeepsItsIdentity();
-    void aCheckedCopyStandsOnlyForItsOwnState();
 };
 
 void TestRepair::repairRightAfterStartUpKeepsEveryRowAndCompacts()
@@ -604,31 +603,6 @@ void TestRepair::theFileKeepsItsIdentity()
     QCOMPARE(integrityCheck(), QString("ok"));
     if (!damaged)
         QCOMPARE(c.count("Book"), 60);
-}
-
-// The backup's check of its copy spares the repair its own only while no commit came after
-// the copy: a catalogue changed since, and then damaged, is checked again and repaired.
-void TestRepair::aCheckedCopyStandsOnlyForItsOwnState()
-{
-    TestCatalog c;
-    fillCatalog(c, 150);
-    auto counterOf = [&] {
-        const QByteArray header = fileBytes(c.path()).left(28);
-        return quint32(uchar(header[24])) << 24 | quint32(uchar(header[25])) << 16 |
-               quint32(uchar(header[26])) << 8 | quint32(uchar(header[27]));
-    };
-    const quint32 checked = counterOf();
-    c.insert("Format", {{"Format", "Laserdisc"}});
-    QVERIFY(counterOf() != checked);
-    const QList<int> leaves = pagesOf("Book", "leaf");
-    closeCatalog();
-    damagePage(c.path(), leaves.at(1));
-
-    catalog::CatalogRepair repair(c.path(), Compact);
-    repair.setCheckedAt(checked);
-    QVERIFY(repair.repair());
-    QVERIFY(repair.wasDamaged());
-    QVERIFY(!repair.damagedCopy().isEmpty());
 }
 
 QTEST_MAIN(TestRepair)
