@@ -34,27 +34,6 @@
 
 namespace {
 
-// The words of a message that did not go through the translation: each word with a vowel
-// without an accent, once the data the message names is taken out.
-QStringList plainWords(QString text, const QStringList& data)
-{
-    QStringList longestFirst = data;
-    std::sort(longestFirst.begin(), longestFirst.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (const QString& d : longestFirst)
-        if (!d.isEmpty())
-            text.replace(d, QStringLiteral(" "));
-    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
-    static const QRegularExpression plainVowel(QStringLiteral("[aeiouyAEIOUY]"));
-    QStringList found;
-    for (auto it = word.globalMatch(text); it.hasNext();) {
-        const QString w = it.next().captured();
-        if (w.contains(plainVowel))
-            found << w;
-    }
-    return found;
-}
-
 // The schema's names and the data a message may name.
 QStringList schemaNames()
 {
@@ -70,7 +49,7 @@ QStringList schemaNames()
 #define VERIFY_TRANSLATED(text, data)                                                           \
     do {                                                                                        \
         const QString checked_ = (text);                                                        \
-        const QStringList plain_ = plainWords(checked_, (data));                                \
+        const QStringList plain_ = pseudo::plainWords(checked_, (data));                                \
         QVERIFY2(!checked_.isEmpty() && pseudo::isMarked(checked_) && plain_.isEmpty(),         \
                  qPrintable("not translated (" + plain_.join(", ") + "): " + checked_));        \
     } while (false)
@@ -180,8 +159,8 @@ void TestPseudoCatalog::initTestCase()
 {
     pseudo::install();
     // the walk's own check: an English sentence is caught, its pseudo form is not
-    QVERIFY(!plainWords("The catalogue is closed.", {}).isEmpty());
-    QVERIFY(plainWords(QCoreApplication::translate("catalog::Database",
+    QVERIFY(!pseudo::plainWords("The catalogue is closed.", {}).isEmpty());
+    QVERIFY(pseudo::plainWords(QCoreApplication::translate("catalog::Database",
                                                    "The catalogue is closed."),
                        {})
                 .isEmpty());
@@ -545,7 +524,7 @@ void TestPseudoCatalog::backupTool()
         const QString whole = line;
         line.replace(option, QStringLiteral(" ")).replace(backupName, QStringLiteral(" "));
         if (line.contains(QRegularExpression("\\p{L}"))) {
-            const QStringList plain = plainWords(line, data);
+            const QStringList plain = pseudo::plainWords(line, data);
             QVERIFY2(plain.isEmpty(), qPrintable("kestrova-backup " + args.join(' ') + ": " +
                                                  plain.join(", ") + " in: " + whole));
         }

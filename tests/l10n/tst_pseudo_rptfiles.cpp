@@ -27,26 +27,6 @@ using namespace reports::engine;
 
 namespace {
 
-// The words of a message that did not go through the translation: each word with a vowel
-// without an accent, once the data the message names is taken out.
-QStringList plainWords(QString text, QStringList data)
-{
-    std::sort(data.begin(), data.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (const QString& d : data)
-        if (!d.isEmpty())
-            text.replace(d, QStringLiteral(" "));
-    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
-    static const QRegularExpression plainVowel(QStringLiteral("[aeiouyAEIOUY]"));
-    QStringList found;
-    for (auto it = word.globalMatch(text); it.hasNext();) {
-        const QString w = it.next().captured();
-        if (w.contains(plainVowel))
-            found << w;
-    }
-    return found;
-}
-
 QString errorOf(const QString& text)
 {
     try {
@@ -161,7 +141,7 @@ void PseudoRptFilesTest::parserMessages()
     QFETCH(QStringList, data);
     const QString message = errorOf(text);
     QVERIFY2(!message.isEmpty(), "the file was accepted");
-    QVERIFY2(plainWords(message, data).isEmpty(), qPrintable(message));
+    QVERIFY2(pseudo::plainWords(message, data).isEmpty(), qPrintable(message));
 }
 
 // A report file that is missing, a folder, or not UTF-8 text.
@@ -179,7 +159,7 @@ void PseudoRptFilesTest::unreadableFiles()
             ReportFileParser::parseFile(dir.filePath(name));
             QFAIL(qPrintable(name + " was read"));
         } catch (const ReportError& e) {
-            QVERIFY2(plainWords(e.text(), {name, dir.path()}).isEmpty(), qPrintable(e.text()));
+            QVERIFY2(pseudo::plainWords(e.text(), {name, dir.path()}).isEmpty(), qPrintable(e.text()));
         }
     }
 }
@@ -196,7 +176,7 @@ void PseudoRptFilesTest::fileCauses_data()
 void PseudoRptFilesTest::fileCauses()
 {
     QFETCH(int, error);
-    QVERIFY2(plainWords(ReportFile::causeOf(error), {}).isEmpty(),
+    QVERIFY2(pseudo::plainWords(ReportFile::causeOf(error), {}).isEmpty(),
              qPrintable(ReportFile::causeOf(error)));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -206,10 +186,10 @@ void PseudoRptFilesTest::fileCauses()
         file.open();
         QFAIL("a folder was opened");
     } catch (const ReportError& e) {
-        QVERIFY2(plainWords(e.text(), {"kind", "out.csv"}).isEmpty(), qPrintable(e.text()));
+        QVERIFY2(pseudo::plainWords(e.text(), {"kind", "out.csv"}).isEmpty(), qPrintable(e.text()));
     }
     QVERIFY(::mkfifo(qPrintable(dir.filePath("fifo.csv")), 0600) == 0);
-    QVERIFY2(plainWords(ReportFile::specialKind(dir.filePath("fifo.csv")), {}).isEmpty(),
+    QVERIFY2(pseudo::plainWords(ReportFile::specialKind(dir.filePath("fifo.csv")), {}).isEmpty(),
              qPrintable(ReportFile::specialKind(dir.filePath("fifo.csv"))));
 }
 
@@ -232,7 +212,7 @@ void PseudoRptFilesTest::toolInChildProcess()
     QCOMPARE(p.exitCode(), 1);
     const QString err = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(err.contains(QChar(0x27E6)), qPrintable(err));
-    QVERIFY2(plainWords(err, {"kestrova-report", "bad.rpt", "column[Deutsch]", "Deutsch"})
+    QVERIFY2(pseudo::plainWords(err, {"kestrova-report", "bad.rpt", "column[Deutsch]", "Deutsch"})
                  .isEmpty(),
              qPrintable(err));
 }

@@ -22,6 +22,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -194,6 +195,25 @@ bool isMarked(const QString& text)
         if (c.isLetter())
             return false;
     return true;
+}
+
+QStringList plainWords(QString text, QStringList data)
+{
+    // the longest first, so that a name inside a longer one does not leave the rest behind
+    std::sort(data.begin(), data.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& d : data)
+        if (!d.isEmpty())
+            text.replace(d, QStringLiteral(" "));
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    static const QRegularExpression plainVowel(QStringLiteral("[aeiouyAEIOUY]"));
+    QStringList found;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString w = it.next().captured();
+        if (w.contains(plainVowel))
+            found << w;
+    }
+    return found;
 }
 
 QStringList untranslatedTexts(const QWidget* window, const QStringList& data)

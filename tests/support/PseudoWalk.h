@@ -24,6 +24,11 @@ void installLanguage(const QString& language);
 // (empty, digits, punctuation).
 bool isMarked(const QString& text);
 
+// The words of a message that did not go through the translation, though it carries the mark
+// (an English piece inside a translated sentence): each word with a vowel without an accent,
+// once the data the message names is taken out.
+QStringList plainWords(QString text, QStringList data = {});
+
 // Every visible text of the window without the mark, as "window > control: text". Data shown
 // in controls (text boxes, list and combo entries, grid cells) is not walked; `data` names
 // further texts that are the catalogue's own values (a window titled by an album's name).
