@@ -22,7 +22,7 @@ namespace {
 // A drop-down list as screen readers expect of one: named by its label, its entry as value
 // and as text, and a text change on every change of the entry, which is what Orca reads out
 // while Up and Down go through the list.
-class NamedComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
+class NamedComboBox : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit NamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox)
     {
@@ -115,14 +115,6 @@ public:
         *end = index == 0 ? characterCount() : 0;
     }
     int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override
     {
         *start = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QString>
 
 class QWidget;
@@ -14,6 +15,21 @@ QString spokenCaption(const QString& caption);
 // control has a name of its own. Qt names a combo box by its current entry otherwise, so a
 // screen reader would hear "Record Format" for the box labelled "File Type:".
 void nameControlsByLabels(QWidget* window);
+
+// The text interface of a control whose text a screen reader reads but cannot change: no caret,
+// no selection to make, nothing to scroll to. A subclass gives the text and what it shows as
+// selected.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+};
 
 } // namespace desktop
 

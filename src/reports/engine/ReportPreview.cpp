@@ -1,5 +1,6 @@
 #include "reports/engine/ReportPreview.h"
 
+#include "desktop/Accessibility.h"
 #include "desktop/WindowPlacement.h"
 #include "reports/engine/PagePainter.h"
 #include "reports/engine/PageStream.h"
@@ -42,7 +43,7 @@ namespace {
 // The page view as a screen reader reads it: a document named "Page 2 of 7" whose text is that
 // page's text, through Qt's text interface (which the AT-SPI bridge serves as the text of the
 // object). Read-only: no caret, no selection.
-class PageViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class PageViewAccessible : public QAccessibleWidget, public desktop::ReadOnlyText {
 public:
     PageViewAccessible(QWidget* view, const ReportPreview* preview)
         : QAccessibleWidget(view, QAccessible::Document), m_preview(preview)
@@ -73,14 +74,6 @@ public:
     int characterCount() const override { return int(pageText().size()); }
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* start, int* end) const override
     {
         *start = *end = offset;
