@@ -19,9 +19,11 @@ QString bin(const QString& name)
     return QDir(qEnvironmentVariable("KESTROVA_BIN_DIR")).filePath(name);
 }
 
-Run runTool(const QString& program, const QStringList& args, const QString& dir)
+Run runTool(const QString& program, const QStringList& args, const QString& dir,
+            const QProcessEnvironment& env)
 {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir);
     p.start(bin(program), args);
     if (!p.waitForFinished(120000)) {

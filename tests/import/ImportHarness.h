@@ -4,6 +4,7 @@
 // read, for the import tests.
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,8 @@ struct Run {
 };
 
 QString bin(const QString& name);
-Run runTool(const QString& program, const QStringList& args, const QString& dir);
+Run runTool(const QString& program, const QStringList& args, const QString& dir,
+            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
 Run importer(const QStringList& args, const QString& dir);
 // Writes the file; false (and a failed check in the calling test) when it cannot.
 bool writeFile(const QString& path, const QByteArray& data);

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,18 +44,7 @@ Run runIn(const QString& language, const QString& program, const QStringList& ar
                        : language == "fr" ? "fr_FR.UTF-8"
                                           : "en_US.UTF-8");
     env.remove("LC_NUMERIC");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir);
-    p.start(bin(program), args);
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runTool(program, args, dir, env);
 }
 
 // The heading row of a CSV file the program wrote (its headings never hold a comma).
