@@ -2,6 +2,7 @@
 #include "RepairFixture.h"
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
+#include "Tmpfs.h"
 #include "WindowControls.h"
 
 #include "app/FrmMain.h"
@@ -31,7 +32,7 @@
 #include <QTreeWidget>
 
 #include <csignal>
-#include <sys/mount.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,35 +103,6 @@ void endProgram()
     toolkit::Forms::destroyAllQuietly();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-// A tmpfs of its own on a folder, unmounted with the object.
-class Tmpfs {
-public:
-    Tmpfs(const QString& dir, const QString& options) : m_dir(dir)
-    {
-        m_ok = ::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0,
-                       options.toLatin1().constData()) == 0;
-        if (!m_ok)
-            m_error = QString::fromLocal8Bit(strerror(errno));
-    }
-    ~Tmpfs()
-    {
-        if (m_ok)
-            ::umount2(QFile::encodeName(m_dir).constData(), MNT_DETACH);
-    }
-    bool ok() const { return m_ok; }
-    QString error() const { return m_error; }
-    bool remount(const QString& options)
-    {
-        return ::mount("tmpfs", QFile::encodeName(m_dir).constData(), "tmpfs", MS_REMOUNT,
-                       options.toLatin1().constData()) == 0;
-    }
-
-private:
-    QString m_dir;
-    bool m_ok = false;
-    QString m_error;
-};
 
 struct Run {
     int exitCode = -1;

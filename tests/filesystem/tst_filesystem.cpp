@@ -1,5 +1,6 @@
 #include "ScriptedPrompts.h"
 #include "TestCatalog.h"
+#include "Tmpfs.h"
 
 #include "app/RepairCatalog.h"
 #include "app/Startup.h"
@@ -15,44 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// A tmpfs of its own under a temporary folder, unmounted with the object.
-class Tmpfs {
-public:
-    explicit Tmpfs(const QString& options)
-    {
-        m_ok = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
-                       options.toLatin1().constData()) == 0;
-        if (!m_ok)
-            m_error = QString::fromLocal8Bit(strerror(errno));
-    }
-    ~Tmpfs()
-    {
-        if (m_ok && ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH) != 0)
-            qWarning("cannot unmount %s", qPrintable(m_dir.path()));
-    }
-    bool ok() const { return m_ok; }
-    QString error() const { return m_error; }
-    QString path(const QString& name = {}) const
-    {
-        return name.isEmpty() ? m_dir.path() : QDir(m_dir.path()).filePath(name);
-    }
-    bool remount(const QString& options)
-    {
-        return ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_REMOUNT,
-                       options.toLatin1().constData()) == 0;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_ok = false;
-    QString m_error;
-};
 
 QString engineText(const std::function<void()>& fn)
 {

@@ -9,6 +9,7 @@
 #include "PseudoWalk.h"
 #include "RepairFixture.h"
 #include "TestCatalog.h"
+#include "Tmpfs.h"
 
 #include "backup/Backups.h"
 #include "catalog/Database.h"
@@ -29,7 +30,6 @@
 
 #include <functional>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -63,36 +63,6 @@ QString engineText(const std::function<void()>& fn)
     }
     return {};
 }
-
-// A tmpfs of its own on a folder, unmounted with the object; only root may mount one.
-class Tmpfs {
-public:
-    explicit Tmpfs(const QString& options)
-    {
-        m_ok = ::geteuid() == 0 && m_dir.isValid() &&
-               ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
-                       options.toLatin1().constData()) == 0;
-    }
-    ~Tmpfs()
-    {
-        if (m_ok)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    bool ok() const { return m_ok; }
-    QString path(const QString& name = {}) const
-    {
-        return name.isEmpty() ? m_dir.path() : QDir(m_dir.path()).filePath(name);
-    }
-    bool remount(const QString& options)
-    {
-        return ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_REMOUNT,
-                       options.toLatin1().constData()) == 0;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_ok = false;
-};
 
 // A fresh catalogue with one book, closed, in a folder of its own.
 struct BookCatalog {
